@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/console/address.h"
+#include "app/console/tokens.h"
+#include "platform/engine/input.h"
+
+namespace ot {
+
+class GameSession;
+
+// The headless console: runs a script of commands against the real game, one frame of
+// 1/60 s at a time. Later subsystems add their commands with addCommand.
+class Console {
+ public:
+  // Returns an empty string on success, otherwise the reason the command failed.
+  using Command = std::function<std::string(const std::vector<Token>& args)>;
+  static constexpr double kFrameTime = 1.0 / 60.0;
+
+  Console(GameSession& session, std::ostream& out, std::ostream& err);
+
+  void addCommand(const std::string& name, Command command);
+  // Runs every line; returns the exit status (0 success, 1 a failed command).
+  int run(std::istream& script);
+
+  // Runs one frame with the scheduled touches; false once the game has quit.
+  bool step();
+  bool stepFrames(int count);
+  GameSession& session() { return session_; }
+  const AddressReader& reader() const { return reader_; }
+  // Something (a full-screen ad, a consent form) covers the screen: taps are refused.
+  void setScreenCoveredCheck(std::function<bool()> check) { screenCovered_ = std::move(check); }
+  void print(const std::string& line);
+
+ private:
+  std::string execute(const std::vector<Token>& tokens);
+  void addBuiltins();
+  std::string tap(const std::string& handler);
+  std::string tapPath(const std::string& path);
+  std::string playTouches(const std::vector<std::vector<Touch>>& frames);
+  std::string evaluate(const std::vector<Token>& expression, bool& holds);
+  std::string printCommand(const std::vector<Token>& args);
+  std::string prefSet(const std::vector<Token>& args);
+
+  GameSession& session_;
+  std::ostream& out_;
+  std::ostream& err_;
+  AddressReader reader_;
+  std::map<std::string, Command> commands_;
+  std::vector<std::string> keysToRelease_;
+  std::function<bool()> screenCovered_;
+  bool quit_ = false;
+};
+
+}  // namespace ot

@@ -1,0 +1,39 @@
+#include "app/game_session.h"
+
+#include "save/cross_scene_state.h"
+#include "scenes/build_list.h"
+
+namespace ot {
+
+GameSession::Result GameSession::create(const Options& options, Log::Sink sink) {
+  if (!options.savePath && options.headless)
+    return {std::unique_ptr<GameSession>(new GameSession(options, SaveStore::openInMemory(), std::move(sink))), ""};
+  OpenResult opened = SaveStore::openFile(options.savePath.value_or(SaveStore::defaultPath()));
+  if (!opened.store) return {nullptr, opened.message};
+  auto session = std::unique_ptr<GameSession>(new GameSession(options, std::move(opened.store), std::move(sink)));
+  if (opened.status == OpenResult::Status::Recovered) session->engine().log().error(opened.message);
+  return {std::move(session), ""};
+}
+
+GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> store, Log::Sink sink)
+    : options_(options), store_(std::move(store)) {
+  EngineConfig config;
+  config.store = store_.get();
+  config.clockStart = options.clock.value_or(LocalClock::systemNow());
+  config.culture = options.culture;
+  config.seed = options.seed;
+  config.headless = options.headless;
+  crossScene();  // makes the cross-scene fields readable by name before any scene uses them
+  engine_ = std::make_unique<Engine>(config);
+  engine_->log().setSink(std::move(sink));
+  engine_->scenes().setBuildList(gameBuildList());
+  engine_->scenes().loadScene(0);
+  engine_->scenes().applyPendingLoad();
+}
+
+GameSession::~GameSession() {
+  engine_.reset();
+  store_->flush();
+}
+
+}  // namespace ot

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/engine/engine.h"
+#include "platform/store/save_store.h"
+
+namespace ot {
+
+// The running game shared by the window and the console: the save store, the engine with
+// the build list, started at the boot scene.
+class GameSession {
+ public:
+  struct Result {
+    std::unique_ptr<GameSession> session;
+    std::string error;  // set when the save store could not be opened (exit status 2)
+  };
+  // The sink sees every log line, including a note about a save file set aside.
+  static Result create(const Options& options, Log::Sink sink = {});
+  ~GameSession();
+
+  Engine& engine() { return *engine_; }
+  SaveStore& store() { return *store_; }
+  const Options& options() const { return options_; }
+
+ private:
+  GameSession(const Options& options, std::unique_ptr<SaveStore> store, Log::Sink sink);
+
+  Options options_;
+  std::unique_ptr<SaveStore> store_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace ot

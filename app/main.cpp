@@ -1,0 +1,20 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_main.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ot::ParsedOptions parsed = ot::parseOptions(args);
+  if (parsed.help) {
+    std::cout << ot::usageText();
+    return 0;
+  }
+  if (!parsed.options) {
+    std::cerr << "overtake: " << parsed.error << "\n" << ot::usageText();
+    return 2;
+  }
+  return ot::runHeadless(*parsed.options);
+}

@@ -1,0 +1,64 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace ot {
+
+std::string usageText() {
+  return "usage: overtake [--fullscreen] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
+         "       overtake --headless [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
+         "                [--screenshot-dir DIR] [--ads fill]\n";
+}
+
+namespace {
+bool parseSeed(const std::string& text, uint64_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  auto fail = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message), false}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&](std::string& value) {
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+    std::string value;
+    if (a == "--help" || a == "-h") return {std::nullopt, "", true};
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--script") {
+      if (!next(value)) return fail("--script needs a file");
+      o.script = value;
+    } else if (a == "--save") {
+      if (!next(value)) return fail("--save needs a file");
+      o.savePath = value;
+    } else if (a == "--seed") {
+      if (!next(value) || !parseSeed(value, o.seed)) return fail("--seed needs a whole number");
+    } else if (a == "--clock") {
+      if (!next(value) || !(o.clock = parseIso(value))) return fail("--clock needs a time like 2026-12-23T09:00:00");
+    } else if (a == "--culture") {
+      std::optional<Culture> culture;
+      if (!next(value) || !(culture = cultureFromName(value)))
+        return fail("--culture needs one of en-US, en-GB, de-DE, invariant");
+      o.culture = *culture;
+    } else if (a == "--screenshot-dir") {
+      if (!next(value)) return fail("--screenshot-dir needs a folder");
+      o.screenshotDir = value;
+    } else if (a == "--ads") {
+      if (!next(value) || value != "fill") return fail("--ads takes the word fill");
+      o.adsFill = true;
+    } else {
+      return fail("unknown argument: " + a);
+    }
+  }
+  return {o, "", false};
+}
+
+}  // namespace ot

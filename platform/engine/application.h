@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ot {
+
+// Process-level settings and requests: quitting, the web browser, frame pacing, quality.
+class Application {
+ public:
+  using UrlOpener = std::function<void(const std::string&)>;
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Opens a web address. Only http and https addresses are passed on; anything else is
+  // refused so a scene setting can never start a program or open a local file.
+  bool openUrl(const std::string& url);
+  void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+  bool runInBackground = true;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+  bool paused = false;  // the application is in the background
+
+  const std::vector<std::string>& qualityNames() const { return qualityNames_; }
+  int qualityLevel() const { return qualityLevel_; }
+  void setQualityLevel(int level);
+
+ private:
+  bool quitRequested_ = false;
+  UrlOpener urlOpener_;
+  std::vector<std::string> qualityNames_{"Fast", "Simple", "Good", "Beautiful"};
+  int qualityLevel_ = 2;
+};
+
+bool isWebAddress(const std::string& url);
+
+}  // namespace ot

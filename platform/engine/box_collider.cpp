@@ -1,0 +1,29 @@
+#include "platform/engine/box_collider.h"
+
+#include "platform/engine/engine.h"
+
+namespace ot {
+
+BoxCollider::BoxCollider() = default;
+
+BoxCollider::~BoxCollider() {
+  if (registered_) engine().physics().remove(this);
+}
+
+void BoxCollider::awake() {
+  registered_ = true;
+  engine().physics().add(this);
+}
+
+Aabb BoxCollider::worldBounds() const {
+  const Transform& t = gameObject().transform();
+  Vec3 half = scaleEach(size, t.lossyScale()) * 0.5f;
+  Quat r = t.rotation();
+  Vec3 ax = r.rotate({half.x, 0, 0}), ay = r.rotate({0, half.y, 0}), az = r.rotate({0, 0, half.z});
+  Vec3 extent{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+              std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+  Vec3 c = t.transformPoint(center);
+  return {c - extent, c + extent};
+}
+
+}  // namespace ot

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/engine/widget.h"
+
+namespace ot {
+
+// Root of a screen-space UI; canvases draw in sort order above the 3D view.
+class Canvas : public Widget {
+ public:
+  Canvas() { size = {kCanvasWidth, kCanvasHeight}; }
+  std::string_view className() const override { return "Canvas"; }
+  int sortOrder = 0;
+};
+
+}  // namespace ot

@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/task.h"
+
+namespace ot {
+
+class BoxCollider;
+class Engine;
+class GameObject;
+class Inspector;
+class Transform;
+
+// Behaviour attached to a scene object. The engine calls the hooks below; per-frame hooks
+// run only while the object is active in the hierarchy and the component is enabled.
+// Delayed calls and tasks belong to the component and die with it.
+class Component {
+ public:
+  virtual ~Component();
+
+  // The class name scripts and the inspector use ("MenuScript", "RaceDirector").
+  virtual std::string_view className() const = 0;
+  virtual void inspect(Inspector& inspector);
+
+  virtual void awake() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void lateUpdate() {}
+  virtual void onTriggerEnter(BoxCollider&) {}
+  virtual void onTriggerExit(BoxCollider&) {}
+  virtual void onApplicationPause(bool) {}
+  virtual void onApplicationFocus(bool) {}
+  virtual void onMessage(const std::string&) {}
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isActiveAndEnabled() const;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  template <class T>
+  T* getComponent() const;
+
+  // Runs fn once, `delay` seconds of scaled time from now; never in the current frame.
+  void invoke(std::string name, double delay, std::function<void()> fn);
+  void cancelInvoke();
+  bool isInvoking(const std::string& name) const;
+  // Runs the task's first step at once; later steps resume after its waits.
+  void startTask(Task task);
+  void stopAllTasks();
+
+  std::weak_ptr<void> lifeToken() const { return token_; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  std::shared_ptr<int> token_ = std::make_shared<int>(0);
+};
+
+}  // namespace ot
+
+#include "platform/engine/game_object.h"

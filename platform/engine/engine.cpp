@@ -1,0 +1,189 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+
+#include "platform/store/save_store.h"
+
+namespace ot {
+
+Engine::Engine(const EngineConfig& config)
+    : store_(config.store),
+      culture_(config.culture),
+      headless_(config.headless),
+      clock_(config.clockStart),
+      random_(config.seed),
+      scheduler_(time_),
+      scenes_(*this) {}
+
+Engine::~Engine() { scenes_.unloadAll(); }
+
+void Engine::frame(double unscaledDelta) {
+  time_.beginFrame(unscaledDelta);
+  clock_.advance(unscaledDelta);
+  mainThread_.drain();
+  runStarts();
+  runPhysicsSteps();
+  forEachLive([](Component& c) { c.update(); });
+  scheduler_.run();
+  forEachLive([](Component& c) { c.lateUpdate(); });
+  destroyPending();
+  scenes_.applyPendingLoad();
+  compactComponents();
+  store_->commitFrame();
+  input_.endFrame();
+}
+
+void Engine::setApplicationPaused(bool paused) {
+  application_.paused = paused;
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]) components_[i]->onApplicationPause(paused);
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]) components_[i]->onApplicationFocus(!paused);
+  if (paused) store_->flush();
+}
+
+void Engine::runStarts() {
+  std::vector<Component*> ready;
+  std::erase_if(pendingStart_, [&](Component* c) {
+    if (!c) return true;
+    if (!c->isActiveAndEnabled()) return false;
+    ready.push_back(c);
+    return true;
+  });
+  for (Component* c : ready) {
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void Engine::runPhysicsSteps() {
+  physicsAccumulator_ += time_.deltaTime();
+  // A tiny epsilon keeps exactly-representable frame sums from losing a step to rounding.
+  while (physicsAccumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
+    physicsAccumulator_ -= Time::kFixedDeltaTime;
+    time_.setInFixedStep(true);
+    forEachLive([](Component& c) { c.fixedUpdate(); });
+    physics_.step();
+    time_.setInFixedStep(false);
+  }
+}
+
+template <class Hook>
+void Engine::forEachLive(Hook hook) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
+  }
+}
+
+void Engine::registerComponent(Component& component) {
+  components_.push_back(&component);
+  if (buildDepth_ > 0)
+    pendingAwake_.push_back(&component);
+  else
+    wakeComponent(component);
+}
+
+void Engine::unregisterComponent(Component& component) {
+  scheduler_.cancelOwner(&component);
+  auto clear = [&](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), &component, static_cast<Component*>(nullptr)); };
+  clear(components_);
+  clear(pendingStart_);
+  clear(pendingAwake_);
+  ++removedComponents_;
+}
+
+void Engine::wakeComponent(Component& component) {
+  if (component.awoken_ || buildDepth_ > 0 || !component.owner_->activeInHierarchy()) return;
+  component.awoken_ = true;
+  pendingStart_.push_back(&component);
+  component.awake();
+}
+
+void Engine::endBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Component*> waking;
+  waking.swap(pendingAwake_);
+  for (Component* c : waking)
+    if (c) wakeComponent(*c);
+}
+
+void Engine::scheduleDestroy(GameObject& object) { pendingDestroy_.push_back(&object); }
+
+void Engine::destroyPending() {
+  while (!pendingDestroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    // Decide before deleting anything: a parent destroyed in the same batch takes its
+    // children with it, and their pointers must not be touched afterwards.
+    std::vector<GameObject*> tops;
+    for (GameObject* object : batch) {
+      bool underDestroyedParent = false;
+      for (GameObject* p = object->parent(); p; p = p->parent())
+        if (p->destroyed()) underDestroyedParent = true;
+      if (!underDestroyedParent) tops.push_back(object);
+    }
+    for (GameObject* object : tops) object->detach().reset();
+  }
+}
+
+void Engine::compactComponents() {
+  if (removedComponents_ == 0) return;
+  std::erase(components_, nullptr);
+  std::erase(pendingStart_, nullptr);
+  std::erase(pendingAwake_, nullptr);
+  removedComponents_ = 0;
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+  if (object.parent() || &object.scene() == &scenes_.persistentScene()) return;
+  std::unique_ptr<GameObject> owned = object.detach();
+  if (!owned) return;
+  Scene& keep = scenes_.persistentScene();
+  owned->scene_ = &keep;
+  keep.roots_.push_back(std::move(owned));
+  scenes_.persistentScene().forEachObject([&](GameObject& o) { o.scene_ = &keep; });
+}
+
+void Engine::visitActive(const std::function<bool(GameObject&)>& visit) const {
+  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return true;
+    if (!visit(o)) return false;
+    for (size_t i = 0; i < o.childCount(); ++i)
+      if (!walk(*o.child(i))) return false;
+    return true;
+  };
+  for (Scene* scene : scenes_.loadedScenes())
+    for (size_t i = 0; i < scene->roots().size(); ++i)
+      if (!walk(*scene->roots()[i])) return;
+}
+
+GameObject* Engine::findWithTag(const std::string& tag) const {
+  GameObject* found = nullptr;
+  visitActive([&](GameObject& o) {
+    if (o.tag == tag) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> all;
+  visitActive([&](GameObject& o) {
+    if (o.tag == tag) all.push_back(&o);
+    return true;
+  });
+  return all;
+}
+
+GameObject* Engine::find(const std::string& name) const {
+  GameObject* found = nullptr;
+  visitActive([&](GameObject& o) {
+    if (o.name == name) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+}  // namespace ot

@@ -1,0 +1,42 @@
+#include "platform/engine/inspector.h"
+
+namespace ot {
+
+const Inspector::Getter* Inspector::findField(const std::string& name) const {
+  auto it = fields_.find(name);
+  return it == fields_.end() ? nullptr : &it->second;
+}
+
+const Inspector::Handler* Inspector::findHandler(const std::string& name) const {
+  auto it = handlers_.find(name);
+  return it == handlers_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Inspector::fieldNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, getter] : fields_) names.push_back(name);
+  return names;
+}
+
+namespace {
+std::map<std::string, Inspector::Getter>& staticTable() {
+  static std::map<std::string, Inspector::Getter> table;
+  return table;
+}
+}  // namespace
+
+void StaticFields::add(const std::string& className, const std::string& member, Inspector::Getter getter) {
+  staticTable()[className + "." + member] = std::move(getter);
+}
+
+const Inspector::Getter* StaticFields::find(const std::string& className, const std::string& member) {
+  auto& table = staticTable();
+  auto it = table.find(className + "." + member);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+std::vector<std::pair<std::string, Inspector::Getter>> StaticFields::all() {
+  return {staticTable().begin(), staticTable().end()};
+}
+
+}  // namespace ot

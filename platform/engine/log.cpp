@@ -1,0 +1,24 @@
+#include "platform/engine/log.h"
+
+namespace ot {
+
+// Keeps memory bounded in long window sessions; tests read far fewer lines than this.
+constexpr size_t kMaxKeptLines = 20000;
+
+void Log::write(LogLevel level, std::string text) {
+  if (lines_.size() >= kMaxKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
+  lines_.push_back({level, std::move(text)});
+  if (sink_) sink_(lines_.back());
+}
+
+bool Log::contains(const std::string& fragment) const {
+  for (const auto& line : lines_)
+    if (line.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+std::string Log::format(const LogLine& line) {
+  return (line.level == LogLevel::Info ? "[info] " : "[error] ") + line.text;
+}
+
+}  // namespace ot

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ot {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+// The game's diagnostics. Lines are kept (the console's `expect log` reads them) and passed
+// to an optional sink that prints them.
+class Log {
+ public:
+  using Sink = std::function<void(const LogLine&)>;
+
+  void info(std::string text) { write(LogLevel::Info, std::move(text)); }
+  void error(std::string text) { write(LogLevel::Error, std::move(text)); }
+  void write(LogLevel level, std::string text);
+
+  void setSink(Sink sink) { sink_ = std::move(sink); }
+  const std::vector<LogLine>& lines() const { return lines_; }
+  bool contains(const std::string& fragment) const;
+  void clear() { lines_.clear(); }
+
+  static std::string format(const LogLine& line);
+
+ private:
+  std::vector<LogLine> lines_;
+  Sink sink_;
+};
+
+}  // namespace ot

@@ -1,0 +1,61 @@
+#include "platform/engine/math.h"
+
+namespace ot {
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+
+float wrapDegrees(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+}  // namespace
+
+Quat Quat::axisAngle(Vec3 axis, float degrees) {
+  Vec3 n = normalized(axis);
+  float half = degrees * kDegToRad * 0.5f;
+  float s = std::sin(half);
+  return {std::cos(half), n.x * s, n.y * s, n.z * s};
+}
+
+Quat Quat::fromEuler(Vec3 e) {
+  return axisAngle({0, 1, 0}, e.y) * axisAngle({1, 0, 0}, e.x) * axisAngle({0, 0, 1}, e.z);
+}
+
+Quat Quat::operator*(const Quat& o) const {
+  return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+          w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+}
+
+Vec3 Quat::rotate(Vec3 v) const {
+  Vec3 u{x, y, z};
+  Vec3 t = cross(u, v) * 2.0f;
+  return v + t * w + cross(u, t);
+}
+
+Vec3 Quat::toEuler() const {
+  // Inverse of fromEuler's y * x * z order.
+  float sinX = 2.0f * (w * x - y * z);
+  sinX = std::clamp(sinX, -1.0f, 1.0f);
+  float ex = std::asin(sinX);
+  float ey, ez;
+  if (std::fabs(sinX) < 0.9999f) {
+    ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+    ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+  } else {
+    ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+    ez = 0;
+  }
+  return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
+}
+
+Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
+  Vec3 f = normalized(forward);
+  if (f.length() < 0.5f) return {};
+  float yaw = std::atan2(f.x, f.z) * kRadToDeg;
+  float pitch = -std::asin(std::clamp(f.y, -1.0f, 1.0f)) * kRadToDeg;
+  (void)up;
+  return fromEuler({pitch, yaw, 0});
+}
+
+}  // namespace ot

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/engine/component.h"
+#include "platform/engine/material.h"
+
+namespace ot {
+
+enum class MeshKind { Box, Wedge, Cylinder, Quad };
+
+// Draws a unit mesh scaled by the object's transform: a box of 1x1x1, a wedge rising
+// towards +z, a cylinder along x (wheels), or a flat quad in the xz plane.
+class MeshRenderer : public Component {
+ public:
+  std::string_view className() const override { return "MeshRenderer"; }
+  MeshKind mesh = MeshKind::Box;
+  Material* material = nullptr;
+};
+
+}  // namespace ot

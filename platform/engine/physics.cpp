@@ -1,0 +1,71 @@
+#include "platform/engine/physics.h"
+
+#include <algorithm>
+
+#include "platform/engine/box_collider.h"
+#include "platform/engine/game_object.h"
+
+namespace ot {
+
+namespace {
+void notify(BoxCollider& a, BoxCollider& b, bool enter) {
+  auto send = [enter](BoxCollider& self, BoxCollider& other) {
+    auto& components = self.gameObject().components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      Component& c = *components[i];
+      if (!c.isActiveAndEnabled()) continue;
+      if (enter)
+        c.onTriggerEnter(other);
+      else
+        c.onTriggerExit(other);
+    }
+  };
+  send(a, b);
+  send(b, a);
+}
+}  // namespace
+
+void Physics::add(BoxCollider* collider) { colliders_.push_back(collider); }
+
+void Physics::remove(BoxCollider* collider) {
+  std::erase(colliders_, collider);
+  std::erase_if(touching_, [&](const auto& pair) { return pair.first == collider || pair.second == collider; });
+}
+
+bool Physics::live(const BoxCollider* c) { return c->isActiveAndEnabled() && !c->gameObject().destroyed(); }
+
+void Physics::step() {
+  std::set<std::pair<BoxCollider*, BoxCollider*>> now;
+  std::vector<BoxCollider*> triggers;
+  for (BoxCollider* c : colliders_)
+    if (c->isTrigger && live(c)) triggers.push_back(c);
+  for (BoxCollider* trigger : triggers) {
+    Aabb bounds = trigger->worldBounds();
+    for (BoxCollider* other : colliders_) {
+      if (other == trigger || !live(other) || &other->gameObject() == &trigger->gameObject()) continue;
+      if (other->isTrigger && other < trigger) continue;  // a trigger pair is seen once
+      if (bounds.overlaps(other->worldBounds())) now.insert({trigger, other});
+    }
+  }
+  std::vector<std::pair<BoxCollider*, BoxCollider*>> exits, enters;
+  for (const auto& pair : touching_)
+    if (!now.count(pair)) exits.push_back(pair);
+  for (const auto& pair : now)
+    if (!touching_.count(pair)) enters.push_back(pair);
+  touching_ = std::move(now);
+  for (auto& [a, b] : exits) notify(*a, *b, false);
+  for (auto& [a, b] : enters) notify(*a, *b, true);
+}
+
+std::vector<BoxCollider*> Physics::overlapping(const BoxCollider& collider) const {
+  std::vector<BoxCollider*> hits;
+  Aabb bounds = collider.worldBounds();
+  for (BoxCollider* other : colliders_) {
+    if (other == &collider || other->isTrigger || !live(other)) continue;
+    if (&other->gameObject() == &collider.gameObject()) continue;
+    if (bounds.overlaps(other->worldBounds())) hits.push_back(other);
+  }
+  return hits;
+}
+
+}  // namespace ot

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/engine/math.h"
+
+namespace ot {
+
+class GameObject;
+
+// Position, rotation and scale of an object relative to its parent. The local Euler angles
+// are kept as written, so stepping them reads back the same three numbers.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void setLocalEulerAngles(Vec3 degrees);
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat rotation);
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().toEuler(); }
+  void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
+  Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+  Vec3 up() const { return rotation().rotate({0, 1, 0}); }
+
+  void translate(Vec3 alongOwnAxes) { setPosition(position() + rotation().rotate(alongOwnAxes)); }
+  void rotateLocal(Vec3 eulerDelta) { setLocalEulerAngles(localEuler_ + eulerDelta); }
+  void lookAt(Vec3 worldTarget);
+
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const;
+  GameObject& gameObject() const { return owner_; }
+
+ private:
+  GameObject& owner_;
+  Vec3 localEuler_;
+  Quat localRotation_;
+};
+
+}  // namespace ot

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace ot {
+
+struct UiRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+};
+
+// Base of every canvas element: a rectangle placed relative to the nearest widget above it
+// (or the 1280x720 canvas), in reference pixels with the origin at the top left.
+class Widget : public Component {
+ public:
+  static constexpr float kCanvasWidth = 1280;
+  static constexpr float kCanvasHeight = 720;
+
+  Vec2 position;
+  Vec2 size{100, 40};
+  bool raycastTarget = false;  // takes touches (buttons, sliders, scroll views set it)
+
+  UiRect screenRect() const;
+  // The rectangle children are placed in (a scroll view moves its content).
+  virtual UiRect childArea() const { return screenRect(); }
+};
+
+// A plain rectangle that only groups and places children.
+class Panel : public Widget {
+ public:
+  std::string_view className() const override { return "Panel"; }
+};
+
+}  // namespace ot

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace ot::keys {
+
+// Every composite key is built here: prefix, the number in decimal without sign or
+// padding, then the optional suffix ("CAR" + 10 + "SPEEDLEVEL" -> "CAR10SPEEDLEVEL").
+std::string compose(std::string_view prefix, int number, std::string_view suffix = {});
+
+inline const std::string kCurrency = "Currency";
+inline const std::string kLastSelectedCar = "LASTSELECTEDCAR";
+inline const std::string kUpgrades = "UPGRADES";
+inline const std::string kSelectedModeIndex = "SelectedModeIndex";
+inline const std::string kBestScoreOneWay = "bestScoreOneWay";
+inline const std::string kBestScoreTwoWay = "bestScoreTwoWay";
+inline const std::string kBestScoreTimeAttack = "bestScoreTimeAttack";
+inline const std::string kSound = "SOUND";
+inline const std::string kFirstTime = "FIRSTTIME";
+inline const std::string kPlayDate = "PlayDate";
+inline const std::string kBonusDay = "BONUSDAY";
+inline const std::string kControllerType = "ControllerType";
+inline const std::string kAutoRace = "AutoRace";
+inline const std::string kTempScore = "TEMPSCORE";
+inline const std::string kFirstRacePlayed = "firstRacePlayed";
+inline const std::string kPehliDafa = "PEHLIDAFA";
+inline const std::string kClickable = "CLICKABLE";
+inline const std::string kHello = "HELLO";
+inline const std::string kStaticTime = "STATICTIME";
+inline const std::string kVideoTime = "VIDEOTIME";
+inline const std::string kFirstEnvBought = "firstEnvBought";
+inline const std::string kFirstCarBought = "firstCarBought";
+inline const std::string kFirstFiveBought = "firstFiveBought";
+inline const std::string kFirstFiveClaimed = "firstFiveClaimed";
+
+// Prefixes and suffixes of the composite keys.
+inline const std::string kCarPrefix = "CAR";
+inline const std::string kSpeedLevelSuffix = "SPEEDLEVEL";
+inline const std::string kHandlingLevelSuffix = "HANDLINGLEVEL";
+inline const std::string kBrakeLevelSuffix = "BRAKELEVEL";
+inline const std::string kSpeedSuffix = "SPEED";
+inline const std::string kHandlingSuffix = "HANDLING";
+inline const std::string kBrakesSuffix = "BRAKES";
+inline const std::string kPaintSuffix = "PAINT";
+inline const std::string kSpoilerSuffix = "SPOILER";
+inline const std::string kHoodSuffix = "HOOD";
+inline const std::string kNeonSuffix = "NEON";
+inline const std::string kRimSuffix = "RIM";
+inline const std::string kSpoilerPrefix = "SPOILER";
+inline const std::string kHoodPrefix = "HOOD";
+inline const std::string kNeonPrefix = "NEON";
+inline const std::string kRimPrefix = "RIM";
+inline const std::string kColorPrefix = "COLOR";
+inline const std::string kLevelPrefix = "lvl";
+inline const std::string kEnvPrefix = "ENV";
+
+// The common composite keys.
+inline std::string carOwned(int car) { return compose(kCarPrefix, car); }
+inline std::string carKey(int car, std::string_view suffix) { return compose(kCarPrefix, car, suffix); }
+inline std::string levelUnlocked(int level) { return compose(kLevelPrefix, level); }
+inline std::string envUnlocked(int env) { return compose(kEnvPrefix, env); }
+
+}  // namespace ot::keys
