@@ -1,0 +1,7 @@
+#include "app/racing_commands.h"
+
+namespace ot {
+
+void addRacingCommands(Console&) {}
+
+}  // namespace ot

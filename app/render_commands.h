@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ot {
+
+class Console;
+
+// screenshot.
+void addRenderCommands(Console& console);
+
+}  // namespace ot

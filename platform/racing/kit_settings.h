@@ -1,0 +1,18 @@
+#pragma once
+
+namespace ot {
+
+// The racing kit's project-wide settings: the vehicles' input mode and the cash paid per
+// unit of each race statistic on the results screen.
+struct KitSettings {
+  bool mobileInput = false;  // on-screen controls and tilt rather than the keyboard
+  int distanceMoney = 100;   // per km driven
+  int nearMissMoney = 50;    // per near miss
+  int overspeedMoney = 20;   // per second above the high-speed mark
+  int oppositeMoney = 30;    // per second on the oncoming side
+
+  static KitSettings& instance();
+  void reset() { *this = KitSettings{}; }
+};
+
+}  // namespace ot

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace ot {
+
+class Scene;
+
+// Builds one traffic car model under `parent` (a style index picks its look).
+using TrafficPrefab = std::function<GameObject*(Scene& scene, GameObject* parent, int style)>;
+
+// Keeps a pool of traffic cars around the player's car: one-way traffic in the player's
+// direction, or two-way with oncoming lanes on the left. Cars left behind are recycled
+// ahead with a fresh near-miss allowance. Seeded: the same seed gives the same traffic.
+class TrafficManager : public Component {
+ public:
+  std::string_view className() const override { return "TrafficManager"; }
+  void inspect(Inspector& in) override;
+  void start() override;
+  void fixedUpdate() override;
+
+  TrafficPrefab prefab;
+  int styles = 6;
+  int carCount = 40;
+  int lanesPerDirection = 3;
+  float laneWidth = 3.6f;  // metres
+  float spawnAhead = 420;  // metres ahead of the player where cars appear
+  float keepBehind = 60;   // metres behind the player before a car is recycled
+  int mode = 0;            // RaceDirector::Mode
+
+  float laneCentre(int lane, bool oncoming) const;
+};
+
+}  // namespace ot
