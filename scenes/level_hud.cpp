@@ -1,0 +1,7 @@
+#include "scenes/level_hud.h"
+
+namespace ot {
+
+void buildLevelHud(Scene&, GameObject&, GameObject&, GameObject&) {}
+
+}  // namespace ot
