@@ -1,0 +1,169 @@
+#include "platform/store/save_database.h"
+
+#include <limits>
+#include <optional>
+
+namespace ot {
+namespace {
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+// Larger than any real save, so only a long run of writes makes the WAL file shrink back.
+constexpr const char* kWalSizeLimit = "PRAGMA journal_size_limit=1048576";
+constexpr int kBusyTimeoutMs = 2000;
+
+std::optional<PrefValue> rowValue(const SqliteStatement& row) {
+  switch (row.columnInt(1)) {
+    case static_cast<int>(PrefType::Int): {
+      const int64_t value = row.columnInt(2);
+      if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+      }
+      return PrefValue(static_cast<int32_t>(value));
+    }
+    case static_cast<int>(PrefType::Float):
+      // SQLite stores a NaN as NULL.
+      if (row.columnIsNull(2)) {
+        return PrefValue(std::numeric_limits<float>::quiet_NaN());
+      }
+      return PrefValue(static_cast<float>(row.columnDouble(2)));
+    case static_cast<int>(PrefType::String):
+      return PrefValue(row.columnText(2));
+    default:
+      return std::nullopt;
+  }
+}
+
+void bindValue(SqliteStatement& statement, const PrefValue& value) {
+  statement.bindInt(2, static_cast<int64_t>(value.index()));
+  if (const auto* number = std::get_if<int32_t>(&value)) {
+    statement.bindInt(3, *number);
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    statement.bindDouble(3, *real);
+  } else {
+    statement.bindText(3, std::get<std::string>(value));
+  }
+}
+
+}  // namespace
+
+SaveDatabase::SaveDatabase(const std::string& path) : connection_(path) {
+  state_ = open(path == ":memory:");
+}
+
+SaveDatabase::State SaveDatabase::open(bool inMemory) {
+  if (!connection_.ok()) {
+    return fail(State::Failed, connection_.errorMessage());
+  }
+  connection_.setBusyTimeout(kBusyTimeoutMs);
+  if (isBlank() && !createSchema()) {
+    return fail(State::Failed, "cannot create the save: " + connection_.errorMessage());
+  }
+  if (!hasOurSchema()) {
+    return fail(State::NotASave, "not an Overtake save");
+  }
+  if (!passesQuickCheck()) {
+    return fail(State::NotASave, "the database is damaged");
+  }
+  if (!inMemory && !useWal()) {
+    return fail(State::Failed, "cannot switch to WAL: " + connection_.errorMessage());
+  }
+  statements_ = std::make_unique<Statements>(connection_);
+  if (!statements_->ok()) {
+    return fail(State::NotASave, "the prefs table has an unexpected layout");
+  }
+  return State::Ready;
+}
+
+bool SaveDatabase::isBlank() const {
+  return connection_.queryInt("PRAGMA application_id") == 0 &&
+         connection_.queryInt("SELECT count(*) FROM sqlite_schema") == 0;
+}
+
+// Built in rollback-journal mode, so the file's header carries our application_id before
+// any WAL exists beside it.
+bool SaveDatabase::createSchema() {
+  return connection_.exec("BEGIN") && connection_.exec(kCreateSchema) &&
+         connection_.exec("PRAGMA application_id=" + std::to_string(kApplicationId)) &&
+         connection_.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion)) && connection_.exec("COMMIT");
+}
+
+bool SaveDatabase::hasOurSchema() const {
+  return connection_.queryInt("PRAGMA application_id") == kApplicationId &&
+         connection_.queryInt("PRAGMA user_version") == kSchemaVersion && connection_.prepare(kSelectAll).ok();
+}
+
+bool SaveDatabase::passesQuickCheck() const { return connection_.queryText("PRAGMA quick_check") == "ok"; }
+
+// NORMAL in WAL mode makes a commit a plain write; the fsyncs happen at checkpoints, which
+// the store runs off the main thread.
+bool SaveDatabase::useWal() {
+  if (connection_.queryText("PRAGMA journal_mode=WAL") != "wal" || !connection_.exec("PRAGMA synchronous=NORMAL") ||
+      !connection_.exec("PRAGMA wal_autocheckpoint=0") || !connection_.exec(kWalSizeLimit)) {
+    return false;
+  }
+  connection_.trackWalPages();
+  return true;
+}
+
+bool SaveDatabase::loadInto(PrefTable& prefs) {
+  SqliteStatement rows = connection_.prepare(kSelectAll);
+  SqliteStatement::Step step = SqliteStatement::Step::Error;
+  while (rows.ok() && (step = rows.step()) == SqliteStatement::Step::Row) {
+    // Rows this version does not understand are left alone.
+    if (rows.columnIsNull(0)) {
+      continue;
+    }
+    if (std::optional<PrefValue> value = rowValue(rows)) {
+      prefs.load(rows.columnText(0), std::move(*value));
+    }
+  }
+  return step == SqliteStatement::Step::Done;
+}
+
+bool SaveDatabase::write(const std::vector<PrefChange>& changes) {
+  if (state_ != State::Ready || !statements_->begin.run()) {
+    return false;
+  }
+  for (const PrefChange& change : changes) {
+    if (!writeChange(change)) {
+      statements_->rollback.run();
+      return false;
+    }
+  }
+  if (!statements_->commit.run()) {
+    statements_->rollback.run();
+    return false;
+  }
+  return true;
+}
+
+bool SaveDatabase::writeChange(const PrefChange& change) {
+  SqliteStatement& statement = change.value ? statements_->upsert : statements_->remove;
+  statement.bindText(1, change.key);
+  if (change.value) {
+    bindValue(statement, *change.value);
+  }
+  return statement.run();
+}
+
+SaveDatabase::Statements::Statements(const SqliteConnection& connection)
+    : begin(connection.prepare("BEGIN")),
+      commit(connection.prepare("COMMIT")),
+      rollback(connection.prepare("ROLLBACK")),
+      upsert(connection.prepare(kUpsert)),
+      remove(connection.prepare(kDelete)) {}
+
+bool SaveDatabase::Statements::ok() const {
+  return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && remove.ok();
+}
+
+SaveDatabase::State SaveDatabase::fail(State state, const std::string& why) {
+  error_ = why;
+  return state;
+}
+
+}  // namespace ot

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/pref_table.h"
+#include "platform/store/sqlite_connection.h"
+#include "platform/store/sqlite_statement.h"
+
+namespace ot {
+
+// The save file's schema: one row per key, tagged with its type. application_id and
+// user_version mark the file as ours and say which layout it has.
+class SaveDatabase {
+public:
+  static constexpr int32_t kApplicationId = 0x4F545356;  // "OTSV"
+  static constexpr int32_t kSchemaVersion = 1;
+
+  enum class State { Ready, NotASave, Failed };
+
+  // ":memory:" gives a database that lives as long as this object.
+  explicit SaveDatabase(const std::string& path);
+  SaveDatabase(const SaveDatabase&) = delete;
+  SaveDatabase& operator=(const SaveDatabase&) = delete;
+
+  State state() const { return state_; }
+  const std::string& error() const { return error_; }
+
+  // Reads every row; false if the file turned out unreadable part way.
+  bool loadInto(PrefTable& prefs);
+  // Writes all changes in one transaction; on failure nothing is written.
+  bool write(const std::vector<PrefChange>& changes);
+  bool checkpoint(CheckpointMode mode) { return connection_.checkpoint(mode); }
+  int walPages() const { return connection_.walPages(); }
+
+private:
+  State open(bool inMemory);
+  bool isBlank() const;
+  bool createSchema();
+  bool hasOurSchema() const;
+  bool passesQuickCheck() const;
+  bool useWal();
+  bool writeChange(const PrefChange& change);
+  State fail(State state, const std::string& why);
+
+  // Prepared once: a commit runs every frame that changed a key.
+  struct Statements {
+    explicit Statements(const SqliteConnection& connection);
+    bool ok() const;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
+    SqliteStatement upsert;
+    SqliteStatement remove;
+  };
+
+  SqliteConnection connection_;
+  std::unique_ptr<Statements> statements_;
+  State state_ = State::Failed;
+  std::string error_;
+};
+
+}  // namespace ot

@@ -1,0 +1,140 @@
+#include "platform/store/save_file_opener.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "platform/store/save_file_probe.h"
+#include "platform/store/save_file_quarantine.h"
+#include "platform/store/store_backend.h"
+
+namespace ot {
+namespace {
+
+using Status = OpenResult::Status;
+
+struct LoadedSave {
+  SaveDatabase::State state = SaveDatabase::State::Failed;
+  std::string error;
+  std::unique_ptr<SaveDatabase> database;
+  PrefTable prefs;
+};
+
+OpenResult refusal(Status status, std::string message) { return {status, nullptr, std::move(message)}; }
+
+// The folder holds nobody else's files, so it is made private to the user.
+std::string ensureParentFolder(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (parent.empty() || std::filesystem::is_directory(parent, error)) {
+    return {};
+  }
+  std::filesystem::create_directories(parent, error);
+  if (!error) {
+    std::filesystem::permissions(parent, std::filesystem::perms::owner_all, error);
+  }
+  return error ? "cannot create folder " + parent.string() + ": " + error.message() : std::string();
+}
+
+// SQLite gives the WAL and shared-memory files the mode of the save, so 0600 here covers all.
+std::string ensurePrivateFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    const std::string why = std::strerror(errno);
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    return why;
+  }
+  ::close(fd);
+  return {};
+}
+
+LoadedSave loadSave(const std::string& path) {
+  const SaveFileProbe probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);
+  if (probe.kind == SaveFileProbe::Kind::NotASave) {
+    return {SaveDatabase::State::NotASave, probe.detail, nullptr, {}};
+  }
+  if (probe.kind == SaveFileProbe::Kind::Unreadable) {
+    return {SaveDatabase::State::Failed, probe.detail, nullptr, {}};
+  }
+  if (std::string why = ensurePrivateFile(path); !why.empty()) {
+    return {SaveDatabase::State::Failed, why, nullptr, {}};
+  }
+  LoadedSave loaded;
+  loaded.database = std::make_unique<SaveDatabase>(path);
+  loaded.state = loaded.database->state();
+  loaded.error = loaded.database->error();
+  if (loaded.state == SaveDatabase::State::Ready && !loaded.database->loadInto(loaded.prefs)) {
+    loaded.state = SaveDatabase::State::NotASave;
+    loaded.error = "the database is damaged";
+  }
+  if (loaded.state != SaveDatabase::State::Ready) {
+    loaded.database.reset();
+  }
+  return loaded;
+}
+
+std::string recoveredMessage(const std::string& path, const std::string& why, const std::string& movedTo) {
+  return "save file " + path + " could not be read as a save (" + why + "); moved it to " + movedTo +
+         " and started a fresh save";
+}
+
+std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::string& path) {
+  switch (lock.state()) {
+    case SaveFileLock::State::Held:
+      return std::nullopt;
+    case SaveFileLock::State::InUse:
+      return refusal(Status::Locked, "save file " + path + " is in use by another running game");
+    case SaveFileLock::State::Failed:
+      break;
+  }
+  return refusal(Status::Failed, "cannot lock save file " + path + ".lock: " + lock.error());
+}
+
+}  // namespace
+
+OpenResult SaveFileOpener::open(const std::string& path) {
+  if (std::string why = ensureParentFolder(path); !why.empty()) {
+    return refusal(Status::Failed, "cannot open save file " + path + ": " + why);
+  }
+  auto lock = std::make_unique<SaveFileLock>(path + ".lock");
+  if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
+    return std::move(*refused);
+  }
+  LoadedSave loaded = loadSave(path);
+  Status status = Status::Opened;
+  std::string message;
+  if (loaded.state == SaveDatabase::State::NotASave) {
+    const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, std::time(nullptr));
+    if (!quarantine.moved) {
+      return refusal(Status::Failed, "save file " + path + " could not be read as a save (" + loaded.error +
+                                         ") nor moved aside: " + quarantine.error);
+    }
+    status = Status::Recovered;
+    message = recoveredMessage(path, loaded.error, quarantine.destination);
+    loaded = loadSave(path);
+  }
+  if (loaded.state != SaveDatabase::State::Ready) {
+    return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
+  }
+  auto worker = std::make_unique<CheckpointWorker>(path);
+  if (!worker->ok()) {
+    return refusal(Status::Failed, "cannot open save file " + path + " for checkpoints");
+  }
+  auto backend = std::make_unique<StoreBackend>(std::move(lock), std::move(loaded.database), std::move(worker));
+  return {status, std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs)), std::move(message)};
+}
+
+std::unique_ptr<SaveStore> SaveFileOpener::openInMemory() {
+  auto database = std::make_unique<SaveDatabase>(":memory:");
+  return std::make_unique<SaveStore>(std::make_unique<StoreBackend>(std::move(database)), PrefTable{});
+}
+
+}  // namespace ot

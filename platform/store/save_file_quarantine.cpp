@@ -1,0 +1,56 @@
+#include "platform/store/save_file_quarantine.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ot {
+namespace {
+
+constexpr int kMaxSuffix = 1000;
+
+std::string timestamp(std::time_t now) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// link() fails instead of replacing an existing file, unlike rename().
+bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    return false;
+  }
+  ::unlink(from.c_str());
+  return true;
+}
+
+// The WAL belongs to the moved file; left behind it would be replayed into the new save.
+void moveCompanions(const std::string& path, const std::string& destination) {
+  const std::string wal = path + "-wal";
+  if (!moveWithoutReplacing(wal, destination + "-wal")) {
+    ::unlink(wal.c_str());
+  }
+  ::unlink((path + "-shm").c_str());
+}
+
+}  // namespace
+
+SaveFileQuarantine SaveFileQuarantine::moveAside(const std::string& path, std::time_t now) {
+  const std::string base = path + ".corrupt-" + timestamp(now);
+  for (int suffix = 0; suffix < kMaxSuffix; ++suffix) {
+    std::string destination = suffix == 0 ? base : base + "-" + std::to_string(suffix);
+    if (moveWithoutReplacing(path, destination)) {
+      moveCompanions(path, destination);
+      return {true, std::move(destination), {}};
+    }
+    if (errno != EEXIST) {
+      return {false, {}, std::strerror(errno)};
+    }
+  }
+  return {false, {}, "too many files already moved aside"};
+}
+
+}  // namespace ot

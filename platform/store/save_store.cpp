@@ -1,0 +1,70 @@
+#include "platform/store/save_store.h"
+
+#include "platform/store/save_file_opener.h"
+#include "platform/store/save_path.h"
+#include "platform/store/store_backend.h"
+
+namespace ot {
+
+std::unique_ptr<SaveStore> SaveStore::openInMemory() { return SaveFileOpener::openInMemory(); }
+
+OpenResult SaveStore::openFile(const std::string& path) { return SaveFileOpener::open(path); }
+
+std::string SaveStore::defaultPath() { return defaultSavePath(); }
+
+SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, PrefTable prefs)
+    : prefs_(std::move(prefs)), backend_(std::move(backend)) {}
+
+SaveStore::~SaveStore() { flush(); }
+
+template <typename T>
+const T* SaveStore::find(const std::string& key) const {
+  const PrefValue* value = prefs_.find(key);
+  return value ? std::get_if<T>(value) : nullptr;
+}
+
+int32_t SaveStore::getInt(const std::string& key) const {
+  const int32_t* value = find<int32_t>(key);
+  return value ? *value : 0;
+}
+
+float SaveStore::getFloat(const std::string& key) const {
+  const float* value = find<float>(key);
+  return value ? *value : 0.0f;
+}
+
+std::string SaveStore::getString(const std::string& key) const {
+  const std::string* value = find<std::string>(key);
+  return value ? *value : std::string();
+}
+
+void SaveStore::setInt(const std::string& key, int32_t value) { prefs_.set(key, value); }
+
+void SaveStore::setFloat(const std::string& key, float value) { prefs_.set(key, value); }
+
+void SaveStore::setString(const std::string& key, const std::string& value) { prefs_.set(key, value); }
+
+bool SaveStore::hasKey(const std::string& key) const { return prefs_.find(key) != nullptr; }
+
+std::optional<PrefType> SaveStore::typeOf(const std::string& key) const {
+  const PrefValue* value = prefs_.find(key);
+  return value ? std::optional(prefTypeOf(*value)) : std::nullopt;
+}
+
+void SaveStore::deleteKey(const std::string& key) { prefs_.erase(key); }
+
+std::vector<std::string> SaveStore::keys() const { return prefs_.sortedKeys(); }
+
+// A failed commit keeps the keys marked, so the next frame tries them again.
+void SaveStore::commitFrame() {
+  if (prefs_.hasChanges() && backend_->write(prefs_.changes())) {
+    prefs_.markSaved();
+  }
+}
+
+void SaveStore::flush() {
+  commitFrame();
+  backend_->sync();
+}
+
+}  // namespace ot

@@ -1,0 +1,55 @@
+#include "platform/store/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+namespace ot {
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  ok_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) == SQLITE_OK;
+  if (ok_) {
+    sqlite3_extended_result_codes(db_, 1);
+  }
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+
+std::string SqliteConnection::errorMessage() const {
+  return db_ ? sqlite3_errmsg(db_) : "out of memory";
+}
+
+bool SqliteConnection::exec(const std::string& sql) {
+  return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::optional<int64_t> SqliteConnection::queryInt(std::string_view sql) const {
+  SqliteStatement statement = prepare(sql);
+  if (!statement.ok() || statement.step() != SqliteStatement::Step::Row) {
+    return std::nullopt;
+  }
+  return statement.columnInt(0);
+}
+
+std::optional<std::string> SqliteConnection::queryText(std::string_view sql) const {
+  SqliteStatement statement = prepare(sql);
+  if (!statement.ok() || statement.step() != SqliteStatement::Step::Row) {
+    return std::nullopt;
+  }
+  return statement.columnText(0);
+}
+
+void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
+bool SqliteConnection::checkpoint(CheckpointMode mode) {
+  const int sqliteMode = mode == CheckpointMode::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
+  return sqlite3_wal_checkpoint_v2(db_, nullptr, sqliteMode, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteConnection::trackWalPages() { sqlite3_wal_hook(db_, &SqliteConnection::onWalCommit, this); }
+
+int SqliteConnection::onWalCommit(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqliteConnection*>(self)->walPages_ = pages;
+  return SQLITE_OK;
+}
+
+}  // namespace ot

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/store/sqlite_statement.h"
+
+struct sqlite3;
+
+namespace ot {
+
+enum class CheckpointMode { Passive, Truncate };
+
+// One SQLite connection. It is never moved: the WAL hook keeps a pointer to it.
+class SqliteConnection {
+public:
+  explicit SqliteConnection(const std::string& path);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  bool ok() const { return ok_; }
+  std::string errorMessage() const;
+  SqliteStatement prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
+  bool exec(const std::string& sql);
+  std::optional<int64_t> queryInt(std::string_view sql) const;
+  std::optional<std::string> queryText(std::string_view sql) const;
+  void setBusyTimeout(int milliseconds);
+  bool checkpoint(CheckpointMode mode);
+
+  // After this, walPages() follows the number of pages in the WAL after each commit.
+  void trackWalPages();
+  int walPages() const { return walPages_; }
+
+private:
+  static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+
+  sqlite3* db_ = nullptr;
+  bool ok_ = false;
+  int walPages_ = 0;
+};
+
+}  // namespace ot

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/store/checkpoint_worker.h"
+#include "platform/store/pref_table.h"
+#include "platform/store/save_database.h"
+#include "platform/store/save_file_lock.h"
+
+namespace ot {
+
+// What stands behind a SaveStore: the database, and for a file the lock and the
+// checkpoint worker.
+class StoreBackend {
+public:
+  explicit StoreBackend(std::unique_ptr<SaveDatabase> database);
+  StoreBackend(std::unique_ptr<SaveFileLock> lock, std::unique_ptr<SaveDatabase> database,
+               std::unique_ptr<CheckpointWorker> worker);
+
+  // Never syncs on the calling thread; keeps the WAL in bounds by asking the worker.
+  bool write(const std::vector<PrefChange>& changes);
+  // Everything committed reaches the save file itself and the disk; returns when done.
+  void sync();
+
+private:
+  void limitWal();
+
+  // Destroyed bottom-up: the worker stops before the database closes, and the lock is
+  // released last.
+  std::unique_ptr<SaveFileLock> lock_;
+  std::unique_ptr<SaveDatabase> database_;
+  std::unique_ptr<CheckpointWorker> worker_;
+};
+
+}  // namespace ot

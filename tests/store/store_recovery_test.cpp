@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "platform/store/save_database.h"
+#include "platform/store/save_file_quarantine.h"
+#include "platform/store/save_store.h"
+#include "store/temp_save_dir.h"
+
+namespace ot {
+namespace {
+
+void runSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+void makeSave(const std::string& path, int keys) {
+  OpenResult opened = SaveStore::openFile(path);
+  ASSERT_TRUE(opened.store) << opened.message;
+  for (int i = 0; i < keys; ++i) {
+    opened.store->setString("KEY" + std::to_string(i), std::string(200, 'v'));
+  }
+}
+
+std::vector<std::string> movedAsideFiles(const TempSaveDir& dir) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.dir())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("save.db.corrupt-") && !name.ends_with("-wal")) {
+      found.push_back(entry.path().string());
+    }
+  }
+  return found;
+}
+
+struct BadFile {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+const BadFile kBadFiles[] = {
+    {"garbage bytes", [](const std::string& p) { writeFileBytes(p, std::string(5000, '\x9c')); }},
+    {"shorter than a header", [](const std::string& p) { writeFileBytes(p, "not a save"); }},
+    {"another program's database",
+     [](const std::string& p) { runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('mine');"); }},
+    {"a newer save layout",
+     [](const std::string& p) {
+       runSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value); PRAGMA application_id=" +
+                     std::to_string(SaveDatabase::kApplicationId) + "; PRAGMA user_version=99;");
+     }},
+    {"our save with damaged pages",
+     [](const std::string& p) {
+       makeSave(p, 200);
+       std::string bytes = readFileBytes(p);
+       ASSERT_GT(bytes.size(), 3 * 4096u);
+       bytes.replace(4096, 2 * 4096, 2 * 4096, '\xff');
+       writeFileBytes(p, bytes);
+     }},
+};
+
+TEST(SaveStoreRecovery, UnreadableFileIsMovedAsideUntouchedAndStoreStartsFresh) {
+  for (const BadFile& bad : kBadFiles) {
+    SCOPED_TRACE(bad.name);
+    TempSaveDir dir;
+    bad.make(dir.savePath());
+    const std::string original = readFileBytes(dir.savePath());
+
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
+    ASSERT_TRUE(opened.store);
+    EXPECT_TRUE(opened.store->keys().empty());
+    const std::vector<std::string> moved = movedAsideFiles(dir);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(readFileBytes(moved[0]), original);
+    EXPECT_NE(opened.message.find(dir.savePath()), std::string::npos) << opened.message;
+    EXPECT_NE(opened.message.find(moved[0]), std::string::npos) << opened.message;
+
+    opened.store->setInt("Currency", 50);
+    opened.store.reset();
+    OpenResult again = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(again.status, OpenResult::Status::Opened) << again.message;
+    EXPECT_EQ(again.store->getInt("Currency"), 50);
+  }
+}
+
+TEST(SaveStoreRecovery, MovingAsideNeverReplacesAnEarlierCopy) {
+  TempSaveDir dir;
+  const std::time_t sameSecond = 1'800'000'000;
+  writeFileBytes(dir.savePath(), "first");
+  const SaveFileQuarantine first = SaveFileQuarantine::moveAside(dir.savePath(), sameSecond);
+  writeFileBytes(dir.savePath(), "second");
+  const SaveFileQuarantine second = SaveFileQuarantine::moveAside(dir.savePath(), sameSecond);
+
+  ASSERT_TRUE(first.moved && second.moved) << first.error << second.error;
+  EXPECT_TRUE(first.destination.starts_with(dir.savePath() + ".corrupt-20"));
+  EXPECT_EQ(second.destination, first.destination + "-1");
+  EXPECT_EQ(readFileBytes(first.destination), "first");
+  EXPECT_EQ(readFileBytes(second.destination), "second");
+  EXPECT_FALSE(std::filesystem::exists(dir.savePath()));
+}
+
+TEST(SaveStoreRecovery, RowsAndTablesItDoesNotKnowAreIgnored) {
+  TempSaveDir dir;
+  makeSave(dir.savePath(), 1);
+  runSql(dir.savePath(),
+         "INSERT INTO prefs VALUES('future', 7, x'00'); INSERT INTO prefs VALUES('huge', 0, 99999999999);"
+         "CREATE TABLE kit_stats(v INTEGER);");
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+  EXPECT_EQ(opened.store->keys(), std::vector<std::string>{"KEY0"});
+  EXPECT_EQ(opened.store->getString("KEY0"), std::string(200, 'v'));
+}
+
+}  // namespace
+}  // namespace ot
