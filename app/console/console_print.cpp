@@ -9,11 +9,20 @@ namespace ot {
 
 namespace {
 
+std::string prefValueText(SaveStore& store, const std::string& key) {
+  switch (store.typeOf(key).value_or(PrefType::Int)) {
+    case PrefType::Int: return std::to_string(store.getInt(key));
+    case PrefType::Float: return formatNumber(store.getFloat(key));
+    case PrefType::String: return store.getString(key);
+  }
+  return {};
+}
+
 std::string prefLine(SaveStore& store, const std::string& key) {
   switch (store.typeOf(key).value_or(PrefType::Int)) {
-    case PrefType::Int: return key + " int " + std::to_string(store.getInt(key));
-    case PrefType::Float: return key + " float " + formatNumber(store.getFloat(key));
-    case PrefType::String: return key + " string \"" + store.getString(key) + "\"";
+    case PrefType::Int: return key + " int " + prefValueText(store, key);
+    case PrefType::Float: return key + " float " + prefValueText(store, key);
+    case PrefType::String: return key + " string \"" + prefValueText(store, key) + "\"";
   }
   return key;
 }
@@ -38,7 +47,7 @@ std::string Console::printCommand(const std::vector<Token>& a) {
   const std::string& what = a[0].text;
   if (what == "pref") {
     if (a.size() != 2) return "use print pref KEY";
-    print(store.hasKey(a[1].text) ? prefLine(store, a[1].text).substr(a[1].text.size() + 1) : "absent");
+    print(store.hasKey(a[1].text) ? prefValueText(store, a[1].text) : "absent");
     return "";
   }
   if (what == "prefs") {
