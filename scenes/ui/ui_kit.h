@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine/button.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/slider.h"
+#include "platform/engine/text.h"
+#include "scenes/ui/ui_palette.h"
+
+namespace ot::ui {
+
+// Small builders for canvas widgets. Positions are reference pixels relative to the parent
+// widget (1280x720 canvas, origin top left).
+
+GameObject* makeCanvas(Scene& scene, std::string name, int sortOrder);
+
+// A grouping object with a background image; `color.a == 0` gives an invisible group.
+GameObject* makePanel(GameObject* parent, std::string name, UiRect rect, Color color = kBackdrop);
+
+Text* makeLabel(GameObject* parent, std::string name, UiRect rect, std::string text, float size = kBodySize,
+                Color color = kText, TextAlign align = TextAlign::Center);
+
+Image* makeImage(GameObject* parent, std::string name, UiRect rect, Color color);
+
+// A horizontal bar: a track with a filled image child named "Fill"; returns the fill.
+Image* makeBar(GameObject* parent, std::string name, UiRect rect, Color fill = kAccent);
+
+// A button with its background image and a caption child named "Text". The handler name is
+// what the console taps ("MenuScript.NextCarButton").
+Button* makeButton(GameObject* parent, std::string name, UiRect rect, std::string caption, std::string handlerName,
+                   std::function<void()> handler, Color color = kAccent, Color captionColor = kAccentText);
+
+Text* captionOf(const Button& button);
+
+Slider* makeSlider(GameObject* parent, std::string name, UiRect rect, std::string handlerName,
+                   std::function<void(float)> handler);
+
+}  // namespace ot::ui
