@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ot {
+
+enum class ItemCategory { Spoiler, Neon, Hood, Paint, Rim };
+
+// One row of the garage's customisation: what an item costs, how it is owned and fitted,
+// and the names its buttons are bound under.
+struct CustomisationCategory {
+  ItemCategory id;
+  std::string_view selectorHandler;    // "SelectSpoliers": opens or closes the panel
+  std::string_view itemHandlerPrefix;  // "SelectSpoiler" + "01".."10"
+  int price;
+  std::string_view priceLabel;
+  std::string ownershipPrefix;  // + item number, shared by every car
+  std::string fittedSuffix;     // "CAR" + car + suffix holds the fitted item index
+  bool firstItemFree;           // paint 1 and rim 1 need no purchase
+  std::string_view unavailableMessage;  // shown on the car without this group; empty: every car has it
+};
+
+inline constexpr int kCarWithoutSpoilerAndHood = 10;
+inline constexpr int kItemsPerCategory = 10;
+
+// In the order the buy button looks for the open panel: spoilers, neon kits, hoods, paint, rims.
+const std::array<CustomisationCategory, 5>& customisationCategories();
+const CustomisationCategory& customisationCategory(ItemCategory id);
+
+// "SelectSpoiler03" for item 3.
+std::string itemHandlerName(const CustomisationCategory& category, int item);
+
+}  // namespace ot

@@ -1,0 +1,114 @@
+#include "menu/car_catalogue.h"
+#include "menu/main_menu_car_script.h"
+#include "menu/menu_script.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/image.h"
+#include "platform/engine/text.h"
+#include "platform/racing/player_tracker.h"
+#include "platform/racing/race_director.h"
+#include "platform/store/save_store.h"
+#include "save/save_keys.h"
+
+namespace ot {
+
+MainMenuCarScript* MenuScript::showroomCar() const {
+  size_t car = static_cast<size_t>(crossScene().menu.carcounter);
+  if (car >= cars.size() || !cars[car]) return nullptr;
+  return cars[car]->getComponent<MainMenuCarScript>();
+}
+
+bool MenuScript::ownsCarOnShow() const {
+  return prefs().getInt(keys::carOwned(crossScene().menu.carcounter)) == 1;
+}
+
+void MenuScript::showCarDisplay() {
+  int car = crossScene().menu.carcounter;
+  if (!catalogue::isCarIndex(car)) return;
+  const auto& entry = catalogue::cars()[static_cast<size_t>(car)];
+  if (carNameLabel) carNameLabel->text = std::string(entry.name);
+  bool locked = car != 0 && !ownsCarOnShow();
+  if (unlockButton) unlockButton->setActive(locked);
+  if (lockSprite) lockSprite->setEnabled(locked);
+  if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
+}
+
+void MenuScript::NextCarButton() { stepCar(+1); }
+void MenuScript::PreviousCarButton() { stepCar(-1); }
+
+void MenuScript::stepCar(int step) {
+  closeGaragePanels();
+  auto& menu = crossScene().menu;
+  menu.spoiler = menu.hood = menu.color = menu.rim = menu.neon = false;
+  if (step > 0) {
+    menu.carcounter = menu.carcounter >= catalogue::kCarCount - 1 ? 0 : menu.carcounter + 1;
+  } else if (menu.carcounter <= 0) {
+    menu.carcounter = catalogue::kCarCount - 1;
+  } else {
+    menu.carcounter -= 1;
+    engine().log().info("prev");
+  }
+  showOnlyCarOnShow();
+  CarGarageVisuals();
+  setFillBars();
+}
+
+void MenuScript::showOnlyCarOnShow() {
+  for (GameObject* car : cars)
+    if (car) car->setActive(false);
+  size_t shown = static_cast<size_t>(crossScene().menu.carcounter);
+  if (shown < cars.size() && cars[shown]) cars[shown]->setActive(true);
+}
+
+void MenuScript::closeGaragePanels() {
+  for (GameObject* panel : {buyCustomizeButton, customizeSprite, colorsSprite, engineUpgradeSprite,
+                            suspensionUpgradeSprite, brakesUpgradeSprite, upgradesSprite, hoodsSprite, neonsSprite,
+                            rimsSprite, spoilersSprite})
+    if (panel) panel->setActive(false);
+}
+
+void MenuScript::UnlockCarButton() {
+  int car = crossScene().menu.carcounter;
+  if (car == 0 || !catalogue::isCarIndex(car)) return;
+  int price = catalogue::cars()[static_cast<size_t>(car)].price;
+  int cash = prefs().getInt(keys::kCurrency);
+  if (cash < price) return;
+  prefs().setInt(keys::kCurrency, cash - price);
+  prefs().setInt(keys::carOwned(car), 1);
+  checkCarAchi();
+}
+
+void MenuScript::checkCarAchi() {
+  if (!prefs().hasKey(keys::kFirstCarBought)) {
+    prefs().setInt(keys::kFirstCarBought, 1);
+    prefs().setInt(keys::kFirstFiveBought, 1);
+    return;
+  }
+  int bought = prefs().getInt(keys::kFirstFiveBought) + 1;
+  prefs().setInt(keys::kFirstFiveBought, bought);
+  if (bought == 5 && !prefs().hasKey(keys::kFirstFiveClaimed)) prefs().setInt(keys::kFirstFiveClaimed, 1);
+}
+
+void MenuScript::SelectCarButton() {
+  if (!ownsCarOnShow()) {
+    showErrorMessage();
+    return;
+  }
+  if (carsSelectionPanel) carsSelectionPanel->setActive(false);
+  if (mainPanel) mainPanel->setActive(false);
+  if (gameModeSelection) gameModeSelection->setActive(true);
+  auto& menu = crossScene().menu;
+  menu.selectedCar = menu.carcounter;
+  prefs().setInt(keys::kLastSelectedCar, menu.selectedCar);
+  if (auto* tracker = engine().findObjectOfType<PlayerTracker>()) tracker->gameObject().destroy();
+  if (RaceDirector* director = sceneManager ? sceneManager->getComponent<RaceDirector>() : nullptr)
+    director->spawnPlayerCar();
+  std::string paintKey = keys::carKey(menu.carcounter, keys::kPaintSuffix);
+  if (!prefs().hasKey(paintKey)) return;
+  MainMenuCarScript* car = showroomCar();
+  int paint = prefs().getInt(paintKey);
+  // The stored paint index comes from the save file: only a material of the car counts.
+  if (car && paint >= 0 && static_cast<size_t>(paint) < car->colors.size() && car->colors[static_cast<size_t>(paint)])
+    menu.SelectedColor = car->colors[static_cast<size_t>(paint)]->color;
+}
+
+}  // namespace ot

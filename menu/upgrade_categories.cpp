@@ -1,0 +1,28 @@
+#include "menu/upgrade_categories.h"
+
+#include "save/save_keys.h"
+
+namespace ot {
+
+const std::array<UpgradeCategoryInfo, 3>& upgradeCategories() {
+  static const std::array<UpgradeCategoryInfo, 3> table{{
+      {UpgradeCategory::Engine, keys::kSpeedLevelSuffix, keys::kSpeedSuffix, 420.0f},
+      {UpgradeCategory::Suspension, keys::kHandlingLevelSuffix, keys::kHandlingSuffix, 20.0f},
+      {UpgradeCategory::Brakes, keys::kBrakeLevelSuffix, keys::kBrakesSuffix, 10000.0f},
+  }};
+  return table;
+}
+
+const UpgradeCategoryInfo& upgradeCategory(UpgradeCategory id) { return upgradeCategories()[static_cast<int>(id)]; }
+
+int upgradePrice(int level) {
+  switch (level) {
+    case 1: return 100;
+    case 2: return 200;
+    case 3: return 500;
+    case 4: return 1000;
+    default: return 0;
+  }
+}
+
+}  // namespace ot
