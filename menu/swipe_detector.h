@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "platform/engine/component.h"
+
+namespace ot {
+
+// A horizontal swipe of the first finger changes the car on show: to the right the next
+// car, to the left the previous one. Sits on MenuScript's object, whose handlers it calls.
+class SwipeDetector : public Component {
+ public:
+  std::string_view className() const override { return "SwipeDetector"; }
+  void inspect(Inspector& in) override;
+  void update() override;
+
+  float minSwipeDistX = 120;  // screen pixels of the 1280x720 canvas
+  float startPos_x = 0;
+  std::function<void()> nextCar;      // MenuScript.NextCarButton
+  std::function<void()> previousCar;  // MenuScript.PreviousCarButton
+
+ private:
+  void swipeEnded(float endX);
+};
+
+}  // namespace ot

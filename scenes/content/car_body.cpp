@@ -1,0 +1,89 @@
+#include "scenes/content/car_body.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/material_library.h"
+#include "scenes/content/mesh_piece.h"
+#include "scenes/content/paint_mirror.h"
+
+namespace ot {
+namespace {
+
+constexpr Vec3 kFacingBack{0, 180, 0};  // a wedge turned to rise towards the rear
+
+float noseHeight(const CarLook& look) { return std::min(0.2f, look.hullHeight * 0.3f); }
+float windscreenLength(const CarLook& look) { return look.cabinHeight * 1.1f; }
+
+void addPaintedPanels(GameObject* panels, const CarLook& look, Material* paint, std::vector<MeshRenderer*>& out) {
+  const BodyFrame f = bodyFrame(look);
+  const float w = look.width;
+  const float cabinW = w * look.cabinWidth;
+  const float cabinBack = look.cabinShift - look.cabinLength / 2;
+  auto panel = [&](const char* name, MeshKind mesh, const PiecePlacement& at) {
+    out.push_back(addPiece(panels, name, mesh, paint, at)->getComponent<MeshRenderer>());
+  };
+  const float nose = noseHeight(look);
+  panel("HoodSlope", MeshKind::Wedge, {{0, f.top + nose / 2, look.length / 2 - look.noseLength / 2},
+                                       {w * 0.94f, nose, look.noseLength}, kFacingBack});
+  panel("Roof", MeshKind::Box, {{0, f.cabinTop + 0.025f, look.cabinShift}, {cabinW * 0.96f, 0.05f, look.cabinLength * 0.85f}});
+  if (look.tailLength > 0) {
+    const float h = look.cabinHeight * 0.85f;
+    panel("Fastback", MeshKind::Wedge, {{0, f.top + h / 2, cabinBack - look.tailLength / 2}, {cabinW, h, look.tailLength}});
+  }
+  if (!look.pickupBed) return;
+  const float bedLength = cabinBack + look.length / 2;
+  const float bedZ = cabinBack - bedLength / 2;
+  for (float side : {-1.0f, 1.0f})
+    panel("BedWall", MeshKind::Box, {{side * (w / 2 - 0.04f), f.top + 0.2f, bedZ}, {0.08f, 0.4f, bedLength}});
+  panel("Tailgate", MeshKind::Box, {{0, f.top + 0.2f, -look.length / 2 + 0.04f}, {w, 0.4f, 0.08f}});
+}
+
+void addGlass(GameObject* root, const CarLook& look, MaterialLibrary& materials) {
+  Material* glass = sharedMaterial(materials, "CarGlass", {0.10f, 0.14f, 0.20f, 1});
+  const BodyFrame f = bodyFrame(look);
+  const float cabinW = look.width * look.cabinWidth;
+  const float screen = windscreenLength(look);
+  addPiece(root, "Cabin", MeshKind::Box, glass,
+           {{0, f.top + look.cabinHeight / 2, look.cabinShift}, {cabinW, look.cabinHeight, look.cabinLength}});
+  addPiece(root, "Windscreen", MeshKind::Wedge, glass,
+           {{0, f.top + look.cabinHeight / 2, f.cabinFront + screen / 2}, {cabinW, look.cabinHeight, screen}, kFacingBack});
+}
+
+void addTrimAndLights(GameObject* root, const CarLook& look, MaterialLibrary& materials) {
+  Material* trim = sharedMaterial(materials, "CarTrim", {0.12f, 0.12f, 0.13f, 1});
+  Material* head = sharedMaterial(materials, "HeadLight", {1.0f, 0.96f, 0.82f, 1}, true);
+  Material* tail = sharedMaterial(materials, "TailLight", {0.95f, 0.05f, 0.05f, 1}, true);
+  const float w = look.width;
+  const float half = look.length / 2;
+  const float lightY = look.rideHeight + look.hullHeight * 0.72f;
+  for (float end : {-1.0f, 1.0f})
+    addPiece(root, "Bumper", MeshKind::Box, trim,
+             {{0, look.rideHeight + 0.1f, end * (half + 0.05f)}, {w * 1.01f, 0.2f, 0.1f}});
+  addPiece(root, "Grille", MeshKind::Box, trim,
+           {{0, look.rideHeight + look.hullHeight * 0.45f, half + 0.006f}, {w * 0.35f, look.hullHeight * 0.3f, 0.02f}});
+  for (float side : {-1.0f, 1.0f}) {
+    addPiece(root, "HeadLight", MeshKind::Box, head, {{side * w * 0.32f, lightY, half + 0.005f}, {w * 0.22f, 0.09f, 0.03f}});
+    addPiece(root, "TailLight", MeshKind::Box, tail, {{side * w * 0.34f, lightY, -half - 0.005f}, {w * 0.2f, 0.08f, 0.03f}});
+  }
+}
+
+}  // namespace
+
+BodyFrame bodyFrame(const CarLook& look) {
+  const float top = look.rideHeight + look.hullHeight;
+  const float cabinFront = look.cabinShift + look.cabinLength / 2;
+  return {top, cabinFront + windscreenLength(look), top + look.cabinHeight, cabinFront};
+}
+
+GameObject* buildCarBody(GameObject* root, const CarLook& look, Material* bodyMaterial, MaterialLibrary& materials) {
+  GameObject* body = addPiece(root, "Body", MeshKind::Box, bodyMaterial,
+                              {{0, look.rideHeight + look.hullHeight / 2, 0}, {look.width, look.hullHeight, look.length}});
+  auto* mirror = body->addComponent<PaintMirror>();
+  addPaintedPanels(root->createChild("Panels"), look, bodyMaterial, mirror->panels);
+  addGlass(root, look, materials);
+  addTrimAndLights(root, look, materials);
+  return body;
+}
+
+}  // namespace ot

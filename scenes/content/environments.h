@@ -1,0 +1,36 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace ot {
+
+// What lines the road of an environment.
+enum class SceneryKind { Hills, Buildings, Forest, Desert, Snow, StreetLights, Coast };
+
+// The look of one race scene: sky, fog, ground, road and what stands beside it.
+struct Environment {
+  std::string_view sceneName;
+  std::string_view title;  // shown on the loading screen
+  Color sky;
+  Color fog;
+  float fogStart;
+  float fogEnd;
+  Color ground;
+  Color road;
+  Color laneMark;
+  Color kerb;
+  Color sceneryMain;    // trunks, walls, rocks
+  Color sceneryAccent;  // crowns, windows, snow caps, lamps
+  Color mountains;
+  SceneryKind scenery;
+  bool sceneryVariants;  // five scenery variants, one picked at random
+};
+
+// Every race scene in build-list order.
+const std::vector<Environment>& environments();
+// The environment of a scene, or null when the scene is no race scene.
+const Environment* environmentFor(std::string_view sceneName);
+
+}  // namespace ot

@@ -1,0 +1,30 @@
+#include "scenes/content/mesh_piece.h"
+
+#include "platform/engine/material_library.h"
+
+namespace ot {
+
+GameObject* addPiece(GameObject* parent, std::string name, MeshKind mesh, Material* material,
+                     const PiecePlacement& placement) {
+  GameObject* piece = parent->createChild(std::move(name));
+  piece->transform().localPosition = placement.position;
+  piece->transform().localScale = placement.scale;
+  piece->transform().setLocalEulerAngles(placement.euler);
+  auto* renderer = piece->addComponent<MeshRenderer>();
+  renderer->mesh = mesh;
+  renderer->material = material;
+  return piece;
+}
+
+}  // namespace ot
+
+namespace ot {
+
+Material* sharedMaterial(MaterialLibrary& materials, const std::string& name, Color color, bool emissive) {
+  const bool isNew = materials.find(name) == nullptr;
+  Material* material = materials.get(name, color);
+  if (isNew) material->emissive = emissive;
+  return material;
+}
+
+}  // namespace ot

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+
+namespace ot {
+
+// Where a piece of a built model sits, relative to its parent.
+struct PiecePlacement {
+  PiecePlacement(Vec3 at, Vec3 size = {1, 1, 1}, Vec3 angles = {}) : position(at), scale(size), euler(angles) {}
+  Vec3 position;
+  Vec3 scale;
+  Vec3 euler;
+};
+
+// Adds a child drawn as one mesh: the building block of cars, items and the garage.
+GameObject* addPiece(GameObject* parent, std::string name, MeshKind mesh, Material* material,
+                     const PiecePlacement& placement);
+
+}  // namespace ot
+
+namespace ot {
+
+class MaterialLibrary;
+
+// A material shared by name; `color` and `emissive` apply when it is first made.
+Material* sharedMaterial(MaterialLibrary& materials, const std::string& name, Color color, bool emissive = false);
+
+}  // namespace ot

@@ -1,0 +1,105 @@
+#include "scenes/garage_set.h"
+
+#include <string>
+
+#include "menu/cam_main_menu.h"
+#include "menu/main_menu_camera_control.h"
+#include "menu/main_menu_car_script.h"
+#include "menu/main_screen_car.h"
+#include "menu/selection_camera_script.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/racing/chase_camera.h"
+#include "scenes/content/car_models.h"
+#include "scenes/content/garage_backdrop.h"
+#include "scenes/content/menu_road.h"
+#include "scenes/content/showroom_cars.h"
+
+namespace ot {
+namespace {
+
+constexpr Vec3 kGarageCameraAt{8.0f, 2.3f, 0};
+constexpr Vec3 kGarageCameraAims{0, 0.8f, 0};
+constexpr float kGarageFieldOfView = 38;
+constexpr float kShowroomYaw = 60;  // front three-quarter view from the camera's side
+constexpr Vec3 kMenuRoadAt{2000, 0, 0};
+constexpr Vec3 kPlayerCarSpawnAt{-5000, 0, 0};
+constexpr float kMenuFieldOfView = 26;
+
+GameObject* point(GameObject* parent, const std::string& name, Vec3 at) {
+  GameObject* p = parent->createChild(name);
+  p->transform().localPosition = at;
+  return p;
+}
+
+void addShowroomCars(GarageSet& set) {
+  GameObject* stand = set.root->createChild("ShowroomCars");
+  stand->transform().localPosition = {0, kTurntableTop, 0};
+  for (int i = 0; i < GarageSet::kCarCount; ++i) {
+    MainMenuCarScript* script = buildShowroomCar(set.root->scene(), stand, i);
+    script->transform().setLocalEulerAngles({0, kShowroomYaw, 0});
+    set.cars[i] = &script->gameObject();
+    set.carScripts[i] = script;
+  }
+}
+
+// Close-up points lie near the camera's line of sight: it glides without turning.
+void addCloseUpPoints(GarageSet& set) {
+  GameObject* points = set.root->createChild("CameraPoints");
+  set.spoilerPosition = point(points, "spoilerPosition", {4.6f, 2.0f, 0});
+  set.SmallPos = point(points, "SmallPos", {4.0f, 1.6f, 0});
+  set.TruckSpoiler = point(points, "TruckSpoiler", {5.2f, 2.6f, 0});
+  set.neonPosition = point(points, "neonPosition", {5.0f, 0.9f, 0});
+  set.rimPosition = point(points, "rimPosition", {3.6f, 0.9f, -1.4f});
+}
+
+void addGarageCamera(GarageSet& set) {
+  set.carSelectionCamera = point(set.root, "GarageCamera", kGarageCameraAt);
+  set.carSelectionCamera->transform().lookAt(kGarageCameraAims);
+  set.carSelectionCamera->addComponent<Camera>()->fieldOfView = kGarageFieldOfView;
+  SelectionCameraScript* glide = set.carSelectionCamera->addComponent<SelectionCameraScript>();
+  glide->spoilerPosition = set.spoilerPosition;
+  glide->SmallPos = set.SmallPos;
+  glide->TruckSpoiler = set.TruckSpoiler;
+  glide->neonPosition = set.neonPosition;
+  glide->rimPosition = set.rimPosition;
+  set.selectionCamera = glide;
+  set.carSelectionCamera->setActive(false);
+}
+
+void addMenuBackdrop(GarageSet& set) {
+  Scene& scene = set.root->scene();
+  GameObject* backdrop = point(set.root, "MenuBackdrop", kMenuRoadAt);
+  buildMenuRoad(backdrop, scene.engine().materials());
+  CarModel car = buildCarModel(scene, backdrop, GarageSet::kCarCount - 1);
+  car.root->name = "MenuBackdropCar";
+  car.root->tag = CamMainMenu::kFollowedTag;
+  auto* drive = car.root->addComponent<MainScreenCar>();
+  drive->FL = car.tyreFL;
+  drive->FR = car.tyreFR;
+  drive->RL = car.tyreRL;
+  drive->RR = car.tyreRR;
+  set.backdropCar = car.root;
+
+  set.maincamera = point(set.root, "MenuCamera", kMenuRoadAt + Vec3{0, 3, -7.5f});
+  set.maincamera->addComponent<Camera>()->fieldOfView = kMenuFieldOfView;
+  set.maincamera->addComponent<MainMenuCameraControl>();
+  set.maincamera->addComponent<ChaseCamera>();
+  set.maincamera->addComponent<CamMainMenu>();
+}
+
+}  // namespace
+
+GarageSet buildGarageSet(Scene& scene) {
+  GarageSet set;
+  set.root = scene.createObject("Garage");
+  buildGarageBackdrop(set.root, scene.engine().materials());
+  addShowroomCars(set);
+  addCloseUpPoints(set);
+  addGarageCamera(set);
+  addMenuBackdrop(set);
+  set.playerCarSpawn = point(set.root, "MenuPlayerCarSpawn", kPlayerCarSpawnAt);
+  return set;
+}
+
+}  // namespace ot
