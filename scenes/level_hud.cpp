@@ -1,7 +1,37 @@
 #include "scenes/level_hud.h"
 
+#include "race/level_manager.h"
+#include "race/scriptt.h"
+#include "scenes/ui/ui_kit.h"
+
 namespace ot {
 
-void buildLevelHud(Scene&, GameObject&, GameObject&, GameObject&) {}
+namespace {
+
+Text* buildTargetLabel(GameObject& hud) {
+  Text* label = ui::makeLabel(&hud, "TargetLabel", {290, 64, 700, 44}, "TARGET", ui::kBodySize, ui::kAccent);
+  label->bold = true;
+  return label;
+}
+
+Text* buildTargetBanner(GameObject& hud) {
+  Text* banner = ui::makeLabel(&hud, "TargetBanner", {90, 210, 1100, 120}, "TARGET", ui::kTitleSize, ui::kAccent);
+  banner->bold = true;
+  return banner;
+}
+
+}  // namespace
+
+void buildLevelHud(Scene& scene, GameObject& hudCanvas, GameObject& mainMenuButton, GameObject& restartButton) {
+  // A root of its own: the level is judged for as long as the scene lives, also once the
+  // race HUD has been put away for the end-of-race canvas.
+  GameObject* levels = scene.createObject("LevelManager");
+  auto* manager = levels->addComponent<LevelManager>();
+  manager->targetLabel = buildTargetLabel(hudCanvas);
+  manager->targetLabel2 = buildTargetBanner(hudCanvas);
+  auto* scriptt = levels->addComponent<Scriptt>();
+  scriptt->NextLevel = &mainMenuButton;
+  scriptt->Restart = &restartButton;
+}
 
 }  // namespace ot

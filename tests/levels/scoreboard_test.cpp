@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "levels/results_scene.h"
+#include "platform/racing/kit_settings.h"
+#include "race/scoreboard_ad_source.h"
+
+namespace ot {
+namespace {
+
+// A stand-in ad manager: holds an ad or not, and pays the reward when told to.
+class FakeAds : public RewardedInterstitialSource {
+ public:
+  bool holdsRewardedInterstitial() const override { return loaded; }
+  void showRewardedInterstitial(std::function<void()> onReward) override {
+    ++shows;
+    pending = std::move(onReward);
+  }
+  void earnReward() {
+    if (pending) pending();
+  }
+
+  bool loaded = false;
+  int shows = 0;
+  std::function<void()> pending;
+  std::shared_ptr<int> life = std::make_shared<int>(0);
+};
+
+struct ScoreboardTest : ::testing::Test {
+  void SetUp() override {
+    KitSettings::instance().reset();  // 100 / 50 / 20 / 30
+    RewardedInterstitialSource::registerSource(nullptr, {});
+  }
+  void TearDown() override { RewardedInterstitialSource::registerSource(nullptr, {}); }
+
+  void race(float d, int n, float h, float o, float s = 0) {
+    scene.tracker->distance = d;
+    scene.tracker->nearMisses = n;
+    scene.tracker->highSpeed = h;
+    scene.tracker->opposite = o;
+    scene.tracker->score = s;
+  }
+  int cash() { return fixture.store().getInt("Currency"); }
+
+  test::ResultsScene scene;
+  test::EngineFixture fixture{{scene.entry()}};
+};
+
+TEST_F(ScoreboardTest, WorkedExamplePaysTheCreditTwiceWithoutTheOppositeCash) {
+  fixture.frames(1);
+  race(12.345f, 7, 3.7f, 2.25f, 4321.9f);
+  scene.board->DisplayResults();
+
+  Scoreboard& b = *scene.board;
+  EXPECT_EQ(b.totalScore->text, "4321");
+  EXPECT_EQ(b.totalDistance->text, "12.35");
+  EXPECT_EQ(b.totalNearMiss->text, "7");
+  EXPECT_EQ(b.totalOverspeed->text, "3.7");
+  EXPECT_EQ(b.totalOppositeDirection->text, "2.3");
+  EXPECT_EQ(b.totalDistanceMoney->text, "1234");
+  EXPECT_EQ(b.totalNearMissMoney->text, "350");
+  EXPECT_EQ(b.totalOverspeedMoney->text, "74");
+  EXPECT_EQ(b.totalOppositeDirectionMoney->text, "67");
+  EXPECT_EQ(b.totalMoney->text, "1725");
+  EXPECT_EQ(b.subTotalMoney->text, "");
+  EXPECT_EQ(b.tempGold, 1725);
+  EXPECT_EQ(b.scoretemp, 1658);
+  EXPECT_EQ(cash(), 3316);
+  EXPECT_EQ(fixture.store().getInt("TEMPSCORE"), 1658);
+  EXPECT_TRUE(b.doubleScoreLabel->activeSelf());
+  EXPECT_FALSE(scene.tracker->gameObject().activeSelf());
+  EXPECT_TRUE(scene.ding->isPlaying());
+  EXPECT_EQ(scene.messages->received, (std::vector<std::string>{"Animate", "GetNumber"}));
+
+  b.HandleShowResult();
+  EXPECT_EQ(b.totalMoney->text, "3450");
+  EXPECT_EQ(cash(), 3316 + 3450);
+  EXPECT_EQ(b.tempGold, 3450);
+  EXPECT_TRUE(b.isVideoWatched);
+}
+
+TEST_F(ScoreboardTest, ZeroStatisticsShowZerosAndCreditNothing) {
+  fixture.store().setInt("Currency", 500);
+  fixture.frames(1);
+  scene.board->DisplayResults();
+  Scoreboard& b = *scene.board;
+  EXPECT_EQ(b.totalDistance->text, "0.00");
+  EXPECT_EQ(b.totalOverspeed->text, "0.0");
+  EXPECT_EQ(b.totalOppositeDirection->text, "0.0");
+  for (Text* label : {b.totalScore, b.totalNearMiss, b.totalDistanceMoney, b.totalNearMissMoney,
+                      b.totalOverspeedMoney, b.totalOppositeDirectionMoney, b.totalMoney})
+    EXPECT_EQ(label->text, "0");
+  EXPECT_EQ(cash(), 500);
+  EXPECT_EQ(fixture.store().getInt("TEMPSCORE"), 0);
+}
+
+TEST_F(ScoreboardTest, OppositeDirectionOnlyIsShownButPaidOnlyByTheDoubleReward) {
+  fixture.frames(1);
+  race(0, 0, 0, 2.25f);
+  scene.board->DisplayResults();
+  EXPECT_EQ(scene.board->totalMoney->text, "67");
+  EXPECT_EQ(cash(), 0);
+  EXPECT_TRUE(fixture.store().hasKey("TEMPSCORE"));
+  EXPECT_EQ(fixture.store().getInt("TEMPSCORE"), 0);
+  scene.board->HandleShowResult();
+  EXPECT_EQ(cash(), 134);
+  EXPECT_EQ(scene.board->totalMoney->text, "134");
+}
+
+TEST_F(ScoreboardTest, CashIsHeldAtTheLargestBalanceInsteadOfWrapping) {
+  fixture.store().setInt("Currency", INT_MAX - 10);
+  fixture.frames(1);
+  race(1e30f, INT_MAX, 1e30f, 1e30f, 1e30f);
+  scene.board->DisplayResults();
+  EXPECT_EQ(cash(), INT_MAX);
+  scene.board->HandleShowResult();
+  EXPECT_EQ(cash(), INT_MAX);
+  EXPECT_GT(scene.board->tempGold, 0);
+}
+
+TEST_F(ScoreboardTest, DoubleRewardButtonNeedsALoadedAdAndPaysOnce) {
+  fixture.frames(1);
+  race(12.345f, 7, 3.7f, 2.25f);
+  scene.board->DisplayResults();
+  const int paid = cash();
+
+  scene.board->ViewVideoAd();  // no ad manager registered
+  FakeAds ads;
+  RewardedInterstitialSource::registerSource(&ads, ads.life);
+  scene.board->ViewVideoAd();  // registered, but nothing loaded
+  EXPECT_EQ(ads.shows, 0);
+
+  ads.loaded = true;
+  scene.board->ViewVideoAd();
+  ASSERT_EQ(ads.shows, 1);
+  ads.earnReward();
+  EXPECT_EQ(cash(), paid) << "the reward waits for the main thread's next frame";
+  fixture.frames(1);
+  EXPECT_EQ(cash(), paid + 3450);
+
+  scene.board->ViewVideoAd();
+  EXPECT_EQ(ads.shows, 1);
+  EXPECT_EQ(cash(), paid + 3450);
+}
+
+TEST_F(ScoreboardTest, AnAdShownWithoutARewardLeavesTheButtonUsable) {
+  fixture.frames(1);
+  FakeAds ads;
+  ads.loaded = true;
+  RewardedInterstitialSource::registerSource(&ads, ads.life);
+  scene.board->ViewVideoAd();
+  scene.board->ViewVideoAd();
+  EXPECT_EQ(ads.shows, 2);
+  EXPECT_FALSE(scene.board->isVideoWatched);
+}
+
+TEST_F(ScoreboardTest, AnAdManagerWhoseObjectIsGoneCountsAsNotRegistered) {
+  fixture.frames(1);
+  FakeAds ads;
+  ads.loaded = true;
+  RewardedInterstitialSource::registerSource(&ads, ads.life);
+  ads.life.reset();
+  scene.board->ViewVideoAd();
+  EXPECT_EQ(ads.shows, 0);
+}
+
+TEST_F(ScoreboardTest, EndAudioStopsTheDingAndPropertiesFollowTheKit) {
+  fixture.frames(1);
+  scene.board->DisplayResults();
+  scene.board->endAudio();
+  EXPECT_FALSE(scene.ding->isPlaying());
+  KitSettings::instance().oppositeMoney = 7;
+  EXPECT_EQ(scene.board->totalOppositeDirectionMP(), 7);
+  EXPECT_EQ(scene.board->totalDistanceMoneyMP(), 100);
+}
+
+TEST(ScoreboardWithoutTracker, OnlyTheDingPlays) {
+  test::ResultsScene scene;
+  test::EngineFixture fixture{{scene.entry(false)}};
+  fixture.frames(1);
+  scene.board->DisplayResults();
+  EXPECT_TRUE(scene.ding->isPlaying());
+  EXPECT_EQ(scene.board->totalMoney->text, "");
+  EXPECT_FALSE(scene.board->doubleScoreLabel->activeSelf());
+  EXPECT_FALSE(fixture.store().hasKey("Currency"));
+  EXPECT_TRUE(scene.messages->received.empty());
+}
+
+}  // namespace
+}  // namespace ot
