@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
@@ -17,8 +19,10 @@ class CountingLabel : public Component {
   bool counting = false;
 
  private:
+  void startCounting();
   double elapsed_ = 0;
   int decimals_ = 0;
+  std::string finalText_;  // the text as written, shown again exactly at the end
 };
 
 // An element that slides in from an offset when told "Animate". One whose object name
@@ -37,6 +41,7 @@ class SlidingElement : public Component {
   bool arrived = false;
 
  private:
+  void arrive();
   Vec2 home_;
   double elapsed_ = -1;  // < 0: not moving
 };

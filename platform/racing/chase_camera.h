@@ -21,6 +21,7 @@ class ChaseCamera : public Component {
 
  private:
   void handOver();
+  Handle<GameObject> mirrors_;  // the scene's "Mirrors", looked up when the camera starts
 };
 
 }  // namespace ot

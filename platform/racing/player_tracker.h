@@ -14,6 +14,7 @@ class PlayerTracker : public Component {
  public:
   static constexpr float kHighSpeedKmh = 100;
   static constexpr float kOppositeMinKmh = 50;
+  static constexpr float kNearMissBonus = 100;  // score points per near miss
   enum class Stat { Speed, Distance, Score, NearMisses, HighSpeed, Opposite };
 
   std::string_view className() const override { return "PlayerTracker"; }
@@ -29,6 +30,7 @@ class PlayerTracker : public Component {
   float opposite = 0;
   bool onOncomingSide = false;  // set by the traffic of a two-way road
   bool raceEnded = false;       // statistics stop changing
+  bool crashed = false;         // the race ended in a crash (the director polls it)
 
   // A traffic car passed close: count it, with a bonus, sound and a pop-up.
   void registerNearMiss();
@@ -41,6 +43,9 @@ class PlayerTracker : public Component {
 
  private:
   void applyForced();
+  void accumulate(float dt);
+  bool touchesTraffic() const;
+  void play(const std::string& clip);
   VehicleController* vehicle_ = nullptr;
   std::optional<float> forced_[6];
 };

@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "platform/engine/handle.h"
 
 namespace ot {
+
+class TrafficManager;
+class VehicleController;
 
 // The autopilot: drives the player's car through traffic, changing lanes around slower
 // cars ahead, so scripts and demos can finish races and levels.
@@ -13,6 +17,15 @@ class RaceBot : public Component {
 
   float cruiseKmh = 0;  // 0: as fast as the car goes
   int targetLane = 1;
+
+ private:
+  struct Lane;
+  Lane scanLane(int lane, float fromX, float toX) const;
+  void chooseLane(VehicleController& vehicle);
+  void holdSpeed(VehicleController& vehicle);
+  void steerToLane(VehicleController& vehicle);
+  bool laneSafe(int lane, float speed) const;
+  Handle<TrafficManager> traffic_;
 };
 
 }  // namespace ot

@@ -35,7 +35,7 @@ class RaceDirector : public Component {
   std::vector<float> rangeTopSpeed;         // km/h gained over five engine levels, per car
   bool menuScene = false;                   // the garage's director: spawns, never races
   GameObject* spawnPoint = nullptr;
-  GameObject* gameOverCanvas = nullptr;
+  GameObject* gameOverCanvas = nullptr;     // hidden in the scene until the race ends
   GameObject* pausePanel = nullptr;
   GameObject* raceHud = nullptr;
   std::function<void()> displayResults;     // the results screen, called once per race
@@ -64,9 +64,17 @@ class RaceDirector : public Component {
   void writeLatestScore();
   void reloadThroughLoadScreen(const std::string& sceneName);
   int carIndex() const;
+  void equip(GameObject& car);
+  void findDressingParts(GameObject& car);
+  void countDown();
+  PlayerTracker* tracker() const;
 
   Handle<GameObject> player_;
+  Handle<GameObject> chassis_;
+  Handle<GameObject> wheels_;
   bool endScreenShown_ = false;
+  int checkpointsPassed_ = 0;
+  double loadedAt_ = 0;  // unscaled time the director was created
 };
 
 }  // namespace ot

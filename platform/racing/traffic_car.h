@@ -7,6 +7,10 @@ namespace ot {
 // sets it again when the car is recycled ahead of the player.
 class TrafficCar : public Component {
  public:
+  static constexpr float kLength = 4.5f;  // metres, the size of its collider
+  static constexpr float kWidth = 2.0f;
+  static constexpr float kHeight = 1.5f;
+
   std::string_view className() const override { return "TrafficCar"; }
   void inspect(Inspector& in) override;
   void fixedUpdate() override;
@@ -15,6 +19,9 @@ class TrafficCar : public Component {
   float speedKmh = 80;
   int lane = 0;
   bool oncoming = false;  // drives towards the player (two-way roads)
+
+  // Metres per second along +z (negative for oncoming cars).
+  float velocityZ() const { return (oncoming ? -speedKmh : speedKmh) / 3.6f; }
 };
 
 }  // namespace ot

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/handle.h"
 
 namespace ot {
 
 class Scene;
+class TrafficCar;
 
 // Builds one traffic car model under `parent` (a style index picks its look).
 using TrafficPrefab = std::function<GameObject*(Scene& scene, GameObject* parent, int style)>;
@@ -31,6 +33,22 @@ class TrafficManager : public Component {
   int mode = 0;            // RaceDirector::Mode
 
   float laneCentre(int lane, bool oncoming) const;
+  bool twoWay() const { return mode == 1; }
+  // How far either side of the road's centre line the tarmac goes.
+  float roadHalfWidth() const;
+  const std::vector<TrafficCar*>& cars() const { return cars_; }
+
+ private:
+  void ensurePool();
+  GameObject* buildCar(int index);
+  void place(TrafficCar& car, float fromZ, float toZ);
+  bool laneClear(const TrafficCar& car, int lane, bool oncoming, float z) const;
+  void followLeaders();
+  void recycle();
+
+  std::vector<TrafficCar*> cars_;
+  std::vector<float> desiredKmh_;
+  Handle<GameObject> player_;
 };
 
 }  // namespace ot

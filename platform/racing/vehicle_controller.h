@@ -23,6 +23,8 @@ class VehicleController : public Component {
   float brakeTorque = 2500;         // N·m at full brake
   float engineTorque = 4200;        // N·m at full gas
   float mass = 1400;                // kg
+  float wheelRadius = 0.35f;        // m: turns torque into force at the road
+  float roadHalfWidth = 5.4f;       // m either side of x = 0 the car's centre may reach
   bool steerByTilt = false;
   bool canControl = true;           // false once the race has ended
   bool externalInput = false;       // a bot sets gas, brake and steer itself
@@ -45,10 +47,17 @@ class VehicleController : public Component {
   float speedMetresPerSecond() const { return speed_; }
   void setSpeedKmh(float kmh) { speed_ = kmh / 3.6f; }
   float lateralVelocity() const { return lateral_; }
+  // Wheel angle at full lock for the current speed, degrees.
+  float currentSteerAngle() const;
+  // Deceleration of a full brake, m/s².
+  float fullBrakeDeceleration() const { return brakeTorque / (wheelRadius * mass); }
   void stop() { speed_ = lateral_ = 0; }
 
  private:
   void readInputs();
+  void bindPedals();
+  void moveAlong(float dt);
+  void moveAcross(float dt);
   float speed_ = 0;    // m/s along the road
   float lateral_ = 0;  // m/s across it
 };

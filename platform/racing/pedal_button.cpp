@@ -1,0 +1,38 @@
+#include "platform/racing/pedal_button.h"
+
+#include "platform/engine/button.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
+#include "platform/engine/image.h"
+#include "platform/racing/kit_keys.h"
+#include "platform/store/save_store.h"
+
+namespace ot {
+
+namespace {
+constexpr int kAutomaticGas = 1;
+}
+
+void PedalButton::inspect(Inspector& in) {
+  Component::inspect(in);
+  in.field("held", held);
+  in.field("forceHeld", forceHeld);
+}
+
+void PedalButton::start() {
+  if (role != Role::Gas) return;
+  // The gas pedal applies the automatic-gas choice itself: held for good and out of sight.
+  bool automatic = engine().prefs().getInt(kitkeys::kAutoRace) == kAutomaticGas;
+  forceHeld = automatic;
+  Button* button = getComponent<Button>();
+  if (button) button->interactable = !automatic;
+  Image* image = button && button->targetGraphic ? button->targetGraphic : getComponent<Image>();
+  if (image) image->color = automatic ? Color{0, 0, 0, 0} : Color{1, 1, 1, 1};
+}
+
+void PedalButton::update() {
+  Button* button = getComponent<Button>();
+  held = forceHeld || (button && button->pressed);
+}
+
+}  // namespace ot
