@@ -26,6 +26,9 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   crossScene();  // makes the cross-scene fields readable by name before any scene uses them
   engine_ = std::make_unique<Engine>(config);
   engine_->log().setSink(std::move(sink));
+  // Headless runs never start a browser; the window app replaces this with one that does.
+  Engine& engine = *engine_;
+  engine_->application().setUrlOpener([&engine](const std::string& url) { engine.log().info("open URL " + url); });
   engine_->scenes().setBuildList(gameBuildList());
   engine_->scenes().loadScene(0);
   engine_->scenes().applyPendingLoad();

@@ -4,6 +4,7 @@
 
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/window_app.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
     std::cerr << "overtake: " << parsed.error << "\n" << ot::usageText();
     return 2;
   }
-  return ot::runHeadless(*parsed.options);
+  return parsed.options->headless ? ot::runHeadless(*parsed.options) : ot::runWindow(*parsed.options);
 }

@@ -1,7 +1,40 @@
 #include "app/render_commands.h"
 
+#include <filesystem>
+#include <memory>
+
+#include "app/console/console.h"
+#include "app/game_session.h"
+#include "platform/render/screenshot_writer.h"
+
 namespace ot {
 
-void addRenderCommands(Console&) {}
+namespace {
+
+bool endsWithPng(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+std::string screenshotPath(const std::string& dir, const std::string& name) {
+  std::filesystem::path path(name);
+  if (path.is_relative()) path = std::filesystem::path(dir) / path;
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+  return path.string();
+}
+
+}  // namespace
+
+void addRenderCommands(Console& console) {
+  auto writer = std::make_shared<ScreenshotWriter>();
+  console.addCommand("screenshot", [&console, writer](const std::vector<Token>& a) -> std::string {
+    if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
+    GameSession& session = console.session();
+    return writer->capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
+  });
+}
 
 }  // namespace ot

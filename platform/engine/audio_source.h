@@ -14,6 +14,7 @@ class AudioSource : public Component {
   void inspect(Inspector& in) override {
     Component::inspect(in);
     in.field("volume", volume);
+    in.field("pitch", pitch);
     in.field("isPlaying", playing_);
   }
   void awake() override {
@@ -22,6 +23,7 @@ class AudioSource : public Component {
 
   std::string clip;  // "engine", "ding", "crash", "whoosh", "click", "music"
   float volume = 1;
+  float pitch = 1;  // playback speed of the sound (the engine hum follows the revs)
   bool loop = false;
   bool playOnAwake = false;
 

@@ -1,0 +1,192 @@
+#include "app/window_app.h"
+
+#include <SDL2/SDL.h>
+
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "app/game_session.h"
+#include "app/window_url_opener.h"
+#include "platform/engine/event_system.h"
+#include "platform/render/audio_output.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/screenshot_writer.h"
+#include "platform/render/window_input.h"
+
+namespace ot {
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+std::string timeStampedName() {
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  return std::string("overtake-") + stamp + ".png";
+}
+
+// The desktop game: one window, the engine driven at the display's pace with the real
+// frame time, input from mouse, touch and keyboard, sound, screenshots on F12.
+class WindowApp {
+ public:
+  ~WindowApp();
+  // Returns an empty string when the window, fonts and save are ready.
+  std::string open(const Options& options);
+  void run();
+
+ private:
+  bool handleEvents();
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void frame(double seconds);
+  void draw();
+  void saveScreenshot();
+  Letterbox letterbox() const;
+  Vec2 outputScale() const;
+  Vec2 windowSize() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frameRenderer_;
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<AudioOutput> audio_;
+  ScreenshotWriter screenshots_;
+  EventSystem events_;
+  WindowInput input_;
+  std::string screenshotDir_;
+  bool focused_ = true;
+  bool closed_ = false;
+};
+
+WindowApp::~WindowApp() {
+  audio_.reset();
+  session_.reset();
+  frameRenderer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+std::string WindowApp::open(const Options& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
+  std::string error;
+  frameRenderer_ = FrameRenderer::create(renderer_, error);
+  if (!frameRenderer_) return error;
+  auto sink = [](const LogLine& line) { std::cerr << Log::format(line) << std::endl; };
+  GameSession::Result created = GameSession::create(options, sink);
+  if (!created.session) return created.error;
+  session_ = std::move(created.session);
+  screenshotDir_ = options.screenshotDir;
+  Engine& engine = session_->engine();
+  engine.application().setUrlOpener([&engine](const std::string& url) {
+    engine.log().info("open URL " + url);
+    if (!openInBrowser(url)) engine.log().error("could not start xdg-open for " + url);
+  });
+  audio_ = AudioOutput::open(error);
+  if (!audio_) std::cerr << "overtake: " << error << " (playing without sound)" << std::endl;
+  return "";
+}
+
+void WindowApp::run() {
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  Application& application = session_->engine().application();
+  while (handleEvents()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    frame(static_cast<double>(now - last) / static_cast<double>(frequency));
+    last = now;
+    if (application.quitRequested()) break;
+    draw();
+    int rate = application.targetFrameRate > 0 ? application.targetFrameRate : kDefaultFrameRate;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+    double spare = 1.0 / rate - spent;
+    if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+  }
+}
+
+bool WindowApp::handleEvents() {
+  SDL_Event event;
+  Engine& engine = session_->engine();
+  Letterbox box = letterbox();
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) saveScreenshot();
+    input_.handle(event, engine, events_, box, outputScale(), windowSize());
+  }
+  return !closed_;
+}
+
+void WindowApp::handleWindowEvent(const SDL_WindowEvent& event) {
+  bool focused = focused_;
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+  if (focused == focused_) return;
+  focused_ = focused;
+  session_->engine().setApplicationPaused(!focused);
+}
+
+void WindowApp::frame(double seconds) {
+  Engine& engine = session_->engine();
+  input_.prepareFrame(engine.input(), seconds);
+  events_.process(engine);
+  engine.frame(seconds);
+  if (audio_) audio_->sync(engine);
+}
+
+void WindowApp::draw() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  frameRenderer_->draw(session_->engine(), w, h);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowApp::saveScreenshot() {
+  std::string path = screenshotDir_ + "/" + timeStampedName();
+  Log& log = session_->engine().log();
+  std::string error = screenshots_.capture(session_->engine(), path);
+  if (error.empty())
+    log.info("screenshot " + path);
+  else
+    log.error(error);
+}
+
+Letterbox WindowApp::letterbox() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Letterbox::fit(w, h);
+}
+
+Vec2 WindowApp::outputScale() const {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  return {ww > 0 ? static_cast<float>(ow) / ww : 1.0f, wh > 0 ? static_cast<float>(oh) / wh : 1.0f};
+}
+
+Vec2 WindowApp::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+  WindowApp app;
+  if (std::string error = app.open(options); !error.empty()) {
+    std::cerr << "overtake: " << error << std::endl;
+    return 2;
+  }
+  app.run();
+  return 0;
+}
+
+}  // namespace ot

@@ -1,0 +1,52 @@
+#include "platform/render/audio_output.h"
+
+#include <vector>
+
+#include "platform/engine/audio_source.h"
+#include "platform/engine/game_object.h"
+
+namespace ot {
+
+std::unique_ptr<AudioOutput> AudioOutput::open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("no audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<AudioOutput> output(new AudioOutput());
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  wanted.callback = &AudioOutput::fill;
+  wanted.userdata = output.get();
+  output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (output->device_ == 0) {
+    error = std::string("no audio device: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(output->device_, 0);
+  return output;
+}
+
+AudioOutput::~AudioOutput() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::fill(void* self, Uint8* stream, int length) {
+  static_cast<AudioOutput*>(self)->mixer_.mix(reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float)));
+}
+
+void AudioOutput::sync(Engine& engine) {
+  std::vector<SourceState> states;
+  float master = engine.audio().masterVolume;
+  for (AudioSource* source : engine.findObjectsOfType<AudioSource>()) {
+    if (!source->enabled()) continue;
+    states.push_back({reinterpret_cast<uintptr_t>(source), soundForClip(source->clip), source->volume * master,
+                      source->pitch, source->loop, source->isPlaying(), source->playCount()});
+  }
+  mixer_.update(states);
+}
+
+}  // namespace ot

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/engine/camera.h"
+#include "platform/engine/math.h"
+
+namespace ot {
+
+// One camera's view of the world: world points into camera space (+z forward, +y up) and
+// perspective projection onto a viewport of the given size in pixels.
+class CameraView {
+ public:
+  CameraView(const Camera& camera, float viewportWidth, float viewportHeight);
+
+  Vec3 toCameraSpace(Vec3 world) const;
+  Vec2 project(Vec3 cameraSpace) const;  // pixels, origin at the viewport's top left
+  Vec3 position() const { return position_; }
+  float nearClip() const { return near_; }
+  float farClip() const { return far_; }
+
+ private:
+  Vec3 position_;
+  Quat inverseRotation_;
+  float focal_;
+  float halfWidth_;
+  float halfHeight_;
+  float near_;
+  float far_;
+};
+
+}  // namespace ot

@@ -1,0 +1,20 @@
+#include "platform/render/key_names.h"
+
+namespace ot {
+
+std::string keyNameFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return "escape";
+    case SDLK_AC_BACK: return "escape";  // a phone's back button
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    case SDLK_SPACE: return "space";
+    case SDLK_c: return "c";
+    case SDLK_p: return "p";
+    default: return "";
+  }
+}
+
+}  // namespace ot

@@ -1,0 +1,84 @@
+#include "platform/render/mesh_shapes.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace ot {
+
+namespace {
+
+constexpr int kCylinderSegments = 12;
+
+MeshFace face(std::initializer_list<Vec3> corners, Vec3 normal, bool twoSided = false) {
+  MeshFace f;
+  for (Vec3 c : corners) f.corners.add(c);
+  f.normal = normalized(normal);
+  f.twoSided = twoSided;
+  return f;
+}
+
+std::vector<MeshFace> boxFaces() {
+  const float h = 0.5f;
+  return {
+      face({{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}}, {0, 0, -1}),
+      face({{-h, -h, h}, {-h, h, h}, {h, h, h}, {h, -h, h}}, {0, 0, 1}),
+      face({{-h, -h, -h}, {-h, h, -h}, {-h, h, h}, {-h, -h, h}}, {-1, 0, 0}),
+      face({{h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h}}, {1, 0, 0}),
+      face({{-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}}, {0, 1, 0}),
+      face({{-h, -h, -h}, {-h, -h, h}, {h, -h, h}, {h, -h, -h}}, {0, -1, 0}),
+  };
+}
+
+std::vector<MeshFace> wedgeFaces() {
+  const float h = 0.5f;
+  return {
+      face({{-h, -h, -h}, {-h, -h, h}, {h, -h, h}, {h, -h, -h}}, {0, -1, 0}),
+      face({{-h, -h, h}, {-h, h, h}, {h, h, h}, {h, -h, h}}, {0, 0, 1}),
+      face({{-h, -h, -h}, {h, -h, -h}, {h, h, h}, {-h, h, h}}, {0, 1, -1}),
+      face({{-h, -h, -h}, {-h, h, h}, {-h, -h, h}}, {-1, 0, 0}),
+      face({{h, -h, -h}, {h, -h, h}, {h, h, h}}, {1, 0, 0}),
+  };
+}
+
+std::vector<MeshFace> cylinderFaces() {
+  const float h = 0.5f;
+  const float step = 2 * 3.14159265358979f / kCylinderSegments;
+  std::vector<MeshFace> faces;
+  MeshFace left = face({}, {-1, 0, 0});
+  MeshFace right = face({}, {1, 0, 0});
+  for (int i = 0; i < kCylinderSegments; ++i) {
+    float a0 = step * i, a1 = step * (i + 1), mid = (a0 + a1) / 2;
+    Vec3 p0{0, h * std::cos(a0), h * std::sin(a0)};
+    Vec3 p1{0, h * std::cos(a1), h * std::sin(a1)};
+    faces.push_back(face({{-h, p0.y, p0.z}, {h, p0.y, p0.z}, {h, p1.y, p1.z}, {-h, p1.y, p1.z}},
+                         {0, std::cos(mid), std::sin(mid)}));
+    right.corners.add({h, p0.y, p0.z});
+    left.corners.add({-h, p0.y, p0.z});
+  }
+  faces.push_back(left);
+  faces.push_back(right);
+  return faces;
+}
+
+std::vector<MeshFace> quadFaces() {
+  const float h = 0.5f;
+  return {face({{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}, {0, 1, 0}, true)};
+}
+
+}  // namespace
+
+const std::vector<MeshFace>& unitMeshFaces(MeshKind kind) {
+  static const std::vector<MeshFace> box = boxFaces();
+  static const std::vector<MeshFace> wedge = wedgeFaces();
+  static const std::vector<MeshFace> cylinder = cylinderFaces();
+  static const std::vector<MeshFace> quad = quadFaces();
+  switch (kind) {
+    case MeshKind::Wedge: return wedge;
+    case MeshKind::Cylinder: return cylinder;
+    case MeshKind::Quad: return quad;
+    case MeshKind::Box: break;
+  }
+  return box;
+}
+
+}  // namespace ot

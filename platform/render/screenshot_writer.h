@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/offscreen_target.h"
+
+namespace ot {
+
+// Draws the current frame into a 1280x720 software surface and writes it as PNG. Works
+// with no display; the fonts are opened on the first picture.
+class ScreenshotWriter {
+ public:
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+
+  // Returns an empty string on success, otherwise the reason.
+  std::string capture(Engine& engine, const std::string& path);
+  // Draws without saving; the target holds the picture. Null with a reason on failure.
+  const OffscreenTarget* draw(Engine& engine, std::string& error);
+
+ private:
+  std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<FrameRenderer> renderer_;
+};
+
+}  // namespace ot

@@ -1,0 +1,50 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <map>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/event_system.h"
+#include "platform/render/letterbox.h"
+
+namespace ot {
+
+// Turns the window's SDL events into the engine's input: the mouse is finger 0, touch
+// fingers take the next free ids (two give a pinch), Ctrl+wheel is a pinch, the plain
+// wheel scrolls the view under the pointer, the arrow keys tilt (eased) and are held as
+// keys, and the game's other keys are pressed by name.
+class WindowInput {
+ public:
+  static constexpr float kTiltPerSecond = 3.0f;  // how fast held arrows tilt the phone
+  static constexpr float kWheelPinch = 40.0f;    // pinch distance per wheel notch
+  static constexpr float kWheelScroll = 60.0f;   // scroll distance per wheel notch
+
+  // outputScale converts window coordinates to output pixels (high-density displays).
+  void handle(const SDL_Event& event, Engine& engine, EventSystem& events, const Letterbox& box, Vec2 outputScale,
+              Vec2 windowSize);
+  // Fills the touches, pointer and tilt of the coming frame of dt seconds.
+  void prepareFrame(Input& input, double dt);
+
+ private:
+  struct Finger {
+    Vec2 position;
+    Vec2 reported;
+    bool began = true;
+    bool ended = false;
+  };
+
+  void fingerDown(int id, Vec2 canvasPoint);
+  void fingerMoved(int id, Vec2 canvasPoint);
+  void fingerUp(int id, Vec2 canvasPoint);
+  void handleKey(const SDL_KeyboardEvent& key, Input& input);
+  int freeFingerId() const;
+
+  std::map<int, Finger> fingers_;
+  std::map<SDL_FingerID, int> touchIds_;
+  bool mouseHeld_ = false;
+  bool leftHeld_ = false;
+  bool rightHeld_ = false;
+  float tilt_ = 0;
+};
+
+}  // namespace ot

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/camera_view.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/polygon.h"
+#include "render_fixture.h"
+
+namespace ot {
+namespace {
+
+struct ProjectionTest : ::testing::Test {
+  Camera* camera = nullptr;  // before the fixture: its builder sets it
+  test::EngineFixture f{{{"s", [this](Scene& s) { camera = test::RenderScene::addCamera(s, "Camera", {0, 0, 0}); }}}};
+};
+
+TEST_F(ProjectionTest, PointsAheadLandWhereTheCameraLooks) {
+  CameraView view(*camera, 1280, 720);
+  Vec2 centre = view.project(view.toCameraSpace({0, 0, 10}));
+  EXPECT_NEAR(centre.x, 640, 1e-3);
+  EXPECT_NEAR(centre.y, 360, 1e-3);
+  Vec2 rightUp = view.project(view.toCameraSpace({1, 1, 10}));
+  EXPECT_GT(rightUp.x, 640);
+  EXPECT_LT(rightUp.y, 360);
+  // 60 degrees vertical: a point at tan(30) * depth above the axis sits on the top edge.
+  Vec2 top = view.project(view.toCameraSpace({0, std::tan(3.14159265f / 6) * 10, 10}));
+  EXPECT_NEAR(top.y, 0, 0.05);
+}
+
+TEST_F(ProjectionTest, FollowsTheCameraPositionRotationAndFieldOfView) {
+  camera->transform().localPosition = {5, 0, 0};
+  camera->transform().setLocalEulerAngles({0, 90, 0});  // now looking along +x
+  CameraView turned(*camera, 1280, 720);
+  Vec3 ahead = turned.toCameraSpace({15, 0, 0});
+  EXPECT_NEAR(ahead.z, 10, 1e-4);
+  EXPECT_NEAR(ahead.x, 0, 1e-4);
+  camera->transform().setLocalEulerAngles({0, 0, 0});
+  camera->transform().localPosition = {0, 0, 0};
+  Vec2 wide = CameraView(*camera, 1280, 720).project({1, 0, 10});
+  camera->fieldOfView = 20;
+  Vec2 narrow = CameraView(*camera, 1280, 720).project({1, 0, 10});
+  EXPECT_GT(narrow.x - 640, (wide.x - 640) * 2.5f);
+}
+
+TEST(PolygonClipTest, NearPlaneKeepsOnlyWhatIsInFront) {
+  Polygon3 square;
+  for (Vec3 p : {Vec3{-1, -1, -1}, Vec3{1, -1, -1}, Vec3{1, 1, 3}, Vec3{-1, 1, 3}}) square.add(p);
+  Polygon3 clipped = clipNear(square, 1);
+  ASSERT_EQ(clipped.count, 4);
+  for (int i = 0; i < clipped.count; ++i) EXPECT_GE(clipped.corners[i].z, 1 - 1e-5);
+  Polygon3 behind;
+  for (Vec3 p : {Vec3{0, 0, -2}, Vec3{1, 0, -2}, Vec3{0, 1, -3}}) behind.add(p);
+  EXPECT_EQ(clipNear(behind, 0.3f).count, 0);
+}
+
+TEST(PolygonClipTest, ScreenClipStaysInsideTheRectangle) {
+  Polygon2 huge;
+  for (Vec2 p : {Vec2{-5000, -5000}, Vec2{5000, -5000}, Vec2{5000, 5000}, Vec2{-5000, 5000}}) huge.add(p);
+  Polygon2 clipped = clipToRect(huge, 0, 0, 1280, 720);
+  ASSERT_EQ(clipped.count, 4);
+  for (int i = 0; i < clipped.count; ++i) {
+    EXPECT_GE(clipped.corners[i].x, 0);
+    EXPECT_LE(clipped.corners[i].x, 1280);
+    EXPECT_GE(clipped.corners[i].y, 0);
+    EXPECT_LE(clipped.corners[i].y, 720);
+  }
+}
+
+TEST(LetterboxTest, FitsTheCanvasAndMapsBack) {
+  struct Case {
+    int w, h;
+    float scale, x, y;
+  };
+  for (Case c : {Case{1280, 720, 1, 0, 0}, Case{2560, 1440, 2, 0, 0}, Case{1280, 1000, 1, 0, 140},
+                 Case{1000, 360, 0.5f, 180, 0}, Case{3, 2, 3.0f / 1280, 0, (2 - 720 * 3.0f / 1280) / 2}}) {
+    Letterbox box = Letterbox::fit(c.w, c.h);
+    EXPECT_NEAR(box.scale, c.scale, 1e-5) << c.w << "x" << c.h;
+    EXPECT_NEAR(box.x, c.x, 1e-3);
+    EXPECT_NEAR(box.y, c.y, 1e-3);
+    Vec2 back = box.toCanvas(box.toOutput(Vec2{300, 200}));
+    EXPECT_NEAR(back.x, 300, 1e-2);
+    EXPECT_NEAR(back.y, 200, 1e-2);
+  }
+}
+
+}  // namespace
+}  // namespace ot
