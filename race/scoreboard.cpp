@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "menu/rewarded_ads_link.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -9,7 +10,6 @@
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/store/save_store.h"
-#include "race/scoreboard_ad_source.h"
 #include "race/scoreboard_earnings.h"
 #include "race/scoreboard_text.h"
 #include "save/cross_scene_state.h"
@@ -109,7 +109,7 @@ void Scoreboard::credit(int64_t amount) {
 }
 
 void Scoreboard::ViewVideoAd() {
-  RewardedInterstitialSource* ads = RewardedInterstitialSource::registered();
+  RewardedAdsLink* ads = RewardedAdsLink::registered();
   if (!ads || isVideoWatched || !ads->holdsRewardedInterstitial()) return;
   ads->showRewardedInterstitial(rewardCallback());
 }

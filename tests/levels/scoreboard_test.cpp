@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
 
 #include "levels/results_scene.h"
 #include "platform/racing/kit_settings.h"
-#include "race/scoreboard_ad_source.h"
+#include "menu/rewarded_ads_link.h"
 
 namespace ot {
 namespace {
 
 // A stand-in ad manager: holds an ad or not, and pays the reward when told to.
-class FakeAds : public RewardedInterstitialSource {
+class FakeAds : public RewardedAdsLink {
  public:
   bool holdsRewardedInterstitial() const override { return loaded; }
   void showRewardedInterstitial(std::function<void()> onReward) override {
@@ -25,15 +24,14 @@ class FakeAds : public RewardedInterstitialSource {
   bool loaded = false;
   int shows = 0;
   std::function<void()> pending;
-  std::shared_ptr<int> life = std::make_shared<int>(0);
 };
 
 struct ScoreboardTest : ::testing::Test {
   void SetUp() override {
     KitSettings::instance().reset();  // 100 / 50 / 20 / 30
-    RewardedInterstitialSource::registerSource(nullptr, {});
+    RewardedAdsLink::setRegistered(nullptr);
   }
-  void TearDown() override { RewardedInterstitialSource::registerSource(nullptr, {}); }
+  void TearDown() override { RewardedAdsLink::setRegistered(nullptr); }
 
   void race(float d, int n, float h, float o, float s = 0) {
     scene.tracker->distance = d;
@@ -128,7 +126,7 @@ TEST_F(ScoreboardTest, DoubleRewardButtonNeedsALoadedAdAndPaysOnce) {
 
   scene.board->ViewVideoAd();  // no ad manager registered
   FakeAds ads;
-  RewardedInterstitialSource::registerSource(&ads, ads.life);
+  RewardedAdsLink::setRegistered(&ads);
   scene.board->ViewVideoAd();  // registered, but nothing loaded
   EXPECT_EQ(ads.shows, 0);
 
@@ -149,21 +147,11 @@ TEST_F(ScoreboardTest, AnAdShownWithoutARewardLeavesTheButtonUsable) {
   fixture.frames(1);
   FakeAds ads;
   ads.loaded = true;
-  RewardedInterstitialSource::registerSource(&ads, ads.life);
+  RewardedAdsLink::setRegistered(&ads);
   scene.board->ViewVideoAd();
   scene.board->ViewVideoAd();
   EXPECT_EQ(ads.shows, 2);
   EXPECT_FALSE(scene.board->isVideoWatched);
-}
-
-TEST_F(ScoreboardTest, AnAdManagerWhoseObjectIsGoneCountsAsNotRegistered) {
-  fixture.frames(1);
-  FakeAds ads;
-  ads.loaded = true;
-  RewardedInterstitialSource::registerSource(&ads, ads.life);
-  ads.life.reset();
-  scene.board->ViewVideoAd();
-  EXPECT_EQ(ads.shows, 0);
 }
 
 TEST_F(ScoreboardTest, EndAudioStopsTheDingAndPropertiesFollowTheKit) {
