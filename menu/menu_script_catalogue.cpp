@@ -50,6 +50,8 @@ void MenuScript::stepCar(int step) {
   showOnlyCarOnShow();
   CarGarageVisuals();
   setFillBars();
+  // The name and price follow at once, not only on the next frame.
+  showCarDisplay();
 }
 
 void MenuScript::showOnlyCarOnShow() {

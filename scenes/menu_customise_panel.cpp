@@ -1,0 +1,78 @@
+#include "menu/customisation_categories.h"
+#include "scenes/content/paint_colors.h"
+#include "scenes/menu_layout.h"
+#include "scenes/menu_widgets.h"
+
+namespace ot {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kCardWidth = 420;
+constexpr float kInner = 400;
+constexpr float kItemSize = 72;
+constexpr float kItemGap = 10;
+
+struct CategoryTab {
+  ItemCategory id;
+  const char* caption;
+  GameObject* MenuScript::*panel;
+  void (MenuScript::*selector)();
+};
+
+constexpr CategoryTab kTabs[] = {
+    {ItemCategory::Paint, "PAINT", &MenuScript::colorsSprite, &MenuScript::SelectColors},
+    {ItemCategory::Rim, "RIMS", &MenuScript::rimsSprite, &MenuScript::SelectRims},
+    {ItemCategory::Spoiler, "SPOILER", &MenuScript::spoilersSprite, &MenuScript::SelectSpoliers},
+    {ItemCategory::Hood, "HOOD", &MenuScript::hoodsSprite, &MenuScript::SelectHoods},
+    {ItemCategory::Neon, "NEON", &MenuScript::neonsSprite, &MenuScript::SelectNeons},
+};
+
+Color itemColor(ItemCategory id, int item) {
+  if (id == ItemCategory::Paint) return paintColors()[static_cast<size_t>(item - 1)];
+  return kCard;
+}
+
+Color captionColor(ItemCategory id) { return id == ItemCategory::Paint ? kAccentText : kText; }
+
+void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory& category) {
+  for (int item = 1; item <= kItemsPerCategory; ++item) {
+    int column = (item - 1) % 5;
+    int row = (item - 1) / 5;
+    UiRect rect{column * (kItemSize + kItemGap), row * (kItemSize + kItemGap), kItemSize, kItemSize};
+    menuButtonCalling(panel, itemHandlerName(category, item), rect, std::to_string(item),
+                      [&menu, id = category.id, item] { menu.selectItem(id, item); }, itemColor(category.id, item),
+                      captionColor(category.id));
+  }
+}
+
+void buildCategory(MenuScript& menu, GameObject* card, const CategoryTab& tab, int index) {
+  const CustomisationCategory& category = customisationCategory(tab.id);
+  float tabWidth = (kInner - 4 * 5) / 5;
+  menuButton(menu, card, std::string(category.selectorHandler), {10 + index * (tabWidth + 5), 10, tabWidth, 64},
+             tab.caption, tab.selector, kSecondary, kText);
+  GameObject* panel = makePanel(card, std::string(tab.caption) + "Items", {10 + 4, 96, kInner, 2 * kItemSize + kItemGap},
+                                {0, 0, 0, 0});
+  panel->setActive(false);
+  menu.*tab.panel = panel;
+  buildItems(menu, panel, category);
+}
+
+}  // namespace
+
+void buildMenuCustomisePanel(MenuScript& menu, GameObject* garage) {
+  GameObject* card = makePanel(garage, "CustomizeSprite", {20, 100, kCardWidth, 490}, kCard);
+  card->setActive(false);
+  menu.customizeSprite = card;
+  makeLabel(card, "Hint", {10, 270, kInner, 40}, "Tap an item to try it on", kSmallSize, kMutedText);
+  int index = 0;
+  for (const CategoryTab& tab : kTabs) buildCategory(menu, card, tab, index++);
+  Button* buy = menuButton(menu, card, "CustomizeBuyButton", {10, 390, kInner, 90}, "BUY",
+                           &MenuScript::CustomizeBuyButton, kSuccess, kText);
+  buy->gameObject().setActive(false);
+  menu.buyCustomizeButton = &buy->gameObject();
+  menu.customizePriceLabel = captionOf(*buy);
+}
+
+}  // namespace ot

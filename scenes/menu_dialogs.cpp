@@ -1,0 +1,81 @@
+#include "platform/engine/slider.h"
+#include "race/controller_type_menu.h"
+#include "scenes/menu_layout.h"
+#include "scenes/menu_widgets.h"
+
+namespace ot {
+
+using namespace ui;
+
+namespace {
+
+constexpr UiRect kCardRect{290, 80, 700, 560};
+
+// A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
+GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
+  GameObject* layer = menuScreen(canvas, name, false, {0, 0, 0, 0.6f});
+  GameObject* body = makePanel(layer, "Card", card, kCard);
+  Text* heading = makeLabel(body, "Title", {0, 20, card.w, 60}, std::move(title), kTitleSize, kText);
+  heading->bold = true;
+  return layer;
+}
+
+GameObject* cardOf(GameObject* dialogLayer) { return dialogLayer->findChild("Card"); }
+
+void buildControlOptions(GameObject* card) {
+  makeLabel(card, "ControlsLabel", {40, 220, 620, 40}, "CONTROLS", kSmallSize, kMutedText, TextAlign::Left);
+  const char* captions[] = {"TILT + AUTO", "TILT", "BUTTONS"};
+  std::array<Image*, 3> images{};
+  std::array<ControllerTypeMenu*, 3> options{};
+  for (int i = 0; i < 3; ++i) {
+    Button* button = makeButton(card, std::string("Controls") + captions[i], {40 + i * 215.0f, 266, 190, 90},
+                                captions[i], "", nullptr, kLocked, kAccentText);
+    options[static_cast<size_t>(i)] = button->gameObject().addComponent<ControllerTypeMenu>();
+    options[static_cast<size_t>(i)]->_controllerType = static_cast<ControllerTypeMenu::controllerType>(i);
+    images[static_cast<size_t>(i)] = button->targetGraphic;
+    ControllerTypeMenu* option = options[static_cast<size_t>(i)];
+    button->addHandler("ControllerTypeMenu.OnClick", [option] { option->OnClick(); });
+  }
+  for (ControllerTypeMenu* option : options) option->controllerImgaes = images;
+}
+
+void buildSettings(MenuScript& menu, GameObject* canvas) {
+  GameObject* layer = dialog(canvas, "SettingsSprite", kCardRect, "SETTINGS");
+  menu.settingsSprite = layer;
+  GameObject* card = cardOf(layer);
+  makeLabel(card, "SoundLabel", {40, 110, 620, 40}, "SOUND", kSmallSize, kMutedText, TextAlign::Left);
+  menu.soundBar = makeSlider(card, "SoundBar", {40, 156, 620, 48}, "MenuScript.ValueChangedSlider",
+                             [&menu](float) { menu.ValueChangedSlider(); });
+  buildControlOptions(card);
+  menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
+             kSecondary, kText);
+  menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton);
+}
+
+void buildQuit(MenuScript& menu, GameObject* canvas) {
+  UiRect rect{340, 200, 600, 320};
+  GameObject* layer = dialog(canvas, "QuitgamePanel", rect, "QUIT GAME?");
+  menu.quitgamePanel = layer;
+  GameObject* card = cardOf(layer);
+  makeLabel(card, "Question", {0, 90, rect.w, 50}, "Your garage will be waiting.", kBodySize, kMutedText);
+  menuButton(menu, card, "QuitGameYesButton", {40, 190, 250, 96}, "YES", &MenuScript::QuitGameYesButton, kDanger,
+             kText);
+  menuButton(menu, card, "QuitGameNoButton", {310, 190, 250, 96}, "NO", &MenuScript::QuitGameNoButton);
+}
+
+void buildFreeCash(MenuScript& menu, GameObject* canvas) {
+  GameObject* layer = dialog(canvas, "GetFreeCashPanel", kCardRect, "FREE CASH");
+  menu.getFreeCashPanel = layer;
+  menuButton(menu, cardOf(layer), "CloseButtonGetFreeCash", {200, 440, 300, 96}, "CLOSE",
+             &MenuScript::CloseButtonGetFreeCash);
+}
+
+}  // namespace
+
+void buildMenuDialogs(MenuScript& menu, GameObject* canvas) {
+  buildSettings(menu, canvas);
+  buildQuit(menu, canvas);
+  buildFreeCash(menu, canvas);
+}
+
+}  // namespace ot

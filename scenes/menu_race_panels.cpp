@@ -1,0 +1,84 @@
+#include "scenes/menu_layout.h"
+#include "scenes/menu_widgets.h"
+
+namespace ot {
+
+using namespace ui;
+
+namespace {
+
+constexpr const char* kEnvironmentNames[MenuScript::kEnvironmentCount] = {
+    "HIGHWAY", "CITY", "DESERT", "FOREST", "SNOW", "OPEN ROAD", "SUNSET RUN", "CANYON", "NIGHT", "RAIN"};
+
+void buildGameMode(MenuScript& menu, GameObject* canvas) {
+  GameObject* screen = menuScreen(canvas, "GameModeSelection", false, kBackdrop);
+  menu.gameModeSelection = screen;
+  screenTitle(screen, "CHOOSE MODE");
+  menuButton(menu, screen, "GameModeSelectionBackButton", {20, 16, 160, 64}, "BACK",
+             &MenuScript::GameModeSelectionBackButton, kCard, kText);
+  menuButton(menu, screen, "SelectFreeMode", {180, 200, 440, 260}, "FREE RIDE", &MenuScript::SelectFreeMode);
+  menuButton(menu, screen, "SelectLevelsMode", {660, 200, 440, 260}, "LEVELS", &MenuScript::SelectLevelsMode,
+             kSecondary, kText);
+  makeLabel(screen, "FreeRideHint", {180, 480, 440, 40}, "Ten roads, three traffic modes", kSmallSize, kMutedText);
+  makeLabel(screen, "LevelsHint", {660, 480, 440, 40}, "Forty targets to beat", kSmallSize, kMutedText);
+}
+
+void buildEnvironmentButton(MenuScript& menu, GameObject* screen, int environment) {
+  int column = (environment - 1) % 5;
+  int row = (environment - 1) / 5;
+  UiRect rect{40 + column * 244.0f, 150 + row * 210.0f, 224, 180};
+  Button* button = menuButtonCalling(screen, "SelectEnv" + std::to_string(environment), rect,
+                                     kEnvironmentNames[environment - 1],
+                                     [&menu, environment] { menu.SelectEnv(environment); }, kCard, kText);
+  if (environment == 1) return;
+  GameObject* lock = makePanel(&button->gameObject(), "Lock", {0, 120, 224, 60}, kLocked);
+  makeLabel(lock, "Text", {0, 0, 224, 60}, "WATCH AD", kSmallSize, kText);
+  menu.envLocks.push_back(lock);
+}
+
+void buildEnvironments(MenuScript& menu, GameObject* canvas) {
+  GameObject* screen = menuScreen(canvas, "EnvSelectionPanel", false, kBackdrop);
+  menu.envSelectionPanel = screen;
+  screenTitle(screen, "CHOOSE ROAD");
+  menuButton(menu, screen, "backToMainButtonEnv", {20, 16, 160, 64}, "BACK", &MenuScript::backToMainButtonEnv, kCard,
+             kText);
+  menuButton(menu, screen, "BackToMainEnvSelection", {20, 620, 160, 80}, "HOME", &MenuScript::BackToMainEnvSelection,
+             kCard, kText);
+  for (int environment = 1; environment <= MenuScript::kEnvironmentCount; ++environment)
+    buildEnvironmentButton(menu, screen, environment);
+}
+
+void buildFreeRideModes(MenuScript& menu, GameObject* canvas) {
+  GameObject* screen = menuScreen(canvas, "ModeSelection", false, kBackdrop);
+  menu.modeSelection = screen;
+  screenTitle(screen, "TRAFFIC");
+  menuButton(menu, screen, "BackFromFreeMode", {20, 16, 160, 64}, "BACK", &MenuScript::BackFromFreeMode, kCard, kText);
+  menuButton(menu, screen, "SelectOneWay", {80, 220, 350, 240}, "ONE WAY", &MenuScript::SelectOneWay);
+  menuButton(menu, screen, "SelectTwoWay", {465, 220, 350, 240}, "TWO WAY", &MenuScript::SelectTwoWay, kSecondary,
+             kText);
+  menuButton(menu, screen, "SelectTimeTrail", {850, 220, 350, 240}, "TIME TRIAL", &MenuScript::SelectTimeTrail,
+             kDanger, kText);
+}
+
+void buildLevelModes(MenuScript& menu, GameObject* canvas) {
+  GameObject* screen = menuScreen(canvas, "TrafficModeSelection", false, kBackdrop);
+  menu.trafficModeSelection = screen;
+  screenTitle(screen, "TRAFFIC");
+  menuButton(menu, screen, "BackFromLevelMode", {20, 16, 160, 64}, "BACK", &MenuScript::BackFromLevelMode, kCard,
+             kText);
+  menuButton(menu, screen, "SelectOneWayTrafficLevels", {200, 220, 400, 240}, "ONE WAY",
+             &MenuScript::SelectOneWayTrafficLevels);
+  menuButton(menu, screen, "SelectTwoWayTrafficLevels", {680, 220, 400, 240}, "TWO WAY",
+             &MenuScript::SelectTwoWayTrafficLevels, kSecondary, kText);
+}
+
+}  // namespace
+
+void buildMenuRacePanels(MenuScript& menu, GameObject* canvas) {
+  buildGameMode(menu, canvas);
+  buildEnvironments(menu, canvas);
+  buildFreeRideModes(menu, canvas);
+  buildLevelModes(menu, canvas);
+}
+
+}  // namespace ot

@@ -1,0 +1,30 @@
+#include "scenes/menu_widgets.h"
+
+namespace ot {
+
+Button* menuButton(MenuScript& menu, GameObject* parent, const std::string& handler, UiRect rect,
+                   std::string caption, void (MenuScript::*method)(), Color color, Color captionColor) {
+  return menuButtonCalling(parent, handler, rect, std::move(caption), [&menu, method] { (menu.*method)(); }, color,
+                           captionColor);
+}
+
+Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect rect, std::string caption,
+                          std::function<void()> call, Color color, Color captionColor) {
+  return ui::makeButton(parent, handler, rect, std::move(caption), "MenuScript." + handler, std::move(call), color,
+                        captionColor);
+}
+
+GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color color) {
+  GameObject* screen =
+      ui::makePanel(canvas, std::move(name), {0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight}, color);
+  screen->setActive(shown);
+  return screen;
+}
+
+Text* screenTitle(GameObject* screen, std::string text) {
+  Text* title = ui::makeLabel(screen, "Title", {240, 20, 800, 70}, std::move(text), ui::kTitleSize, ui::kText);
+  title->bold = true;
+  return title;
+}
+
+}  // namespace ot
