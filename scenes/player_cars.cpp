@@ -1,9 +1,109 @@
 #include "scenes/player_cars.h"
 
+#include <string>
+
+#include "platform/engine/box_collider.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/racing/player_tracker.h"
+#include "platform/racing/vehicle_controller.h"
+#include "race/car_script.h"
+#include "race/update_near_miss.h"
+#include "scenes/content/car_models.h"
+#include "scenes/content/car_performance.h"
+#include "scenes/content/mesh_piece.h"
+
 namespace ot {
 
-std::vector<CarPrefab> playerCarPrefabs() { return {}; }
-std::vector<float> playerCarBaseTopSpeeds() { return {}; }
-std::vector<float> playerCarTopSpeedRanges() { return {}; }
+namespace {
+
+constexpr int kCarCount = 12;
+const Vec3 kHull{2.0f, 1.4f, 4.4f};
+const Vec3 kNearMissZone{6.5f, 1.6f, 6.0f};  // wide enough to feel a car in the next lane
+
+void configureVehicle(VehicleController& vehicle, const CarPerformance& performance) {
+  vehicle.topSpeed = performance.stockTopSpeed;
+  vehicle.highSpeedSteerAngle = performance.stockHighSpeedSteerAngle;
+  vehicle.brakeTorque = performance.stockBrakeTorque;
+}
+
+void addCollision(GameObject& car) {
+  auto* hull = car.addComponent<BoxCollider>();
+  hull->size = kHull;
+  hull->center = {0, kHull.y / 2, 0};
+  car.addComponent<Rigidbody>();
+  GameObject* zone = car.createChild("NearMissZone");
+  auto* trigger = zone->addComponent<BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = kNearMissZone;
+  trigger->center = {0, kNearMissZone.y / 2, 0};
+  zone->addComponent<Update_NearMiss>();
+}
+
+void addMirrors(Scene& scene, GameObject& car) {
+  GameObject* mirrors = car.createChild("Mirrors");
+  Material* glass = sharedMaterial(scene.engine().materials(), "PlayerCar/Mirror", {0.7f, 0.8f, 0.9f, 1});
+  for (float x : {-1.05f, 1.05f})
+    addPiece(mirrors, "Mirror", MeshKind::Box, glass, PiecePlacement{{x, 1.05f, 0.9f}, {0.1f, 0.15f, 0.25f}, {}});
+  mirrors->setActive(false);
+}
+
+// The race body wears its own material, so tinting it with the garage colour never changes
+// the showroom cars that share the stock one.
+void giveRaceBodyMaterial(Scene& scene, GameObject& body) {
+  auto* renderer = body.getComponent<MeshRenderer>();
+  if (!renderer || !renderer->material) return;
+  Material* race = playerBodyMaterial(scene.engine());
+  race->color = renderer->material->color;
+  renderer->material = race;
+}
+
+void addCarScript(GameObject& car, const CarModel& model, int carIndex, const CarPerformance& performance) {
+  auto* script = car.addComponent<CarScript>();
+  script->body = model.body;
+  script->colors = model.colors;
+  script->spoiler = model.spoiler;
+  script->hood = model.hood;
+  script->neon = model.neon;
+  script->tyreFL = model.tyreFL;
+  script->tyreFR = model.tyreFR;
+  script->tyreRL = model.tyreRL;
+  script->tyreRR = model.tyreRR;
+  script->carIndex = carIndex;
+  script->maxUpgradeSpeed = performance.maxTopSpeed;
+  script->maxUpgradeHandling = performance.maxHighSpeedSteerAngle;
+  script->maxUpgradeBrake = performance.maxBrakeTorque;
+}
+
+GameObject* buildPlayerCar(Scene& scene, GameObject* parent, int carIndex) {
+  CarModel model = buildCarModel(scene, parent, carIndex);
+  GameObject& car = *model.root;
+  car.layer = layerNamed("Player");
+  if (model.body) {
+    model.body->layer = layerNamed("WindowCamera");
+    giveRaceBodyMaterial(scene, *model.body);
+  }
+  const CarPerformance& performance = carPerformance(carIndex);
+  configureVehicle(*car.addComponent<VehicleController>(), performance);
+  addCollision(car);
+  car.addComponent<PlayerTracker>();
+  addCarScript(car, model, carIndex, performance);
+  addMirrors(scene, car);
+  return &car;
+}
+
+}  // namespace
+
+Material* playerBodyMaterial(Engine& engine) { return engine.materials().get("PlayerCarBody"); }
+
+std::vector<CarPrefab> playerCarPrefabs() {
+  std::vector<CarPrefab> prefabs;
+  for (int i = 0; i < kCarCount; ++i)
+    prefabs.push_back([i](Scene& scene, GameObject* parent) { return buildPlayerCar(scene, parent, i); });
+  return prefabs;
+}
+
+std::vector<float> playerCarBaseTopSpeeds() { return baseTopSpeeds(); }
+std::vector<float> playerCarTopSpeedRanges() { return topSpeedRanges(); }
 
 }  // namespace ot

@@ -5,5 +5,8 @@ namespace ot {
 
 void buildBootScene(Scene& scene);
 void buildMenuScene(Scene& scene);
+void buildLoadingScene(Scene& scene);
+void buildLoadScreenScene(Scene& scene);
+void buildCreditsScene(Scene& scene);
 
 }  // namespace ot

@@ -1,0 +1,19 @@
+#include "race/secondary_brake.h"
+
+#include "platform/engine/button.h"
+#include "platform/engine/engine.h"
+#include "platform/racing/pedal_button.h"
+#include "platform/store/save_store.h"
+#include "save/cross_scene_state.h"
+#include "save/save_keys.h"
+
+namespace ot {
+
+void SecondaryBrake::update() {
+  bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == 1;
+  if (auto* pedal = getComponent<PedalButton>()) pedal->setEnabled(automaticGas);
+  if (auto* button = getComponent<Button>()) button->interactable = automaticGas;
+  if (auto* image = getComponent<Image>()) image->setEnabled(automaticGas && !crossScene().race.ISPaused);
+}
+
+}  // namespace ot

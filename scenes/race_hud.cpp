@@ -1,0 +1,65 @@
+#include "platform/racing/pedal_button.h"
+#include "platform/racing/race_director.h"
+#include "race/brake.h"
+#include "race/general.h"
+#include "race/hud_readout.h"
+#include "race/secondary_brake.h"
+#include "scenes/race_ui.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace ot {
+
+namespace {
+
+constexpr Color kPedal{1, 1, 1, 1};
+constexpr Color kGlass{0.06f, 0.07f, 0.10f, 0.55f};
+
+Button* addPedal(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption,
+                 PedalButton::Role role) {
+  Button* button = ui::makeButton(hud, name, rect, caption, "", {}, kPedal);
+  button->gameObject().addComponent<PedalButton>()->role = role;
+  return button;
+}
+
+Text* addReadout(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption) {
+  GameObject* card = ui::makePanel(hud, name + "Card", rect, kGlass);
+  ui::makeLabel(card, "Caption", {0, 6, rect.w, 24}, caption, ui::kSmallSize, ui::kMutedText);
+  Text* value = ui::makeLabel(card, name, {0, 30, rect.w, rect.h - 34}, "0", ui::kTitleSize, ui::kText);
+  value->bold = true;
+  return value;
+}
+
+void addReadouts(GameObject* hud, RaceDirector& director) {
+  auto* readout = hud->addComponent<HudReadout>();
+  readout->director = &director;
+  readout->speedLabel = addReadout(hud, "Speed", {24, 20, 200, 100}, "KM/H");
+  readout->distanceLabel = addReadout(hud, "Distance", {240, 20, 230, 100}, "DISTANCE");
+  readout->scoreLabel = addReadout(hud, "Score", {1056, 20, 200, 100}, "SCORE");
+  readout->timeLabel = ui::makeLabel(hud, "TimeLeft", {540, 20, 200, 60}, "", ui::kTitleSize, ui::kAccent);
+}
+
+void addPedals(GameObject* hud) {
+  addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left);
+  addPedal(hud, "Right", {170, 560, 130, 130}, ">", PedalButton::Role::Right);
+  Button* brake = addPedal(hud, "Brake", {930, 580, 130, 110}, "BRAKE", PedalButton::Role::Brake);
+  brake->gameObject().addComponent<Brake>();
+  Button* secondBrake = addPedal(hud, "SecondBrake", {24, 400, 130, 110}, "BRAKE", PedalButton::Role::Brake);
+  secondBrake->gameObject().addComponent<SecondaryBrake>();
+  addPedal(hud, "Gas", {1090, 520, 160, 170}, "GAS", PedalButton::Role::Gas);
+}
+
+}  // namespace
+
+GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general) {
+  GameObject* hud = ui::makeCanvas(scene, "RaceHud", 10);
+  addReadouts(hud, director);
+  addPedals(hud);
+  ui::makeButton(hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
+                 [&director] { director.CameraButton(); }, ui::kSecondary, ui::kText);
+  Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
+                                 [&director] { director.PauseButton(); });
+  pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });
+  return hud;
+}
+
+}  // namespace ot

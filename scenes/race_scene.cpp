@@ -1,0 +1,99 @@
+#include "scenes/race_scene.h"
+
+#include "platform/engine/audio_source.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/racing/chase_camera.h"
+#include "platform/racing/race_director.h"
+#include "platform/racing/traffic_manager.h"
+#include "platform/store/save_store.h"
+#include "race/camera_info.h"
+#include "race/general.h"
+#include "race/smooth_camera.h"
+#include "save/save_keys.h"
+#include "save/scene_names.h"
+#include "scenes/content/traffic_models.h"
+#include "scenes/level_hud.h"
+#include "scenes/player_cars.h"
+#include "scenes/race_ui.h"
+#include "scenes/race_world.h"
+
+namespace ot {
+
+namespace {
+
+int savedMode(const SaveStore& prefs) {
+  int mode = prefs.getInt(keys::kSelectedModeIndex);
+  return mode >= RaceDirector::OneWay && mode <= RaceDirector::TimeTrial ? mode : RaceDirector::OneWay;
+}
+
+GameObject* addCameras(Scene& scene) {
+  GameObject* chase = scene.createObject("ChaseCamera");
+  chase->addComponent<Camera>();
+  chase->addComponent<ChaseCamera>();
+  chase->addComponent<CameraInfo>();
+  // Off until the chase camera hands over to it.
+  GameObject* race = scene.createObject("RaceCamera");
+  race->tag = "NewCamera";
+  race->addComponent<Camera>()->setEnabled(false);
+  race->addComponent<SmoothCamera>();
+  race->addComponent<CameraInfo>();
+  return race;
+}
+
+TrafficManager* addTraffic(Scene& scene, int mode) {
+  auto* traffic = scene.createObject("Traffic")->addComponent<TrafficManager>();
+  traffic->prefab = trafficCarPrefab();
+  traffic->styles = kTrafficStyles;
+  traffic->mode = mode;
+  return traffic;
+}
+
+RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {
+  GameObject* spawn = scene.createObject("SpawnPoint");
+  int lane = traffic.twoWay() ? 0 : traffic.lanesPerDirection / 2;
+  spawn->transform().localPosition = {traffic.laneCentre(lane, false), 0, 0};
+  auto* director = scene.createObject("RaceDirector")->addComponent<RaceDirector>();
+  director->playerCars = playerCarPrefabs();
+  director->baseTopSpeed = playerCarBaseTopSpeeds();
+  director->rangeTopSpeed = playerCarTopSpeedRanges();
+  director->spawnPoint = spawn;
+  return director;
+}
+
+void addSound(Scene& scene) {
+  GameObject* music = scene.createObject("Music");
+  music->tag = "Menu";  // stays audible on the pause panel
+  auto* track = music->addComponent<AudioSource>();
+  track->clip = "music";
+  track->loop = true;
+  track->playOnAwake = true;
+  auto* engineSound = scene.createObject("EngineSound")->addComponent<AudioSource>();
+  engineSound->clip = "engine";
+  engineSound->loop = true;
+  engineSound->playOnAwake = true;
+}
+
+void addRaceUi(Scene& scene, RaceDirector& director) {
+  auto* general = scene.createObject("RaceUI")->addComponent<General>();
+  general->body = playerBodyMaterial(scene.engine());
+  director.raceHud = buildRaceHud(scene, director, *general);
+  director.pausePanel = buildPausePanel(scene, director, *general);
+  EndCanvas end = buildEndCanvas(scene, director, *general);
+  director.gameOverCanvas = end.canvas;
+  if (scene.buildIndex() == scenes::kLevelsIndex)
+    buildLevelHud(scene, *director.raceHud, end.mainMenuButton->gameObject(), end.restartButton->gameObject());
+}
+
+}  // namespace
+
+void buildRaceScene(Scene& scene, const Environment& environment) {
+  GameObject* raceCamera = addCameras(scene);
+  TrafficManager* traffic = addTraffic(scene, savedMode(scene.engine().prefs()));
+  buildRaceWorld(scene, environment, {traffic->roadHalfWidth(), traffic->laneWidth, traffic->twoWay()}, raceCamera);
+  RaceDirector* director = addDirector(scene, *traffic);
+  addSound(scene);
+  addRaceUi(scene, *director);
+}
+
+}  // namespace ot
