@@ -9,7 +9,7 @@ namespace ot {
 namespace {
 
 Text* buildTargetLabel(GameObject& hud) {
-  Text* label = ui::makeLabel(&hud, "TargetLabel", {290, 64, 700, 44}, "TARGET", ui::kBodySize, ui::kAccent);
+  Text* label = ui::makeLabel(&hud, "TargetLabel", {240, 128, 800, 44}, "TARGET", ui::kSmallSize, ui::kAccent);
   label->bold = true;
   return label;
 }

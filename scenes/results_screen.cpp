@@ -11,8 +11,8 @@ namespace ot {
 namespace {
 
 constexpr UiRect kCard{200, 100, 880, 470};
-constexpr float kRowTop = 86;
-constexpr float kRowPitch = 58;
+constexpr float kRowTop = 80;
+constexpr float kRowPitch = 56;
 constexpr float kRowHeight = 50;
 constexpr float kSlideStagger = 0.08f;
 
@@ -87,7 +87,7 @@ void buildTotalRow(GameObject* card, Scoreboard& board) {
 }
 
 void buildDoubleRewardButton(GameObject* card, Scoreboard& board) {
-  Button* button = ui::makeButton(card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 80, 330, 64},
+  Button* button = ui::makeButton(card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 74, 330, 64},
                                   "WATCH AD: DOUBLE CASH", "Scoreboard.ViewVideoAd",
                                   [&board] { board.ViewVideoAd(); }, ui::kSecondary, ui::kText);
   slideIn(&button->gameObject(), {0, 320}, kSlideStagger * (kCategories.size() + 2));
