@@ -5,6 +5,7 @@
 
 #include "app/console/console.h"
 #include "app/game_session.h"
+#include "platform/engine/event_system.h"
 #include "platform/render/screenshot_writer.h"
 
 namespace ot {
@@ -29,6 +30,9 @@ std::string screenshotPath(const std::string& dir, const std::string& name) {
 }  // namespace
 
 void addRenderCommands(Console& console) {
+  // Swipes and pinches reach buttons, sliders and scroll views as a finger's would.
+  auto events = std::make_shared<EventSystem>();
+  console.setBeforeFrame([&console, events] { events->process(console.session().engine()); });
   auto writer = std::make_shared<ScreenshotWriter>();
   console.addCommand("screenshot", [&console, writer](const std::vector<Token>& a) -> std::string {
     if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";

@@ -82,6 +82,7 @@ void Console::print(const std::string& line) { out_ << line << std::endl; }
 
 bool Console::step() {
   Engine& engine = session_.engine();
+  if (beforeFrame_) beforeFrame_();
   engine.frame(kFrameTime);
   for (const std::string& key : keysToRelease_) engine.input().releaseKey(key);
   keysToRelease_.clear();

@@ -35,6 +35,8 @@ class Console {
   // Something (a full-screen ad, a consent form) covers the screen: taps are refused.
   void setScreenCoveredCheck(std::function<bool()> check) { screenCovered_ = std::move(check); }
   void print(const std::string& line);
+  // Runs before every frame, once the frame's touches are set (the UI event system).
+  void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
  private:
   std::string execute(const std::vector<Token>& tokens);
@@ -53,6 +55,7 @@ class Console {
   std::map<std::string, Command> commands_;
   std::vector<std::string> keysToRelease_;
   std::function<bool()> screenCovered_;
+  std::function<void()> beforeFrame_;
   bool quit_ = false;
 };
 
