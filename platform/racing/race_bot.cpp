@@ -20,7 +20,7 @@ constexpr float kSideMargin = 0.4f;     // metres kept clear beside the car
 constexpr float kLookAhead = 250;       // metres of road the bot cares about
 constexpr float kStopMargin = 7;        // metres left to the car ahead after braking
 constexpr float kBrakeShare = 0.6f;     // share of full braking the bot plans with
-constexpr float kChangeGain = 12;       // metres a lane must win by before the bot moves over
+constexpr float kChangeGain = 4;       // metres a lane must win by before the bot moves over
 constexpr float kLaneReached = 0.35f;   // metres from a lane's centre that count as in it
 constexpr float kSteerGain = 0.5f;
 constexpr float kSteerDamping = 0.22f;
@@ -30,6 +30,7 @@ float clampUnit(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
 // What lies ahead in a strip of road: the free metres to the nearest car and its speed.
 struct RaceBot::Lane {
+  bool clear = true;       // no car ahead within kLookAhead
   float gap = kLookAhead;
   float leadSpeed = 0;     // m/s along +z
   bool oncoming = false;   // the nearest car drives towards us
@@ -68,6 +69,7 @@ RaceBot::Lane RaceBot::scanLane(int, float fromX, float toX) const {
     if (p.x < left || p.x > right) continue;
     float gap = p.z - at.z - kHalfLength - TrafficCar::kLength / 2;
     if (p.z - at.z < -(kHalfLength + TrafficCar::kLength / 2) || gap >= lane.gap) continue;
+    lane.clear = false;
     lane.gap = std::max(gap, 0.0f);
     lane.leadSpeed = car->velocityZ();
     lane.oncoming = car->oncoming;
@@ -131,7 +133,7 @@ void RaceBot::holdSpeed(VehicleController& vehicle) {
   float lead = ahead.oncoming ? 0 : std::max(ahead.leadSpeed, 0.0f);
   float room = std::max(ahead.gap - kStopMargin, 0.0f);
   float safe = std::sqrt(lead * lead + 2 * kBrakeShare * vehicle.fullBrakeDeceleration() * room);
-  float wanted = std::min(cruise, safe);
+  float wanted = ahead.clear ? cruise : std::min(cruise, safe);
   float speed = vehicle.speedMetresPerSecond();
   vehicle.gas = speed < wanted ? 1.0f : 0.0f;
   vehicle.brake = speed > wanted + 0.5f ? clamp01((speed - wanted) / 3) : 0.0f;

@@ -24,8 +24,16 @@ constexpr int kPlacementTries = 12;
 
 bool sameLane(const TrafficCar& a, int lane, bool oncoming) { return a.lane == lane && a.oncoming == oncoming; }
 
-// Forward cars run 55..105 km/h, oncoming ones 60..100 km/h.
-float pickSpeed(Random& random, bool oncoming) { return oncoming ? random.range(60.0f, 100.0f) : random.range(55.0f, 105.0f); }
+// Each lane keeps its own pace, so cars of one lane seldom catch up with each other: the
+// lane by the middle of the road (the leftmost of a one-way road) runs about 95 km/h, each
+// lane further out 15 km/h less.
+constexpr float kFastLaneKmh = 95;
+constexpr float kLaneStepKmh = 15;
+constexpr float kSpeedSpread = 6;
+float pickSpeed(Random& random, int lane) {
+  float pace = kFastLaneKmh - kLaneStepKmh * static_cast<float>(lane);
+  return std::max(30.0f, pace + random.range(-kSpeedSpread, kSpeedSpread));
+}
 }  // namespace
 
 void TrafficManager::inspect(Inspector& in) {
@@ -116,7 +124,7 @@ void TrafficManager::place(TrafficCar& car, float fromZ, float toZ) {
   car.lane = lane;
   car.oncoming = oncoming;
   car.nearMissAllowed = true;
-  car.speedKmh = pickSpeed(random, oncoming);
+  car.speedKmh = pickSpeed(random, lane);
   for (size_t i = 0; i < cars_.size(); ++i)
     if (cars_[i] == &car) desiredKmh_[i] = car.speedKmh;
   car.transform().setPosition({laneCentre(lane, oncoming), 0, z});
