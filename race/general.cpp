@@ -66,7 +66,7 @@ void General::labelGameOver() {
   markFirstRace();
   if (inLevelsScene()) {
     if (mainMenuLabel) mainMenuLabel->text = "RESTART";
-    if (IconContainer && !IconSprite.empty()) IconContainer->sprite = IconSprite[0];
+    showIcon(IconContainer, 0);
     if (levelcompleteLabel) levelcompleteLabel->text = "GAMEOVER";
   }
   once = true;
@@ -78,9 +78,15 @@ void General::labelLevelComplete() {
     crossScene().menu.check = true;
     if (!crossScene().race.levelDone && mainMenuLabel) mainMenuLabel->text = "NEXT LEVEL";
     if (levelcompleteLabel) levelcompleteLabel->text = "LEVEL COMPLETE";
-    if (IconContainer2 && IconSprite.size() > 1) IconContainer2->sprite = IconSprite[1];
+    showIcon(IconContainer2, 1);
   }
   once = true;
+}
+
+void General::showIcon(Image* container, size_t sprite) {
+  if (!container || sprite >= IconSprite.size()) return;
+  container->sprite = IconSprite[sprite];
+  container->gameObject().setActive(true);
 }
 
 void General::markFirstRace() {

@@ -50,6 +50,7 @@ class General : public Component {
   void labelGameOver();
   void labelLevelComplete();
   void markFirstRace();
+  void showIcon(Image* container, size_t sprite);
   bool inLevelsScene() const;
   void setVolumes(float menuVolume, float otherVolume);
 };

@@ -15,6 +15,9 @@ void addTitle(GameObject* canvas, General& general) {
   general.IconSprite = {"icon_gameover", "icon_levelcomplete"};
   general.IconContainer = ui::makeImage(canvas, "GameOverIcon", {260, 24, 64, 64}, ui::kDanger);
   general.IconContainer2 = ui::makeImage(canvas, "LevelCompleteIcon", {956, 24, 64, 64}, ui::kSuccess);
+  // Shown by General once the outcome of a level is known.
+  general.IconContainer->gameObject().setActive(false);
+  general.IconContainer2->gameObject().setActive(false);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ constexpr float kSegmentLength = 40;
 constexpr float kStartBehind = 80;  // the first segment begins this far behind the start line
 constexpr float kDashLength = 4;
 constexpr float kDashGap = 8;
+// Flat pieces are kept short: faces are painted far to near by their centres, and one long
+// strip of tarmac would otherwise be painted over the cars driving on it.
+constexpr float kTarmacTile = 4;
+constexpr float kKerbPiece = 8;
 
 struct RoadLook {
   Material* tarmac;
@@ -47,7 +51,8 @@ void addLaneMarks(GameObject* segment, const RoadLook& look, const RoadLayout& r
     float x = -road.halfWidth + static_cast<float>(boundary) * road.laneWidth;
     bool centre = road.twoWay && boundary * 2 == lanes;
     if (centre) {
-      piece(segment, "CentreLine", MeshKind::Quad, look.centre, {x, 0.03f, kSegmentLength / 2}, {0.3f, 1, kSegmentLength});
+      for (float z = 0; z < kSegmentLength; z += kTarmacTile)
+        piece(segment, "CentreLine", MeshKind::Quad, look.centre, {x, 0.03f, z + kTarmacTile / 2}, {0.3f, 1, kTarmacTile});
       continue;
     }
     for (float z = 0; z < kSegmentLength; z += kDashLength + kDashGap)
@@ -56,11 +61,13 @@ void addLaneMarks(GameObject* segment, const RoadLook& look, const RoadLayout& r
 }
 
 void addRoadSurface(GameObject* segment, const RoadLook& look, const RoadLayout& road) {
-  piece(segment, "Tarmac", MeshKind::Quad, look.tarmac, {0, 0.02f, kSegmentLength / 2},
-        {road.halfWidth * 2 + 1.2f, 1, kSegmentLength});
+  for (float z = 0; z < kSegmentLength; z += kTarmacTile)
+    piece(segment, "Tarmac", MeshKind::Quad, look.tarmac, {0, 0.02f, z + kTarmacTile / 2},
+          {road.halfWidth * 2 + 1.2f, 1, kTarmacTile});
   for (float side : {-1.0f, 1.0f})
-    piece(segment, "Kerb", MeshKind::Box, look.kerb, {side * (road.halfWidth + 0.8f), 0.15f, kSegmentLength / 2},
-          {0.4f, 0.3f, kSegmentLength});
+    for (float z = 0; z < kSegmentLength; z += kKerbPiece)
+      piece(segment, "Kerb", MeshKind::Box, look.kerb, {side * (road.halfWidth + 0.8f), 0.15f, z + kKerbPiece / 2},
+            {0.4f, 0.3f, kKerbPiece});
   addLaneMarks(segment, look, road);
 }
 
@@ -109,12 +116,11 @@ void addFarMountains(Scene& scene, const Environment& environment, GameObject* m
   Material* rock = sharedMaterial(scene.engine().materials(), std::string(environment.sceneName) + "/Mountains",
                                   environment.mountains);
   Random random(77);
-  for (int i = 0; i < 9; ++i) {
-    float height = random.range(40.0f, 110.0f);
-    float x = -320 + static_cast<float>(i) * 80 + random.range(-20.0f, 20.0f);
+  for (int i = 0; i < 11; ++i) {
+    float height = random.range(22.0f, 55.0f);
+    float x = -400 + static_cast<float>(i) * 80 + random.range(-20.0f, 20.0f);
     addPiece(range, "Peak" + std::to_string(i), MeshKind::Wedge, rock,
-             PiecePlacement{{x, height * 0.5f, random.range(0.0f, 60.0f)}, {random.range(90.0f, 150.0f), height, 60},
-                            {0, 180, 0}});
+             PiecePlacement{{x, height * 0.5f, random.range(0.0f, 60.0f)}, {random.range(90.0f, 150.0f), height, 60}, {}});
   }
 }
 
