@@ -18,12 +18,13 @@
 namespace ot {
 namespace {
 
-constexpr Vec3 kGarageCameraAt{8.0f, 2.3f, 0};
-constexpr Vec3 kGarageCameraAims{0, 0.8f, 0};
-constexpr float kGarageFieldOfView = 38;
-constexpr float kShowroomYaw = 60;  // front three-quarter view from the camera's side
+constexpr Vec3 kGarageCameraAt{9.0f, 2.6f, 0};
+constexpr Vec3 kGarageCameraAims{0, 1.5f, 0};
+constexpr float kGarageFieldOfView = 36;
+constexpr float kShowroomYaw = 35;  // side and front in view of the garage camera
 constexpr Vec3 kMenuRoadAt{2000, 0, 0};
-constexpr Vec3 kPlayerCarSpawnAt{-5000, 0, 0};
+// Far down the z axis: the kit keeps a car within the road's width in x, but not in z.
+constexpr Vec3 kPlayerCarSpawnAt{0, 0, -5000};
 constexpr float kMenuFieldOfView = 26;
 
 GameObject* point(GameObject* parent, const std::string& name, Vec3 at) {

@@ -50,6 +50,8 @@ void addGlass(GameObject* root, const CarLook& look, MaterialLibrary& materials)
            {{0, f.top + look.cabinHeight / 2, f.cabinFront + screen / 2}, {cabinW, look.cabinHeight, screen}, kFacingBack});
 }
 
+// Lights and grille are centred strips: a face sorted by its centre then always lies in
+// front of the hull face behind it, whatever the viewing angle.
 void addTrimAndLights(GameObject* root, const CarLook& look, MaterialLibrary& materials) {
   Material* trim = sharedMaterial(materials, "CarTrim", {0.12f, 0.12f, 0.13f, 1});
   Material* head = sharedMaterial(materials, "HeadLight", {1.0f, 0.96f, 0.82f, 1}, true);
@@ -61,11 +63,24 @@ void addTrimAndLights(GameObject* root, const CarLook& look, MaterialLibrary& ma
     addPiece(root, "Bumper", MeshKind::Box, trim,
              {{0, look.rideHeight + 0.1f, end * (half + 0.05f)}, {w * 1.01f, 0.2f, 0.1f}});
   addPiece(root, "Grille", MeshKind::Box, trim,
-           {{0, look.rideHeight + look.hullHeight * 0.45f, half + 0.006f}, {w * 0.35f, look.hullHeight * 0.3f, 0.02f}});
-  for (float side : {-1.0f, 1.0f}) {
-    addPiece(root, "HeadLight", MeshKind::Box, head, {{side * w * 0.32f, lightY, half + 0.005f}, {w * 0.22f, 0.09f, 0.03f}});
-    addPiece(root, "TailLight", MeshKind::Box, tail, {{side * w * 0.34f, lightY, -half - 0.005f}, {w * 0.2f, 0.08f, 0.03f}});
-  }
+           {{0, look.rideHeight + look.hullHeight * 0.42f, half + 0.02f}, {w * 0.4f, look.hullHeight * 0.28f, 0.04f}});
+  addPiece(root, "HeadLights", MeshKind::Box, head, {{0, lightY, half + 0.02f}, {w * 0.9f, 0.09f, 0.04f}});
+  addPiece(root, "TailLights", MeshKind::Box, tail, {{0, lightY, -half - 0.02f}, {w * 0.9f, 0.08f, 0.04f}});
+}
+
+// The hull in three lengths, front and rear centred on their axles, so each wheel is
+// sorted against the hull side right behind it. The middle one is the body.
+GameObject* addHull(GameObject* root, const CarLook& look, Material* paint, std::vector<MeshRenderer*>& panels) {
+  const float half = look.length / 2;
+  const float split = std::clamp(look.wheelBase - half, 0.2f, half - 0.3f);
+  const float y = look.rideHeight + look.hullHeight / 2;
+  const Vec3 endSize{look.width, look.hullHeight, half - split};
+  GameObject* body = addPiece(root, "Body", MeshKind::Box, paint, {{0, y, 0}, {look.width, look.hullHeight, split * 2}});
+  for (float end : {-1.0f, 1.0f})
+    panels.push_back(addPiece(root, end > 0 ? "HullFront" : "HullRear", MeshKind::Box, paint,
+                              {{0, y, end * (split + half) / 2}, endSize})
+                         ->getComponent<MeshRenderer>());
+  return body;
 }
 
 }  // namespace
@@ -77,10 +92,10 @@ BodyFrame bodyFrame(const CarLook& look) {
 }
 
 GameObject* buildCarBody(GameObject* root, const CarLook& look, Material* bodyMaterial, MaterialLibrary& materials) {
-  GameObject* body = addPiece(root, "Body", MeshKind::Box, bodyMaterial,
-                              {{0, look.rideHeight + look.hullHeight / 2, 0}, {look.width, look.hullHeight, look.length}});
-  auto* mirror = body->addComponent<PaintMirror>();
-  addPaintedPanels(root->createChild("Panels"), look, bodyMaterial, mirror->panels);
+  std::vector<MeshRenderer*> panels;
+  GameObject* body = addHull(root, look, bodyMaterial, panels);
+  addPaintedPanels(root->createChild("Panels"), look, bodyMaterial, panels);
+  body->addComponent<PaintMirror>()->panels = panels;
   addGlass(root, look, materials);
   addTrimAndLights(root, look, materials);
   return body;

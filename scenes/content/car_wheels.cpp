@@ -28,7 +28,8 @@ void addRim(GameObject* wheel, int style, MaterialLibrary& materials) {
 
 std::array<GameObject*, 4> buildWheels(GameObject* transforms, const CarLook& look, MaterialLibrary& materials) {
   Material* tyre = sharedMaterial(materials, "Tyre", {0.05f, 0.05f, 0.05f, 1});
-  const float x = look.width / 2 - look.wheelWidth / 2 + 0.02f;
+  // Tyres stand a little proud of the hull so they are drawn over its sides.
+  const float x = look.width / 2 - look.wheelWidth * 0.15f;
   const float z = look.wheelBase / 2;
   const Vec3 size{look.wheelWidth, look.wheelRadius * 2, look.wheelRadius * 2};
   const struct {

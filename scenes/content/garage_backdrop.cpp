@@ -1,5 +1,8 @@
 #include "scenes/content/garage_backdrop.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/engine/material_library.h"
 #include "scenes/content/mesh_piece.h"
 
@@ -10,25 +13,40 @@ constexpr float kRoomHalf = 12;
 constexpr float kRoomHeight = 7;
 constexpr float kBackWallX = -9;
 constexpr Vec3 kUpright{0, 0, 90};  // turns a cylinder's axis from x to y
+constexpr float kFarSlabLength = 200;
+constexpr int kRingSegments = 16;
+constexpr float kRingRadius = 3.8f;
 
 void addRoom(GameObject* room, MaterialLibrary& materials) {
   Material* floor = sharedMaterial(materials, "GarageFloor", {0.17f, 0.18f, 0.21f, 1});
   Material* wall = sharedMaterial(materials, "GarageWall", {0.25f, 0.27f, 0.32f, 1});
   Material* ceiling = sharedMaterial(materials, "GarageCeiling", {0.12f, 0.12f, 0.14f, 1});
   const float size = kRoomHalf * 2;
-  addPiece(room, "Floor", MeshKind::Box, floor, {{0, -0.05f, 0}, {size, 0.1f, size}});
-  addPiece(room, "Ceiling", MeshKind::Box, ceiling, {{0, kRoomHeight, 0}, {size, 0.2f, size}});
+  // Floor and ceiling run far behind the back wall: the renderer sorts whole faces by their
+  // centres, and a centre under the car would paint the floor over the car's far side.
+  const Vec3 slab{kFarSlabLength, 0.1f, size};
+  const float slabX = kRoomHalf - kFarSlabLength / 2;
+  addPiece(room, "Floor", MeshKind::Box, floor, {{slabX, -0.05f, 0}, slab});
+  addPiece(room, "Ceiling", MeshKind::Box, ceiling, {{slabX, kRoomHeight, 0}, slab});
   addPiece(room, "BackWall", MeshKind::Box, wall, {{kBackWallX, kRoomHeight / 2, 0}, {0.2f, kRoomHeight, size}});
   addPiece(room, "FrontWall", MeshKind::Box, wall, {{kRoomHalf, kRoomHeight / 2, 0}, {0.2f, kRoomHeight, size}});
   for (float side : {-1.0f, 1.0f})
     addPiece(room, "SideWall", MeshKind::Box, wall, {{0, kRoomHeight / 2, side * kRoomHalf}, {size, kRoomHeight, 0.2f}});
 }
 
+// The turntable is drawn as a glowing ring of short segments, for the same reason the floor
+// reaches far back: no big face may have its centre under the car.
 void addTurntable(GameObject* room, MaterialLibrary& materials) {
-  Material* plate = sharedMaterial(materials, "Turntable", {0.30f, 0.31f, 0.35f, 1});
   Material* glow = sharedMaterial(materials, "TurntableGlow", {0.10f, 0.80f, 1.00f, 1}, true);
-  addPiece(room, "TurntableGlow", MeshKind::Cylinder, glow, {{0, 0.02f, 0}, {0.04f, 7.9f, 7.9f}, kUpright});
-  addPiece(room, "Turntable", MeshKind::Cylinder, plate, {{0, kTurntableTop / 2, 0}, {kTurntableTop, 7.5f, 7.5f}, kUpright});
+  const float segment = 2 * kRingRadius * std::tan(std::numbers::pi_v<float> / kRingSegments) + 0.02f;
+  for (int i = 0; i < kRingSegments; ++i) {
+    const float degrees = 360.0f * static_cast<float>(i) / kRingSegments;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    addPiece(room, "TurntableRing", MeshKind::Box, glow,
+             {{kRingRadius * std::sin(radians), kTurntableTop / 2, kRingRadius * std::cos(radians)},
+              {segment, kTurntableTop, 0.25f},
+              {0, degrees, 0}});
+  }
 }
 
 void addLights(GameObject* room, MaterialLibrary& materials) {
