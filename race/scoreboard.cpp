@@ -127,7 +127,7 @@ void Scoreboard::HandleShowResult() {
   totalMoney->text = generalText(static_cast<float>(doubled));
   credit(doubled);
   isVideoWatched = true;
-  tempGold = addCash(0, doubled);
+  tempGold = addCash(0, doubled);  // held inside the 32-bit range, as the balance is
 }
 
 void Scoreboard::endAudio() {
