@@ -1,7 +1,11 @@
 #include "scenes/level_hud.h"
 
+#include <string>
+
 #include "race/level_manager.h"
+#include "race/level_targets.h"
 #include "race/scriptt.h"
+#include "save/cross_scene_state.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace ot {
@@ -14,9 +18,13 @@ Text* buildTargetLabel(GameObject& hud) {
   return label;
 }
 
-Text* buildTargetBanner(GameObject& hud) {
+// The level's number sits above the banner as its child, so it goes when the banner goes.
+Text* buildTargetBanner(GameObject& hud, int levelNumber) {
   Text* banner = ui::makeLabel(&hud, "TargetBanner", {90, 210, 1100, 120}, "TARGET", ui::kTitleSize, ui::kAccent);
   banner->bold = true;
+  if (levelTarget(levelNumber))
+    ui::makeLabel(&banner->gameObject(), "LevelNumber", {0, -56, 1100, 50}, "LEVEL " + std::to_string(levelNumber),
+                  ui::kBodySize, ui::kText);
   return banner;
 }
 
@@ -28,7 +36,7 @@ void buildLevelHud(Scene& scene, GameObject& hudCanvas, GameObject& mainMenuButt
   GameObject* levels = scene.createObject("LevelManager");
   auto* manager = levels->addComponent<LevelManager>();
   manager->targetLabel = buildTargetLabel(hudCanvas);
-  manager->targetLabel2 = buildTargetBanner(hudCanvas);
+  manager->targetLabel2 = buildTargetBanner(hudCanvas, crossScene().levels.levelNumber);
   auto* scriptt = levels->addComponent<Scriptt>();
   scriptt->NextLevel = &mainMenuButton;
   scriptt->Restart = &restartButton;
