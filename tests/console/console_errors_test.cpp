@@ -28,7 +28,8 @@ TEST(ConsoleErrors, EachBadLineNamesItsLineCommandAndReason) {
            Case{"expect pref Currency == 5\n", "line 1: expect: not true: pref Currency == 5"},
            Case{"until scene \"nowhere\" within 0.5\n", "line 1: until: not true within 0.5 s"},
            Case{"pref set K int 3000000000\n", "line 1: pref: bad number"},
-           Case{"autopilot on\n", "not available in this build"},
+           Case{"autopilot on\n", "line 1: autopilot: no player car"},
+           Case{"ads fill on\n", "not available in this build"},
        }) {
     auto r = runOvertake({"--headless"}, c.script);
     EXPECT_EQ(r.status, 1) << c.script;
