@@ -47,11 +47,11 @@ void addShowroomCars(GarageSet& set) {
 // Close-up points lie near the camera's line of sight: it glides without turning.
 void addCloseUpPoints(GarageSet& set) {
   GameObject* points = set.root->createChild("CameraPoints");
-  set.spoilerPosition = point(points, "spoilerPosition", {4.6f, 2.0f, 0});
-  set.SmallPos = point(points, "SmallPos", {4.0f, 1.6f, 0});
-  set.TruckSpoiler = point(points, "TruckSpoiler", {5.2f, 2.6f, 0});
-  set.neonPosition = point(points, "neonPosition", {5.0f, 0.9f, 0});
-  set.rimPosition = point(points, "rimPosition", {3.6f, 0.9f, -1.4f});
+  set.spoilerPosition = point(points, "spoilerPosition", {7.0f, 1.9f, 0});
+  set.SmallPos = point(points, "SmallPos", {6.0f, 1.6f, 0});
+  set.TruckSpoiler = point(points, "TruckSpoiler", {7.5f, 2.5f, 0});
+  set.neonPosition = point(points, "neonPosition", {7.5f, 1.1f, 0});
+  set.rimPosition = point(points, "rimPosition", {4.5f, 0.9f, -1.4f});
 }
 
 void addGarageCamera(GarageSet& set) {

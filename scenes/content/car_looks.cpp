@@ -27,19 +27,19 @@ const CarLook& carLook(int carIndex) {
       {5.00f, 1.95f, 0.62f, 0.15f, 0.36f, 0.28f, 2.90f, 1.75f, 0.46f, 0.82f, -0.55f, 1.60f, 0.80f, false, true,
        {0.92f, 0.40f, 0.05f, 1}},
       // 7 Übermacht 5: sleek coupe
-      {4.70f, 1.86f, 0.56f, 0.13f, 0.35f, 0.24f, 2.80f, 1.85f, 0.46f, 0.82f, -0.30f, 1.20f, 1.00f, false, true,
+      {4.70f, 1.86f, 0.62f, 0.13f, 0.35f, 0.24f, 2.80f, 1.85f, 0.46f, 0.82f, -0.30f, 1.20f, 1.00f, false, true,
        {0.20f, 0.45f, 0.85f, 1}},
       // 8 Übermacht 6: grand tourer, long fastback
-      {4.95f, 1.90f, 0.55f, 0.13f, 0.36f, 0.25f, 2.95f, 2.05f, 0.45f, 0.82f, -0.25f, 1.30f, 1.25f, false, true,
+      {4.95f, 1.90f, 0.64f, 0.13f, 0.36f, 0.25f, 2.95f, 2.05f, 0.45f, 0.82f, -0.25f, 1.30f, 1.25f, false, true,
        {0.40f, 0.42f, 0.45f, 1}},
       // 9 Progen: mid-engined supercar, narrow canopy
-      {4.60f, 2.00f, 0.50f, 0.10f, 0.35f, 0.28f, 2.70f, 1.50f, 0.42f, 0.70f, -0.10f, 1.50f, 1.20f, false, true,
+      {4.60f, 2.00f, 0.64f, 0.10f, 0.35f, 0.28f, 2.70f, 1.50f, 0.42f, 0.70f, -0.10f, 1.50f, 1.20f, false, true,
        {0.50f, 0.85f, 0.15f, 1}},
       // 10 Pegassi Vacca: flat wedge, no hood or spoiler kits
-      {4.50f, 2.02f, 0.46f, 0.10f, 0.35f, 0.30f, 2.65f, 1.40f, 0.40f, 0.68f, 0.05f, 1.70f, 1.30f, false, false,
+      {4.50f, 2.02f, 0.60f, 0.10f, 0.33f, 0.30f, 2.65f, 1.40f, 0.40f, 0.68f, 0.05f, 1.70f, 1.30f, false, false,
        {0.55f, 0.15f, 0.72f, 1}},
       // 11 Truffade Adder: hypercar, wide and low
-      {4.45f, 2.08f, 0.48f, 0.10f, 0.36f, 0.31f, 2.72f, 1.40f, 0.42f, 0.70f, 0.00f, 1.50f, 1.40f, false, true,
+      {4.45f, 2.08f, 0.62f, 0.10f, 0.34f, 0.31f, 2.72f, 1.40f, 0.42f, 0.70f, 0.00f, 1.50f, 1.40f, false, true,
        {0.55f, 0.02f, 0.12f, 1}},
   }};
   return looks[carIndex >= 0 && carIndex < kCarCount ? carIndex : 0];

@@ -21,7 +21,8 @@ struct CarLook {
   Color body;                                  // the body's own colour before any paint
 };
 
-// Car 0..11 in catalogue order; an index outside the catalogue gives car 0.
+// Car 0..11 in catalogue order; an index outside the catalogue gives car 0. Every hull
+// reaches above its wheels, so no tyre shows through the bonnet.
 const CarLook& carLook(int carIndex);
 
 }  // namespace ot

@@ -7,6 +7,7 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/camera_mounts.h"
 #include "race/saved_customisation.h"
+#include "scenes/content/car_looks.h"
 #include "scenes/content/car_models.h"
 #include "scenes/content/car_performance.h"
 #include "scenes/content/showroom_stats.h"
@@ -121,6 +122,8 @@ TEST(CarTablesTest, ShowroomValuesStayWithinTheBarsAndUpgradesRaiseThem) {
     EXPECT_LT(p.stockHighSpeedSteerAngle, p.maxHighSpeedSteerAngle);
     EXPECT_LT(p.stockBrakeTorque, p.maxBrakeTorque);
     EXPECT_FLOAT_EQ(baseTopSpeeds()[i] + topSpeedRanges()[i], p.maxTopSpeed);
+    const CarLook& look = carLook(i);
+    EXPECT_GT(look.rideHeight + look.hullHeight, 2 * look.wheelRadius) << "a tyre would show through the bonnet";
   }
   EXPECT_EQ(baseTopSpeeds().size(), 12u);
   EXPECT_EQ(&showroomStats(12), &showroomStats(0));
