@@ -26,4 +26,7 @@ KitSettings& KitSettings::instance() {
   return settings;
 }
 
+// Scripts read the settings by name from the first frame, before any race touches them.
+const bool kReadableAtStart = (KitSettings::instance(), true);
+
 }  // namespace ot
