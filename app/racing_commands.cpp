@@ -6,10 +6,10 @@
 #include <map>
 
 #include "app/console/console.h"
+#include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/traffic_car.h"
 #include "platform/racing/vehicle_controller.h"
-#include "platform/racing/player_tracker.h"
 
 namespace ot {
 

@@ -68,7 +68,8 @@ void PlayerTracker::registerNearMiss() {
 }
 
 void PlayerTracker::crash() {
-  if (crashed || RaceHooks::instance().isLevelComplete()) return;
+  // A race that is over (a met target, the time run out, the garage's car) cannot crash.
+  if (raceEnded || RaceHooks::instance().isLevelComplete()) return;
   crashed = true;
   raceEnded = true;
   if (auto* body = gameObject().getComponent<Rigidbody>()) body->isKinematic = true;

@@ -157,6 +157,8 @@ TEST(TimeTrial, RunningOutOfTimeEndsTheRaceWithoutACrash) {
   EXPECT_EQ(f.race.director->timeLeft, 0);
   EXPECT_FALSE(f.flags.gameOver);
   EXPECT_FALSE(tracker->crashed);
+  tracker->crash();
+  EXPECT_FALSE(f.flags.gameOver) << "a race that is over cannot crash";
   f.seconds(1.2);
   EXPECT_TRUE(f.race.director->gameOverCanvas->activeSelf());
 }

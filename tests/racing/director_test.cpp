@@ -83,6 +83,7 @@ TEST(MenuDirector, OnlySpawnsAndNeverRaces) {
   EXPECT_EQ(f.engine().findObjectsOfType<PlayerTracker>().size(), 1u) << "the old car is gone";
   f.race.tracker()->crash();
   f.seconds(2);
+  EXPECT_FALSE(f.flags.gameOver);
   EXPECT_FALSE(f.race.director->raceEnded);
   EXPECT_FALSE(f.race.director->gameOverCanvas->activeSelf());
 }
