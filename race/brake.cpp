@@ -2,11 +2,20 @@
 
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/store/save_store.h"
 #include "save/save_keys.h"
 
 namespace ot {
+
+// The button, image and pedal it drives, readable by scripts.
+void Brake::inspect(Inspector& in) {
+  Component::inspect(in);
+  in.value("button", [this] { return InspectValue{static_cast<Component*>(getComponent<Button>())}; });
+  in.value("image", [this] { return InspectValue{static_cast<Component*>(getComponent<Image>())}; });
+  in.value("pedal", [this] { return InspectValue{static_cast<Component*>(getComponent<PedalButton>())}; });
+}
 
 void Brake::update() {
   bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == 1;

@@ -8,6 +8,7 @@ namespace ot {
 class Brake : public Component {
  public:
   std::string_view className() const override { return "Brake"; }
+  void inspect(Inspector& in) override;
   void update() override;
 };
 

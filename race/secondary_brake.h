@@ -7,6 +7,7 @@ namespace ot {
 class SecondaryBrake : public Component {
  public:
   std::string_view className() const override { return "SecondaryBrake"; }
+  void inspect(Inspector& in) override;
   void update() override;
 };
 
