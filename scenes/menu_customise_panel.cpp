@@ -13,6 +13,7 @@ constexpr float kCardWidth = 420;
 constexpr float kInner = 400;
 constexpr float kItemSize = 72;
 constexpr float kItemGap = 10;
+constexpr float kTabCaptionSize = 17;
 
 struct CategoryTab {
   ItemCategory id;
@@ -34,7 +35,12 @@ Color itemColor(ItemCategory id, int item) {
   return kCard;
 }
 
-Color captionColor(ItemCategory id) { return id == ItemCategory::Paint ? kAccentText : kText; }
+// Dark text on light swatches, light text on dark ones and on the plain item cards.
+Color captionColor(ItemCategory id, int item) {
+  Color swatch = itemColor(id, item);
+  float luminance = 0.3f * swatch.r + 0.59f * swatch.g + 0.11f * swatch.b;
+  return luminance > 0.45f ? kAccentText : kText;
+}
 
 void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory& category) {
   for (int item = 1; item <= kItemsPerCategory; ++item) {
@@ -43,15 +49,17 @@ void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory
     UiRect rect{column * (kItemSize + kItemGap), row * (kItemSize + kItemGap), kItemSize, kItemSize};
     menuButtonCalling(panel, itemHandlerName(category, item), rect, std::to_string(item),
                       [&menu, id = category.id, item] { menu.selectItem(id, item); }, itemColor(category.id, item),
-                      captionColor(category.id));
+                      captionColor(category.id, item));
   }
 }
 
 void buildCategory(MenuScript& menu, GameObject* card, const CategoryTab& tab, int index) {
   const CustomisationCategory& category = customisationCategory(tab.id);
   float tabWidth = (kInner - 4 * 5) / 5;
-  menuButton(menu, card, std::string(category.selectorHandler), {10 + index * (tabWidth + 5), 10, tabWidth, 64},
-             tab.caption, tab.selector, kSecondary, kText);
+  Button* selector = menuButton(menu, card, std::string(category.selectorHandler),
+                                {10 + index * (tabWidth + 5), 10, tabWidth, 64}, tab.caption, tab.selector, kSecondary,
+                                kText);
+  captionOf(*selector)->fontSize = kTabCaptionSize;
   GameObject* panel = makePanel(card, std::string(tab.caption) + "Items", {10 + 4, 96, kInner, 2 * kItemSize + kItemGap},
                                 {0, 0, 0, 0});
   panel->setActive(false);

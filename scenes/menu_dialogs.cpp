@@ -44,7 +44,7 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   menu.settingsSprite = layer;
   GameObject* card = cardOf(layer);
   makeLabel(card, "SoundLabel", {40, 110, 620, 40}, "SOUND", kSmallSize, kMutedText, TextAlign::Left);
-  menu.soundBar = makeSlider(card, "SoundBar", {40, 156, 620, 48}, "MenuScript.ValueChangedSlider",
+  menu.soundBar = makeSlider(card, "SoundBar", {40, 148, 620, 64}, "MenuScript.ValueChangedSlider",
                              [&menu](float) { menu.ValueChangedSlider(); });
   buildControlOptions(card);
   menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,

@@ -11,6 +11,7 @@ namespace {
 constexpr float kInner = 400;
 constexpr float kSlotWidth = 92;
 constexpr float kSlotGap = 10;
+constexpr float kTabCaptionSize = 18;
 
 struct UpgradeTab {
   UpgradeCategory id;
@@ -49,8 +50,9 @@ void buildSlots(GameObject* panel, UpgradesDisplay::Slots slots) {
 
 void buildCategory(MenuScript& menu, UpgradesDisplay& display, GameObject* card, const UpgradeTab& tab, int index) {
   float tabWidth = (kInner - 2 * 5) / 3;
-  menuButton(menu, card, tab.selectorHandler, {10 + index * (tabWidth + 5), 10, tabWidth, 64}, tab.caption,
-             tab.selector, kSecondary, kText);
+  Button* selector = menuButton(menu, card, tab.selectorHandler, {10 + index * (tabWidth + 5), 10, tabWidth, 64},
+                                tab.caption, tab.selector, kSecondary, kText);
+  captionOf(*selector)->fontSize = kTabCaptionSize;
   GameObject* panel = makePanel(card, tab.caption, {10, 96, kInner, 380}, {0, 0, 0, 0});
   panel->setActive(false);
   menu.*tab.panel = panel;
