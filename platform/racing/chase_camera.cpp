@@ -10,7 +10,16 @@ namespace ot {
 
 namespace {
 const Vec3 kAimAbove{0, 1, 0};  // without a mount, aim a metre above the car's origin
+
+// Looks through the whole tree, hidden objects too: a car keeps its mirrors hidden until the
+// hood view shows them.
+GameObject* findNamed(GameObject& root, const std::string& name) {
+  if (root.name == name) return &root;
+  for (const auto& child : root.children())
+    if (GameObject* found = findNamed(*child, name)) return found;
+  return nullptr;
 }
+}  // namespace
 
 void ChaseCamera::inspect(Inspector& in) {
   Component::inspect(in);
@@ -48,7 +57,8 @@ void ChaseCamera::handOver() {
   placement.rotation = transform().rotation();
   if (car)
     if (auto* hood = car->getComponentInChildren<HoodCameraMount>(true)) placement.hoodMount = &hood->transform();
-  placement.mirrors = mirrors_.get();
+  GameObject* carMirrors = car ? findNamed(*car, "Mirrors") : nullptr;
+  placement.mirrors = carMirrors ? carMirrors : mirrors_.get();
   auto* ownCamera = getComponent<Camera>();
   if (ownCamera) placement.fieldOfView = ownCamera->fieldOfView;
 

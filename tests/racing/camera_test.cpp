@@ -31,6 +31,7 @@ TEST_F(HandOver, TheChaseCameraHandsOverFourSecondsIn) {
   EXPECT_FLOAT_EQ(p.width, own.x);
   EXPECT_NEAR(p.distance, f.race.car()->transform().position().z - own.z, 2);
   EXPECT_EQ(p.hoodMount, &f.race.car()->findChild("HoodView")->transform());
+  EXPECT_EQ(p.mirrors, f.race.car()->findChild("Mirrors")) << "found though hidden";
   EXPECT_FLOAT_EQ(p.fieldOfView, 55);
   EXPECT_TRUE(raceCamera()->enabled());
   EXPECT_FLOAT_EQ(raceCamera()->fieldOfView, 55);

@@ -77,6 +77,7 @@ inline GameObject* boxCar(Scene& scene, GameObject* parent) {
   GameObject* wheels = car->createChild("CarTransforms");
   for (const char* wheel : {"FL", "FR", "RL", "RR"}) addItems(wheels->createChild(wheel), std::string(wheel) + "Rim");
   car->createChild("HoodView")->addComponent<HoodCameraMount>();
+  car->createChild("Mirrors")->setActive(false);
   return car;
 }
 
