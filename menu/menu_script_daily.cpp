@@ -53,9 +53,10 @@ void MenuScript::offerDailyBonus(int days) {
   if (dailyBonusPanel) dailyBonusPanel->setActive(true);
   // A missed day restarts the ladder at day 1.
   int offered = days == 1 ? prefs().getInt(keys::kBonusDay) : 1;
-  if (isDay(offered))
-    for (int day = 1; day <= kDayCount; ++day)
-      if (Button* button = dayButton(day); button && day != offered) button->interactable = false;
+  // Every button is set, not only locked: a menu left open across two offers must not keep
+  // the previous offer's locks and leave nothing to claim.
+  for (int day = 1; day <= kDayCount; ++day)
+    if (Button* button = dayButton(day)) button->interactable = !isDay(offered) || day == offered;
   writePlayDate();
 }
 
@@ -75,6 +76,8 @@ void MenuScript::CloseDaily() {
 }
 
 void MenuScript::ClaimCashButton() {
+  // The gift is paid once per installation, even if the handler is reached twice.
+  if (prefs().getInt(keys::kFirstTime) == 1) return;
   addCash(kFirstRunCash);
   prefs().setInt(keys::kFirstTime, 1);
   if (firstTimeCashSprite) firstTimeCashSprite->setActive(false);

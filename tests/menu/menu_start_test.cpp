@@ -47,6 +47,35 @@ TEST(MenuStart, LaterStartsKeepStoredSettingsAndOwnership) {
   EXPECT_FALSE(game.store().hasKey("CAR0SPEEDLEVEL")) << "levels are only written on the first start";
 }
 
+TEST(MenuStart, UnclaimedGiftPutsTheSoundBackToFull) {
+  MenuFixture game;
+  game.store().setFloat("SOUND", 0.3f);
+  game.loadMenu();
+  EXPECT_FLOAT_EQ(game.store().getFloat("SOUND"), 1.0f);
+  EXPECT_FLOAT_EQ(game.engine().audio().masterVolume, 1.0f);
+  EXPECT_TRUE(game.menu().firstTimeCashSprite->activeSelf());
+  game.menu().ClaimCashButton();
+  game.menu().ClaimCashButton();
+  EXPECT_EQ(game.store().getInt("Currency"), 500);
+  EXPECT_FALSE(game.menu().firstTimeCashSprite->activeSelf());
+}
+
+// While both messages are up the shared countdown runs twice per frame, and the one whose
+// step reaches zero is hidden.
+TEST(MenuMessages, BothMessagesShareOneCountdown) {
+  MenuFixture game;
+  game.loadMenu();
+  MenuScript& menu = game.menu();
+  menu.errorMessage->setEnabled(true);
+  menu.cannotApplyColor->setEnabled(true);
+  game.frames(59);
+  EXPECT_TRUE(menu.errorMessage->enabled());
+  EXPECT_TRUE(menu.cannotApplyColor->enabled());
+  game.frames(2);
+  EXPECT_NE(menu.errorMessage->enabled(), menu.cannotApplyColor->enabled()) << "exactly one is hidden";
+  EXPECT_GT(menu.errortimer, 1.0f);
+}
+
 TEST(MenuStart, ReturningFromACompletedLevelOpensTheLevelListOnce) {
   MenuFixture game;
   for (int level = 2; level <= 11; ++level) game.store().setInt("lvl" + std::to_string(level), 1);
