@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,8 @@ namespace ot {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+// Larger windows are drawn at this many pixels and scaled up, to keep software drawing quick.
+constexpr double kMostPixelsDrawn = 1920.0 * 1080.0;
 
 std::string timeStampedName() {
   std::time_t now = std::time(nullptr);
@@ -41,6 +44,7 @@ class WindowApp {
   void handleWindowEvent(const SDL_WindowEvent& event);
   void frame(double seconds);
   void draw();
+  void fitFrameToOutput(int outputWidth, int outputHeight);
   void saveScreenshot();
   Letterbox letterbox() const;
   Vec2 outputScale() const;
@@ -48,6 +52,8 @@ class WindowApp {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;
+  PixelBuffer frame_;
   std::unique_ptr<FrameRenderer> frameRenderer_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<AudioOutput> audio_;
@@ -63,6 +69,7 @@ WindowApp::~WindowApp() {
   audio_.reset();
   session_.reset();
   frameRenderer_.reset();
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -77,7 +84,7 @@ std::string WindowApp::open(const Options& options) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
   std::string error;
-  frameRenderer_ = FrameRenderer::create(renderer_, error);
+  frameRenderer_ = FrameRenderer::create(error);
   if (!frameRenderer_) return error;
   auto sink = [](const LogLine& line) { std::cerr << Log::format(line) << std::endl; };
   GameSession::Result created = GameSession::create(options, sink);
@@ -144,8 +151,24 @@ void WindowApp::frame(double seconds) {
 void WindowApp::draw() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  frameRenderer_->draw(session_->engine(), w, h);
+  fitFrameToOutput(w, h);
+  if (!frameTexture_) return;
+  frameRenderer_->draw(session_->engine(), frame_);
+  SDL_UpdateTexture(frameTexture_, nullptr, frame_.data(), frame_.pitch());
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void WindowApp::fitFrameToOutput(int outputWidth, int outputHeight) {
+  double pixels = std::max(1.0, static_cast<double>(outputWidth) * outputHeight);
+  double shrink = std::min(1.0, std::sqrt(kMostPixelsDrawn / pixels));
+  int w = std::max(1, static_cast<int>(outputWidth * shrink)), h = std::max(1, static_cast<int>(outputHeight * shrink));
+  if (frameTexture_ && w == frame_.width() && h == frame_.height()) return;
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frame_.resize(w, h);
+  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!frameTexture_) session_->engine().log().error(std::string("cannot make the frame texture: ") + SDL_GetError());
 }
 
 void WindowApp::saveScreenshot() {

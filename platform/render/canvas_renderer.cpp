@@ -7,7 +7,6 @@
 #include "platform/engine/event_system.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scroll_rect.h"
-#include "platform/render/sdl_color.h"
 
 namespace ot {
 
@@ -40,14 +39,16 @@ Color buttonTint(const Image& image) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, TextCache& text)
-    : renderer_(renderer), text_(text), shapes_(renderer), rawTextures_(renderer) {}
-
-void CanvasRenderer::drawCanvases(const Engine& engine, const Letterbox& box) {
+void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, const Letterbox& box) {
+  Rasterizer raster(target);
+  target_ = &target;
+  raster_ = &raster;
   box_ = box;
+  area_ = box.canvasArea();
   const UiRect screen{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};
   for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), screen);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  target.resetClip();
+  raster_ = nullptr;
 }
 
 void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip) {
@@ -56,16 +57,11 @@ void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip) {
   for (const auto& c : object.components()) {
     auto* widget = dynamic_cast<const Widget*>(c.get());
     if (!widget || !widget->enabled()) continue;
-    applyClip(clip);
+    target_->setClip(Letterbox::pixelRect(box_.toOutput(clip)).intersect(area_));
     drawWidget(*widget);
     if (auto* scroll = dynamic_cast<const ScrollRect*>(widget)) childClip = intersect(childClip, scroll->screenRect());
   }
   for (const auto& child : object.children()) drawObject(*child, childClip);
-}
-
-void CanvasRenderer::applyClip(const UiRect& clip) {
-  SDL_Rect pixels = Letterbox::pixelRect(box_.toOutput(clip));
-  SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void CanvasRenderer::drawWidget(const Widget& widget) {
@@ -78,60 +74,54 @@ void CanvasRenderer::drawWidget(const Widget& widget) {
 void CanvasRenderer::drawImage(const Image& image) {
   Color color = multiply(image.color, buttonTint(image));
   if (color.a <= 0) return;
-  SDL_FRect rect = box_.toOutput(image.screenRect());
+  UiRect rect = box_.toOutput(image.screenRect());
   float radius = image.cornerRadius * box_.scale;
-  if (!image.filled) return shapes_.fillRoundedRect(rect, radius, color);
+  ShapePainter shapes(*raster_);
+  if (!image.filled) return shapes.fillRoundedRect(rect, radius, color);
   float fill = clamp01(image.fillAmount);
   if (fill <= 0) return;
-  // The bar keeps its rounded ends: the full shape is drawn, clipped to the filled part.
-  SDL_Rect current;
-  SDL_RenderGetClipRect(renderer_, &current);
-  SDL_Rect filled = Letterbox::pixelRect({rect.x, rect.y, rect.w * fill, rect.h});
-  SDL_Rect both;
-  if (!SDL_IntersectRect(&current, &filled, &both)) return;
-  SDL_RenderSetClipRect(renderer_, &both);
-  shapes_.fillRoundedRect(rect, radius, color);
-  SDL_RenderSetClipRect(renderer_, &current);
+  // The bar keeps its rounded ends: the whole shape is drawn, clipped to the filled part.
+  PixelRect outer = target_->clip();
+  target_->setClip(outer.intersect(Letterbox::pixelRect({rect.x, rect.y, rect.w * fill, rect.h})));
+  shapes.fillRoundedRect(rect, radius, color);
+  target_->setClip(outer);
 }
 
 void CanvasRenderer::drawRawImage(const RawImage& image) {
-  SDL_FRect rect = box_.toOutput(image.screenRect());
-  SDL_Texture* texture = rawTextures_.get(image.texture);
-  if (!texture) return shapes_.fillRect(rect, image.color);
-  SDL_Color c = toSdlColor(image.color);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+  UiRect rect = box_.toOutput(image.screenRect());
+  const Texture* texture = image.texture.get();
+  size_t needed = texture ? static_cast<size_t>(std::max(texture->width, 0)) * static_cast<size_t>(std::max(texture->height, 0)) * 4 : 0;
+  if (!texture || needed == 0 || texture->rgba.size() < needed)
+    return raster_->fillRect(rect.x, rect.y, rect.w, rect.h, toRgba8(image.color));
+  raster_->drawImage(texture->rgba.data(), texture->width, texture->height, rect.x, rect.y, rect.w, rect.h,
+                     toRgba8(image.color));
 }
 
 void CanvasRenderer::drawText(const Text& text) {
   if (text.color.a <= 0) return;
-  SDL_FRect rect = box_.toOutput(text.screenRect());
+  UiRect rect = box_.toOutput(text.screenRect());
   int pixelSize = static_cast<int>(std::lround(text.fontSize * box_.scale));
-  TextCache::Rendered line =
-      text_.get({text.text, pixelSize, text.bold, static_cast<int>(rect.w), text.align});
-  if (!line.texture) return;
-  float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+  TextCache::Rendered drawn = text_.get({text.text, pixelSize, text.bold, static_cast<int>(rect.w), text.align});
+  if (!drawn.mask) return;
+  float w = static_cast<float>(drawn.width), h = static_cast<float>(drawn.height);
   float x = rect.x;
   if (text.align == TextAlign::Center) x = rect.x + (rect.w - w) / 2;
   if (text.align == TextAlign::Right) x = rect.x + rect.w - w;
-  SDL_FRect where{std::round(x), std::round(rect.y + (rect.h - h) / 2), w, h};
-  SDL_Color c = toSdlColor(text.color);
-  SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(line.texture, c.a);
-  SDL_RenderCopyF(renderer_, line.texture, nullptr, &where);
+  raster_->drawMask(drawn.mask, drawn.width, drawn.height, static_cast<int>(std::lround(x)),
+                    static_cast<int>(std::lround(rect.y + (rect.h - h) / 2)), toRgba8(text.color));
 }
 
 void CanvasRenderer::drawSlider(const Slider& slider) {
-  SDL_FRect rect = box_.toOutput(slider.screenRect());
+  UiRect rect = box_.toOutput(slider.screenRect());
   float span = slider.maxValue - slider.minValue;
   float t = span != 0 ? clamp01((slider.value() - slider.minValue) / span) : 0;
   float knob = std::min(rect.h, 48 * box_.scale);
-  SDL_FRect rim{rect.x + t * rect.w - knob / 2, rect.y + (rect.h - knob) / 2, knob, knob};
+  UiRect rim{rect.x + t * rect.w - knob / 2, rect.y + (rect.h - knob) / 2, knob, knob};
   float inset = std::max(2.0f, knob * 0.08f);
-  SDL_FRect face{rim.x + inset, rim.y + inset, knob - 2 * inset, knob - 2 * inset};
-  shapes_.fillRoundedRect(rim, knob / 2, slider.interactable ? kKnobRim : kDisabledTint);
-  shapes_.fillRoundedRect(face, face.w / 2, slider.interactable ? kKnob : kDisabledTint);
+  UiRect face{rim.x + inset, rim.y + inset, knob - 2 * inset, knob - 2 * inset};
+  ShapePainter shapes(*raster_);
+  shapes.fillRoundedRect(rim, knob / 2, slider.interactable ? kKnobRim : kDisabledTint);
+  shapes.fillRoundedRect(face, face.w / 2, slider.interactable ? kKnob : kDisabledTint);
 }
 
 }  // namespace ot

@@ -1,15 +1,11 @@
 #pragma once
-#include <SDL2/SDL.h>
-
-#include <vector>
-
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/raw_image.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
 #include "platform/render/letterbox.h"
-#include "platform/render/raw_texture_cache.h"
+#include "platform/render/rasterizer.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/text_cache.h"
 
@@ -19,10 +15,9 @@ namespace ot {
 // hierarchy order (later ones on top), scroll views clipping their content.
 class CanvasRenderer {
  public:
-  CanvasRenderer(SDL_Renderer* renderer, TextCache& text);
+  explicit CanvasRenderer(TextCache& text) : text_(text) {}
 
-  void drawCanvases(const Engine& engine, const Letterbox& box);
-  void endFrame() { rawTextures_.endFrame(); }
+  void drawCanvases(const Engine& engine, PixelBuffer& target, const Letterbox& box);
 
  private:
   void drawObject(GameObject& object, const UiRect& clip);
@@ -31,13 +26,12 @@ class CanvasRenderer {
   void drawRawImage(const RawImage& image);
   void drawText(const Text& text);
   void drawSlider(const Slider& slider);
-  void applyClip(const UiRect& clip);
 
-  SDL_Renderer* renderer_;
   TextCache& text_;
-  ShapePainter shapes_;
-  RawTextureCache rawTextures_;
+  PixelBuffer* target_ = nullptr;
+  Rasterizer* raster_ = nullptr;
   Letterbox box_;
+  PixelRect area_;
 };
 
 }  // namespace ot

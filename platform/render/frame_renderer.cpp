@@ -2,26 +2,36 @@
 
 namespace ot {
 
-std::unique_ptr<FrameRenderer> FrameRenderer::create(SDL_Renderer* renderer, std::string& error) {
+std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
   std::unique_ptr<FontLibrary> fonts = FontLibrary::open(OT_FONT_DIR, error);
   if (!fonts) return nullptr;
-  return std::unique_ptr<FrameRenderer>(new FrameRenderer(renderer, std::move(fonts)));
+  return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(fonts)));
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<FontLibrary> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), scene_(renderer), text_(renderer, *fonts_), canvas_(renderer, text_) {}
+FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
 
-void FrameRenderer::draw(Engine& engine, int outputWidth, int outputHeight) {
-  Letterbox box = Letterbox::fit(outputWidth, outputHeight);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect area = box.canvasArea();
-  SDL_RenderSetClipRect(renderer_, &area);
-  scene_.drawCameras(engine, area);
-  canvas_.drawCanvases(engine, box);
+void FrameRenderer::paintBars(Engine& engine, PixelBuffer& target, const PixelRect& area) {
+  Rasterizer raster(target);
+  const PixelRect all = target.bounds();
+  for (PixelRect bar : {PixelRect{0, 0, all.x1, area.y0}, PixelRect{0, area.y1, all.x1, all.y1},
+                        PixelRect{0, area.y0, area.x0, area.y1}, PixelRect{area.x1, area.y0, all.x1, area.y1}}) {
+    if (bar.empty()) continue;
+    target.setClip(bar);
+    raster.fill({0, 0, 0, 255});
+  }
+  if (SceneRenderer::paintsWholeView(engine)) return;
+  target.setClip(area);
+  raster.fill({0, 0, 0, 255});
+}
+
+void FrameRenderer::draw(Engine& engine, PixelBuffer& target) {
+  Letterbox box = Letterbox::fit(target.width(), target.height());
+  PixelRect area = box.canvasArea().intersect(target.bounds());
+  paintBars(engine, target, area);
+  scene_.drawCameras(engine, target, area);
+  canvas_.drawCanvases(engine, target, box);
+  target.resetClip();
   text_.endFrame();
-  canvas_.endFrame();
 }
 
 }  // namespace ot

@@ -1,34 +1,34 @@
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/font_library.h"
+#include "platform/render/pixel_buffer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/text_cache.h"
 
 namespace ot {
 
-// Draws a whole frame of the game into an SDL renderer (a window's or a software
-// surface's): black bars, the cameras' 3D view, then the canvases on top.
+// Draws a whole frame of the game into a pixel buffer of any size: black bars, the
+// cameras' 3D view, then the canvases on top. The window shows the buffer; screenshots
+// save it.
 class FrameRenderer {
  public:
   // Null with a reason when the fonts cannot be opened.
-  static std::unique_ptr<FrameRenderer> create(SDL_Renderer* renderer, std::string& error);
+  static std::unique_ptr<FrameRenderer> create(std::string& error);
 
-  // Draws into an output of the given size in pixels; the caller presents it.
-  void draw(Engine& engine, int outputWidth, int outputHeight);
+  void draw(Engine& engine, PixelBuffer& target);
 
   const SceneRenderer& scene() const { return scene_; }
   const TextCache& text() const { return text_; }
 
  private:
-  FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<FontLibrary> fonts);
+  explicit FrameRenderer(std::unique_ptr<FontLibrary> fonts);
+  // Black outside the canvas area, and inside it when no camera paints a sky.
+  void paintBars(Engine& engine, PixelBuffer& target, const PixelRect& area);
 
-  SDL_Renderer* renderer_;
   std::unique_ptr<FontLibrary> fonts_;
   SceneRenderer scene_;
   TextCache text_;

@@ -1,9 +1,9 @@
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/widget.h"
+#include "platform/render/pixel_buffer.h"
 
 namespace ot {
 
@@ -22,18 +22,14 @@ struct Letterbox {
     return box;
   }
 
-  SDL_FRect toOutput(const UiRect& r) const { return {x + r.x * scale, y + r.y * scale, r.w * scale, r.h * scale}; }
+  UiRect toOutput(const UiRect& r) const { return {x + r.x * scale, y + r.y * scale, r.w * scale, r.h * scale}; }
   Vec2 toOutput(Vec2 p) const { return {x + p.x * scale, y + p.y * scale}; }
   Vec2 toCanvas(Vec2 outputPoint) const { return {(outputPoint.x - x) / scale, (outputPoint.y - y) / scale}; }
-  SDL_Rect canvasArea() const {
-    SDL_FRect f = toOutput(UiRect{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight});
-    return pixelRect(f);
-  }
-  // The whole pixels an area covers, rounded to the nearest edge.
-  static SDL_Rect pixelRect(const SDL_FRect& f) {
-    int left = static_cast<int>(f.x + 0.5f), top = static_cast<int>(f.y + 0.5f);
-    int right = static_cast<int>(f.x + f.w + 0.5f), bottom = static_cast<int>(f.y + f.h + 0.5f);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  PixelRect canvasArea() const { return pixelRect(toOutput(UiRect{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight})); }
+  // The whole pixels whose centres an area covers.
+  static PixelRect pixelRect(const UiRect& r) {
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    return {first(r.x), first(r.y), first(r.x + r.w), first(r.y + r.h)};
   }
 };
 

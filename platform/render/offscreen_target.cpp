@@ -1,43 +1,25 @@
 #include "platform/render/offscreen_target.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 namespace ot {
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    error = std::string("cannot make a drawing surface: ") + SDL_GetError();
-    return nullptr;
-  }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
-    error = std::string("cannot make a software renderer: ") + SDL_GetError();
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(surface, renderer));
-}
-
-OffscreenTarget::~OffscreenTarget() {
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
-}
-
 Color OffscreenTarget::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
-  SDL_RenderFlush(renderer_);
-  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-  Uint32 value = 0;
-  SDL_memcpy(&value, row + x * 4, 4);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  if (x < 0 || y < 0 || x >= pixels_.width() || y >= pixels_.height()) return {};
+  uint32_t v = pixels_.row(y)[x];
+  auto channel = [v](int shift) { return static_cast<float>((v >> shift) & 0xFFu) / 255.0f; };
+  return {channel(16), channel(8), channel(0), channel(24)};
 }
 
 std::string OffscreenTarget::savePng(const std::string& path) const {
-  SDL_RenderFlush(renderer_);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) return "cannot write " + path + ": " + IMG_GetError();
+  auto& pixels = const_cast<PixelBuffer&>(pixels_);  // SDL only reads them
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), pixels.width(), pixels.height(), 32,
+                                                            pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return std::string("cannot wrap the picture: ") + SDL_GetError();
+  int failed = IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  if (failed != 0) return "cannot write " + path + ": " + IMG_GetError();
   return "";
 }
 

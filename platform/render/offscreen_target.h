@@ -1,35 +1,26 @@
 #pragma once
-#include <SDL2/SDL.h>
-
-#include <memory>
 #include <string>
 
 #include "platform/engine/math.h"
+#include "platform/render/pixel_buffer.h"
 
 namespace ot {
 
-// A software surface with its own SDL renderer: draws with no display at all.
+// A picture drawn with no display at all, readable pixel by pixel and savable as PNG.
 class OffscreenTarget {
  public:
-  // Null with a reason when the surface or renderer cannot be made.
-  static std::unique_ptr<OffscreenTarget> create(int width, int height, std::string& error);
-  ~OffscreenTarget();
-  OffscreenTarget(const OffscreenTarget&) = delete;
-  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+  OffscreenTarget(int width, int height) { pixels_.resize(width, height); }
 
-  SDL_Renderer* renderer() const { return renderer_; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  // The colour of one pixel of what was drawn (0..1 per channel).
+  PixelBuffer& pixels() { return pixels_; }
+  int width() const { return pixels_.width(); }
+  int height() const { return pixels_.height(); }
+  // The colour of one pixel (0..1 per channel); transparent black outside.
   Color pixel(int x, int y) const;
   // Returns an empty string on success.
   std::string savePng(const std::string& path) const;
 
  private:
-  OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}
-
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
+  PixelBuffer pixels_;
 };
 
 }  // namespace ot

@@ -5,14 +5,15 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/render/mesh_shapes.h"
-#include "platform/render/sdl_color.h"
 
 namespace ot {
 
 namespace {
 
 constexpr int kGroundTilesPerSide = 16;
-constexpr float kGroundDepth = 1e30f;  // the ground lies under everything
+constexpr float kFloorThickness = 0.5f;  // a box this thin or thinner lies flat like a road
+constexpr float kFloorUpness = 0.9f;     // how nearly straight up a floor faces
+constexpr float kFloorPiece = 25.0f;     // metres
 
 std::vector<const Camera*> camerasInDepthOrder(const Engine& engine) {
   std::vector<const Camera*> cameras;
@@ -35,26 +36,32 @@ Vec3 inverseScaled(Vec3 n, Vec3 scale) {
 
 }  // namespace
 
-void SceneRenderer::drawCameras(Engine& engine, SDL_Rect viewport) {
-  lastFaceCount_ = 0;
-  for (const Camera* camera : camerasInDepthOrder(engine)) drawCamera(engine, *camera, viewport);
+bool SceneRenderer::paintsWholeView(const Engine& engine) {
+  std::vector<const Camera*> cameras = camerasInDepthOrder(engine);
+  return std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->clearSky; });
 }
 
-void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, SDL_Rect viewport) {
+void SceneRenderer::drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport) {
+  lastFaceCount_ = 0;
+  for (const Camera* camera : camerasInDepthOrder(engine)) drawCamera(engine, *camera, target, viewport);
+}
+
+void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport) {
   const Scene* cameraScene = &camera.gameObject().scene();
   const Scene* active = engine.scenes().activeScene();
   const RenderSettings& settings = cameraScene == active || !active ? cameraScene->render : active->render;
-  viewportWidth_ = static_cast<float>(viewport.w);
-  viewportHeight_ = static_cast<float>(viewport.h);
+  viewportWidth_ = static_cast<float>(viewport.x1 - viewport.x0);
+  viewportHeight_ = static_cast<float>(viewport.y1 - viewport.y0);
   CameraView view(camera, viewportWidth_, viewportHeight_);
   cameraRotation_ = camera.transform().rotation();
   FaceShading shading(settings);
   faces_.clear();
   corners_.clear();
   if (camera.clearSky) {
-    SDL_Color sky = toSdlColor(settings.sky);
-    SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
-    SDL_RenderFillRect(renderer_, &viewport);
+    target.setClip(viewport);
+    Rgba8 sky = toRgba8(settings.sky);
+    sky.a = 255;
+    Rasterizer(target).fill(sky);
     addGround(view, shading, settings);
   }
   for (Scene* scene : engine.scenes().loadedScenes()) {
@@ -67,7 +74,7 @@ void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, SDL_Rect vi
             addMesh(view, shading, *mesh);
       });
   }
-  paint(viewport);
+  paint(target, viewport);
 }
 
 void SceneRenderer::addGround(const CameraView& view, const FaceShading& shading, const RenderSettings& settings) {
@@ -75,16 +82,15 @@ void SceneRenderer::addGround(const CameraView& view, const FaceShading& shading
   if (eye.y <= 0) return;
   float radius = std::min(std::max(settings.fogEnd, 200.0f), view.farClip());
   float tile = 2 * radius / kGroundTilesPerSide;
+  Material ground{"", settings.ground, false};
+  Color lit = shading.shade(ground, {0, 1, 0}, 0);
   for (int i = 0; i < kGroundTilesPerSide; ++i)
     for (int j = 0; j < kGroundTilesPerSide; ++j) {
       float x0 = eye.x - radius + i * tile, z0 = eye.z - radius + j * tile;
       Polygon3 corners;
       for (Vec3 c : {Vec3{x0, 0, z0}, Vec3{x0, 0, z0 + tile}, Vec3{x0 + tile, 0, z0 + tile}, Vec3{x0 + tile, 0, z0}})
         corners.add(view.toCameraSpace(c));
-      Vec3 centre{x0 + tile / 2, 0, z0 + tile / 2};
-      Material ground{"", settings.ground, false};
-      Color color = shading.shade(ground, {0, 1, 0}, (centre - eye).length());
-      addFace(view, corners, kGroundDepth, color);
+      addFace(view, shading, corners, {kGroundLayer, 0, 0}, lit, true);
     }
 }
 
@@ -95,6 +101,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Vec3 scale = t.lossyScale();
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Vec3 offset = view.toCameraSpace(position);
+  bool fogged = !mesh.material->emissive;
   for (const MeshFace& face : unitMeshFaces(mesh.mesh)) {
     Polygon3 corners;
     Vec3 centre;
@@ -113,43 +120,71 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
       if (!face.twoSided) continue;
       worldNormal = -worldNormal;
     }
-    float distance = centre.length();
-    addFace(view, corners, distance, shading.shade(*mesh.material, worldNormal, distance));
+    Color lit = shading.shade(*mesh.material, worldNormal, 0);
+    bool flat = std::fabs(scale.y) <= kFloorThickness || mesh.mesh == MeshKind::Quad;
+    if (corners.count == 4 && flat && worldNormal.y > kFloorUpness) {
+      float height = cameraRotation_.rotate(centre).y + view.position().y;
+      addFloor(view, shading, corners, height, lit, fogged);
+    } else {
+      addFace(view, shading, corners, {kObjectLayer, 0, centre.length()}, lit, fogged);
+    }
   }
 }
 
-void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorners, float depth, Color color) {
+void SceneRenderer::addFloor(const CameraView& view, const FaceShading& shading, const Polygon3& c, float height, Color lit,
+                             bool fogged) {
+  // Long roads are cut into pieces, so the fog worked out per corner follows their length.
+  auto pieces = [](Vec3 a, Vec3 b) { return std::clamp(static_cast<int>((b - a).length() / kFloorPiece) + 1, 1, 32); };
+  int across = pieces(c.corners[0], c.corners[1]), along = pieces(c.corners[1], c.corners[2]);
+  auto at = [&](int i, int j) {
+    float u = static_cast<float>(i) / across, v = static_cast<float>(j) / along;
+    Vec3 near = lerp(c.corners[0], c.corners[1], u), far = lerp(c.corners[3], c.corners[2], u);
+    return lerp(near, far, v);
+  };
+  for (int i = 0; i < across; ++i)
+    for (int j = 0; j < along; ++j) {
+      Polygon3 piece;
+      for (Vec3 p : {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}) piece.add(p);
+      Vec3 middle = (piece.corners[0] + piece.corners[2]) * 0.5f;
+      addFace(view, shading, piece, {kFloorLayer, height, middle.length()}, lit, fogged);
+    }
+}
+
+void SceneRenderer::addFace(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners,
+                            FaceOrder order, Color lit, bool fogged) {
   Polygon3 visible = clipNear(cameraCorners, view.nearClip());
   if (visible.count < 3) return;
-  Polygon2 screen;
-  for (int i = 0; i < visible.count; ++i) screen.add(view.project(visible.corners[i]));
+  // Each screen corner carries 1/distance, which stays exact when clipping on the screen.
+  Polygon3 screen;
+  for (int i = 0; i < visible.count; ++i) {
+    Vec2 p = view.project(visible.corners[i]);
+    screen.add({p.x, p.y, 1.0f / visible.corners[i].length()});
+  }
   screen = clipToRect(screen, 0, 0, viewportWidth_, viewportHeight_);
   if (screen.count < 3) return;
-  faces_.push_back({depth, toSdlColor(color), static_cast<int>(corners_.size()), screen.count});
-  corners_.insert(corners_.end(), screen.corners.begin(), screen.corners.begin() + screen.count);
+  faces_.push_back({order, static_cast<int>(corners_.size()), screen.count});
+  for (int i = 0; i < screen.count; ++i) {
+    const Vec3& c = screen.corners[i];
+    corners_.push_back({c.x, c.y, toRgba8(fogged ? shading.fogged(lit, 1.0f / c.z) : lit)});
+  }
 }
 
-void SceneRenderer::paint(SDL_Rect viewport) {
-  std::stable_sort(faces_.begin(), faces_.end(), [](const ScreenFace& a, const ScreenFace& b) { return a.depth > b.depth; });
-  vertices_.clear();
-  indices_.clear();
-  for (const ScreenFace& face : faces_) {
-    int first = static_cast<int>(vertices_.size());
+void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {
+  order_.resize(faces_.size());
+  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return faces_[a].order.before(faces_[b].order); });
+  target.setClip(viewport);
+  Rasterizer raster(target);
+  for (size_t index : order_) {
+    const ScreenFace& face = faces_[index];
+    ShadedCorner* corners = corners_.data() + face.firstCorner;
     for (int i = 0; i < face.cornerCount; ++i) {
-      Vec2 p = corners_[face.firstCorner + i];
-      vertices_.push_back({{p.x + viewport.x, p.y + viewport.y}, face.color, {0, 0}});
+      corners[i].x += static_cast<float>(viewport.x0);
+      corners[i].y += static_cast<float>(viewport.y0);
     }
-    for (int i = 1; i + 1 < face.cornerCount; ++i) {
-      indices_.push_back(first);
-      indices_.push_back(first + i);
-      indices_.push_back(first + i + 1);
-    }
+    raster.fillPolygon(corners, face.cornerCount);
   }
   lastFaceCount_ += faces_.size();
-  if (indices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
 }
 
 }  // namespace ot

@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <vector>
 
 #include "platform/engine/camera.h"
@@ -8,7 +6,9 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/face_shading.h"
+#include "platform/render/pixel_buffer.h"
 #include "platform/render/polygon.h"
+#include "platform/render/rasterizer.h"
 
 namespace ot {
 
@@ -17,33 +17,52 @@ namespace ot {
 // flat-shaded and painted far to near over the scene's sky and ground.
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-  void drawCameras(Engine& engine, SDL_Rect viewport);
+  // Draws into the viewport of the target.
+  void drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport);
+  // Some camera clears the whole view with its sky.
+  static bool paintsWholeView(const Engine& engine);
   // Faces drawn by the last call, for tests and benchmarks.
   size_t lastFaceCount() const { return lastFaceCount_; }
 
  private:
-  struct ScreenFace {
+  // Painter's order: the ground, then floors (roads, lane marks) from the lowest up, then
+  // every other face from far to near. Floors go first because whatever stands on them
+  // must cover them, whichever is nearer by the middle of the face.
+  static constexpr int kGroundLayer = 0;
+  static constexpr int kFloorLayer = 1;
+  static constexpr int kObjectLayer = 2;
+  struct FaceOrder {
+    int layer;
+    float height;
     float depth;
-    SDL_Color color;
+    bool before(const FaceOrder& o) const {
+      if (layer != o.layer) return layer < o.layer;
+      if (layer == kFloorLayer && height != o.height) return height < o.height;
+      return depth > o.depth;
+    }
+  };
+  struct ScreenFace {
+    FaceOrder order;
     int firstCorner;
     int cornerCount;
   };
 
-  void drawCamera(Engine& engine, const Camera& camera, SDL_Rect viewport);
+  void drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport);
   void addGround(const CameraView& view, const FaceShading& shading, const RenderSettings& settings);
   void addMesh(const CameraView& view, const FaceShading& shading, const MeshRenderer& mesh);
-  void addFace(const CameraView& view, const Polygon3& cameraCorners, float depth, Color color);
-  void paint(SDL_Rect viewport);
+  // The face's colour is lit once; fog is added per corner, so long faces such as a road
+  // fade into the distance along their length.
+  void addFloor(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners, float height,
+                Color lit, bool fogged);
+  void addFace(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners, FaceOrder order,
+               Color lit, bool fogged);
+  void paint(PixelBuffer& target, const PixelRect& viewport);
 
-  SDL_Renderer* renderer_;
   Quat cameraRotation_;
   float viewportWidth_ = 0, viewportHeight_ = 0;
   std::vector<ScreenFace> faces_;
-  std::vector<Vec2> corners_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<ShadedCorner> corners_;
+  std::vector<size_t> order_;
   size_t lastFaceCount_ = 0;
 };
 

@@ -3,12 +3,10 @@
 namespace ot {
 
 const OffscreenTarget* ScreenshotWriter::draw(Engine& engine, std::string& error) {
-  if (!target_) target_ = OffscreenTarget::create(kWidth, kHeight, error);
-  if (!target_) return nullptr;
-  if (!renderer_) renderer_ = FrameRenderer::create(target_->renderer(), error);
+  if (!renderer_) renderer_ = FrameRenderer::create(error);
   if (!renderer_) return nullptr;
-  renderer_->draw(engine, kWidth, kHeight);
-  return target_.get();
+  renderer_->draw(engine, target_.pixels());
+  return &target_;
 }
 
 std::string ScreenshotWriter::capture(Engine& engine, const std::string& path) {

@@ -8,8 +8,8 @@
 
 namespace ot {
 
-// Draws the current frame into a 1280x720 software surface and writes it as PNG. Works
-// with no display; the fonts are opened on the first picture.
+// Draws the current frame into a 1280x720 picture and writes it as PNG. Works with no
+// display; the fonts are opened on the first picture.
 class ScreenshotWriter {
  public:
   static constexpr int kWidth = 1280;
@@ -17,11 +17,11 @@ class ScreenshotWriter {
 
   // Returns an empty string on success, otherwise the reason.
   std::string capture(Engine& engine, const std::string& path);
-  // Draws without saving; the target holds the picture. Null with a reason on failure.
+  // Draws without saving. Null with a reason when the fonts cannot be opened.
   const OffscreenTarget* draw(Engine& engine, std::string& error);
 
  private:
-  std::unique_ptr<OffscreenTarget> target_;
+  OffscreenTarget target_{kWidth, kHeight};
   std::unique_ptr<FrameRenderer> renderer_;
 };
 

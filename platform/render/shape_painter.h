@@ -1,25 +1,19 @@
 #pragma once
-#include <SDL2/SDL.h>
-
-#include <vector>
-
-#include "platform/engine/math.h"
+#include "platform/engine/widget.h"
+#include "platform/render/rasterizer.h"
 
 namespace ot {
 
-// Filled shapes in output pixels: plain and rounded rectangles.
+// Filled plain and rounded rectangles in output pixels.
 class ShapePainter {
  public:
-  explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit ShapePainter(Rasterizer& raster) : raster_(raster) {}
 
-  void fillRect(const SDL_FRect& rect, Color color);
   // radius is clamped to half the shorter side; a full radius gives a pill or a circle.
-  void fillRoundedRect(const SDL_FRect& rect, float radius, Color color);
+  void fillRoundedRect(const UiRect& rect, float radius, Color color);
 
  private:
-  SDL_Renderer* renderer_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  Rasterizer& raster_;
 };
 
 }  // namespace ot

@@ -20,40 +20,45 @@ std::string keyOf(const TextCache::Request& r) {
 
 }  // namespace
 
-TextCache::~TextCache() {
-  for (auto& entry : entries_) SDL_DestroyTexture(entry.second.rendered.texture);
-}
-
 TextCache::Rendered TextCache::get(const Request& request) {
   if (request.text.empty() || request.pixelSize <= 0) return {};
   std::string key = keyOf(request);
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{render(request), frame_}).first;
-  it->second.lastUsed = frame_;
-  return it->second.rendered;
+  if (it == entries_.end()) it = entries_.emplace(std::move(key), render(request)).first;
+  Entry& e = it->second;
+  e.lastUsed = frame_;
+  if (e.mask.empty()) return {};
+  return {e.mask.data(), e.width, e.height};
 }
 
-TextCache::Rendered TextCache::render(const Request& request) {
+TextCache::Entry TextCache::render(const Request& request) {
+  Entry entry;
+  entry.lastUsed = frame_;
   TTF_Font* font = fonts_.font(request.pixelSize, request.bold);
-  if (!font) return {};
+  if (!font) return entry;
   TTF_SetFontWrappedAlign(font, ttfAlign(request.align));
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                     static_cast<Uint32>(std::max(request.wrapWidth, 0)));
-  if (!surface) return {};
-  Rendered out{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(request.wrapWidth, 0)));
+  if (!surface) return entry;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
-  if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  return out;
+  if (!argb) return entry;
+  entry.width = argb->w;
+  entry.height = argb->h;
+  entry.mask.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) entry.mask[static_cast<size_t>(y) * argb->w + x] = static_cast<uint8_t>(row[x] >> 24);
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return entry;
 }
 
 void TextCache::endFrame() {
   ++frame_;
-  std::erase_if(entries_, [&](auto& entry) {
-    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(entry.second.rendered.texture);
-    return true;
-  });
+  std::erase_if(entries_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace ot

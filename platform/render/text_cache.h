@@ -1,22 +1,21 @@
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/text.h"
 #include "platform/render/font_library.h"
 
 namespace ot {
 
-// Rendered lines of text as textures, drawn white and tinted when drawn, so one texture
-// serves every colour. Keyed by text, pixel size, weight, wrap width and alignment;
-// textures unused for a while are dropped, so counting labels do not pile up.
+// Rendered text as coverage masks, tinted when drawn, so one mask serves every colour.
+// Keyed by text, pixel size, weight, wrap width and alignment; masks unused for a while
+// are dropped, so counting labels do not pile up.
 class TextCache {
  public:
   struct Rendered {
-    SDL_Texture* texture = nullptr;
+    const uint8_t* mask = nullptr;  // width x height coverage bytes; null for nothing to draw
     int width = 0;
     int height = 0;
   };
@@ -28,14 +27,10 @@ class TextCache {
     TextAlign align;
   };
 
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
-  ~TextCache();
-  TextCache(const TextCache&) = delete;
-  TextCache& operator=(const TextCache&) = delete;
+  explicit TextCache(FontLibrary& fonts) : fonts_(fonts) {}
 
-  // An empty result for empty text or when rendering failed.
   Rendered get(const Request& request);
-  // Called once per drawn frame: forgets textures not used for kKeepFrames frames.
+  // Called once per drawn frame: forgets masks not used for kKeepFrames frames.
   void endFrame();
   size_t size() const { return entries_.size(); }
 
@@ -43,12 +38,13 @@ class TextCache {
 
  private:
   struct Entry {
-    Rendered rendered;
+    std::vector<uint8_t> mask;
+    int width = 0;
+    int height = 0;
     int64_t lastUsed = 0;
   };
-  Rendered render(const Request& request);
+  Entry render(const Request& request);
 
-  SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::unordered_map<std::string, Entry> entries_;
   int64_t frame_ = 0;
