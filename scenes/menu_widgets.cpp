@@ -17,6 +17,8 @@ Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect
 GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color color) {
   GameObject* screen =
       ui::makePanel(canvas, std::move(name), {0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight}, color);
+  // A coloured screen covers what lies below it, so touches must not reach through.
+  if (auto* backdrop = screen->getComponent<Image>()) backdrop->raycastTarget = true;
   screen->setActive(shown);
   return screen;
 }
