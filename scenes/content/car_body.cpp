@@ -26,7 +26,8 @@ void addPaintedPanels(GameObject* panels, const CarLook& look, Material* paint, 
   const float nose = noseHeight(look);
   panel("HoodSlope", MeshKind::Wedge, {{0, f.top + nose / 2, look.length / 2 - look.noseLength / 2},
                                        {w * 0.94f, nose, look.noseLength}, kFacingBack});
-  panel("Roof", MeshKind::Box, {{0, f.cabinTop + 0.025f, look.cabinShift}, {cabinW * 0.96f, 0.05f, look.cabinLength * 0.85f}});
+  panel("Roof", MeshKind::Box,
+        onItsSide({{0, f.cabinTop + 0.025f, look.cabinShift}, {cabinW * 0.96f, 0.05f, look.cabinLength * 0.85f}}));
   if (look.tailLength > 0) {
     const float h = look.cabinHeight * 0.85f;
     panel("Fastback", MeshKind::Wedge, {{0, f.top + h / 2, cabinBack - look.tailLength / 2}, {cabinW, h, look.tailLength}});

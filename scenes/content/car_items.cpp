@@ -28,7 +28,8 @@ void addHood(GameObject* item, const HoodLook& hood, const CarLook& look, Materi
   const Vec3 size{look.width * hood.widthShare, hood.height, hoodLength * hood.lengthShare};
   for (int i = 0; i < hood.count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(hood.count - 1) / 2) * look.width * 0.25f;
-    addPiece(item, "Scoop", hood.mesh, finish, {{x, y, z}, size, kFacingBack});
+    const PiecePlacement at{{x, y, z}, size, kFacingBack};
+    addPiece(item, "Scoop", hood.mesh, finish, hood.mesh == MeshKind::Box ? onItsSide(at) : at);
   }
 }
 
@@ -45,7 +46,9 @@ void addWing(GameObject* item, const SpoilerLook& wing, const CarLook& look, Mat
   constexpr float kDeckGap = 0.09f;
   for (int d = 0; d < wing.decks; ++d)
     addPiece(item, "Wing", MeshKind::Box, finish,
-             {{0, top + wing.strutHeight + kDeckGap * static_cast<float>(d), z}, {width, wing.thickness, wing.depth}, {-6, 0, 0}});
+             onItsSide({{0, top + wing.strutHeight + kDeckGap * static_cast<float>(d), z},
+                        {width, wing.thickness, wing.depth},
+                        {-6, 0, 0}}));
   if (!wing.endplates) return;
   const float plateHeight = 0.12f + kDeckGap * static_cast<float>(wing.decks - 1);
   for (float side : {-1.0f, 1.0f})

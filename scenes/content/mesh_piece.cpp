@@ -28,3 +28,11 @@ Material* sharedMaterial(MaterialLibrary& materials, const std::string& name, Co
 }
 
 }  // namespace ot
+
+namespace ot {
+
+PiecePlacement onItsSide(PiecePlacement flat) {
+  return {flat.position, {flat.scale.y, flat.scale.x, flat.scale.z}, {flat.euler.x, flat.euler.y, flat.euler.z + 90}};
+}
+
+}  // namespace ot

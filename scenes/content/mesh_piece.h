@@ -29,3 +29,12 @@ class MaterialLibrary;
 Material* sharedMaterial(MaterialLibrary& materials, const std::string& name, Color color, bool emissive = false);
 
 }  // namespace ot
+
+namespace ot {
+
+// The same thin box turned on its side (a quarter turn about its own z, its x and y sizes
+// swapped), for pieces above the ground: the renderer draws thin flat boxes with the floors,
+// under everything else, which would hide a wing or a roof behind the car it sits on.
+PiecePlacement onItsSide(PiecePlacement flat);
+
+}  // namespace ot
