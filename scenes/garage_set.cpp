@@ -25,7 +25,9 @@ constexpr float kShowroomYaw = 35;  // side and front in view of the garage came
 constexpr Vec3 kMenuRoadAt{2000, 0, 0};
 // Far down the z axis: the kit keeps a car within the road's width in x, but not in z.
 constexpr Vec3 kPlayerCarSpawnAt{0, 0, -5000};
-constexpr float kMenuFieldOfView = 26;
+constexpr float kMenuFieldOfView = 30;
+constexpr float kMenuCameraHeight = 3.5f;
+constexpr float kMenuCameraDistance = 12;
 
 GameObject* point(GameObject* parent, const std::string& name, Vec3 at) {
   GameObject* p = parent->createChild(name);
@@ -85,7 +87,9 @@ void addMenuBackdrop(GarageSet& set) {
   set.maincamera = point(set.root, "MenuCamera", kMenuRoadAt + Vec3{0, 3, -7.5f});
   set.maincamera->addComponent<Camera>()->fieldOfView = kMenuFieldOfView;
   set.maincamera->addComponent<MainMenuCameraControl>();
-  set.maincamera->addComponent<ChaseCamera>();
+  auto* chase = set.maincamera->addComponent<ChaseCamera>();
+  chase->height = kMenuCameraHeight;
+  chase->distance = kMenuCameraDistance;
   set.maincamera->addComponent<CamMainMenu>();
 }
 

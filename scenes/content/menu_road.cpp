@@ -6,10 +6,12 @@
 namespace ot {
 namespace {
 
+constexpr float kRoadStart = -100;
 constexpr float kRoadLength = 6000;  // ten minutes of the backdrop car's drive
+constexpr float kRoadPiece = 200;
 constexpr float kRoadWidth = 12;
-constexpr int kBlocksPerSide = 20;
-constexpr float kBlockSpacing = 45;
+constexpr int kBlocksPerSide = 40;
+constexpr float kBlockSpacing = 60;
 
 // Block heights vary in a fixed pattern, so every menu looks the same.
 float blockHeight(int i) { return 6.0f + static_cast<float>((i * 7) % 5) * 4.0f; }
@@ -22,10 +24,14 @@ void buildMenuRoad(GameObject* parent, MaterialLibrary& materials) {
   Material* block = sharedMaterial(materials, "MenuBlock", {0.42f, 0.45f, 0.52f, 1});
   Material* window = sharedMaterial(materials, "MenuWindows", {1.0f, 0.85f, 0.45f, 1}, true);
   GameObject* road = parent->createChild("MenuRoad");
-  const float middle = kRoadLength / 2 - 100;
-  addPiece(road, "Asphalt", MeshKind::Box, asphalt, {{0, -0.05f, middle}, {kRoadWidth, 0.1f, kRoadLength}});
-  for (float x : {-5.6f, -1.9f, 1.9f, 5.6f})
-    addPiece(road, "Line", MeshKind::Box, paint, {{x, 0.01f, middle}, {0.15f, 0.02f, kRoadLength}});
+  // In short lengths: a face reaching from behind the camera to beyond its far plane would
+  // have no corner in view and be dropped.
+  for (float z = kRoadStart; z < kRoadLength; z += kRoadPiece) {
+    const float middle = z + kRoadPiece / 2;
+    addPiece(road, "Asphalt", MeshKind::Box, asphalt, {{0, -0.05f, middle}, {kRoadWidth, 0.1f, kRoadPiece}});
+    for (float x : {-5.6f, -1.9f, 1.9f, 5.6f})
+      addPiece(road, "Line", MeshKind::Box, paint, {{x, 0.01f, middle}, {0.15f, 0.02f, kRoadPiece}});
+  }
   for (int i = 0; i < kBlocksPerSide; ++i) {
     const float z = static_cast<float>(i) * kBlockSpacing;
     for (float side : {-1.0f, 1.0f}) {
