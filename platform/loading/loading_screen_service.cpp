@@ -26,6 +26,8 @@ LoadingScreenService& LoadingScreenService::of(Engine& engine) {
   return *kept.createObject(kObjectName)->addComponent<LoadingScreenService>();
 }
 
+// The switch always waits for activate(), whatever the manual-activation flag says: the
+// loading screen decides when it has shown what it had to show.
 bool LoadingScreenService::loadLevel(const std::string& sceneName, bool, const std::string& loadScreenName) {
   SceneManager& scenes = engine().scenes();
   for (const std::string& name : {sceneName, loadScreenName}) {

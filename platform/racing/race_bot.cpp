@@ -59,7 +59,7 @@ void RaceBot::fixedUpdate() {
   holdSpeed(*vehicle);
 }
 
-RaceBot::Lane RaceBot::scanLane(int, float fromX, float toX) const {
+RaceBot::Lane RaceBot::scanLane(float fromX, float toX) const {
   Vec3 at = transform().position();
   float reach = kHalfWidth + TrafficCar::kWidth / 2 + kSideMargin;
   float left = std::min(fromX, toX) - reach, right = std::max(fromX, toX) + reach;
@@ -104,7 +104,7 @@ void RaceBot::chooseLane(VehicleController& vehicle) {
   }
   auto worth = [&](int lane) {
     float centre = traffic_->laneCentre(lane, false);
-    Lane ahead = scanLane(lane, centre, centre);
+    Lane ahead = scanLane(centre, centre);
     return ahead.oncoming ? 0 : std::min(kLookAhead, ahead.gap + 2 * ahead.leadSpeed);
   };
   int best = targetLane;
@@ -128,7 +128,7 @@ void RaceBot::steerToLane(VehicleController& vehicle) {
 // Cruise, but never faster than lets us stop behind the car ahead in the strip we drive.
 void RaceBot::holdSpeed(VehicleController& vehicle) {
   float x = transform().position().x;
-  Lane ahead = scanLane(targetLane, x, traffic_->laneCentre(targetLane, false));
+  Lane ahead = scanLane(x, traffic_->laneCentre(targetLane, false));
   float cruise = (cruiseKmh > 0 ? std::min(cruiseKmh, vehicle.topSpeed) : vehicle.topSpeed) / 3.6f;
   float lead = ahead.oncoming ? 0 : std::max(ahead.leadSpeed, 0.0f);
   float room = std::max(ahead.gap - kStopMargin, 0.0f);

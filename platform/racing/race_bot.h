@@ -20,7 +20,7 @@ class RaceBot : public Component {
 
  private:
   struct Lane;
-  Lane scanLane(int lane, float fromX, float toX) const;
+  Lane scanLane(float fromX, float toX) const;
   void chooseLane(VehicleController& vehicle);
   void holdSpeed(VehicleController& vehicle);
   void steerToLane(VehicleController& vehicle);
