@@ -14,18 +14,20 @@ namespace ot {
 
 namespace {
 
-constexpr int kSegments = 14;
+constexpr int kSegments = 16;
 constexpr float kSegmentLength = 40;
 constexpr float kStartBehind = 80;  // the first segment begins this far behind the start line
 constexpr float kDashLength = 4;
 constexpr float kDashGap = 8;
-// Flat pieces are kept short: faces are painted far to near by their centres, and one long
-// strip of tarmac would otherwise be painted over the cars driving on it.
-constexpr float kTarmacTile = 4;
+// Faces are painted far to near by their centres, so nothing flat lies under the cars: the
+// ground itself is the tarmac, and the land beside the road is a wide strip whose centre is
+// far off to the side. Kerbs are cut short for the same reason.
+constexpr float kVergeWidth = 400;
+constexpr float kCentreLinePiece = 4;
 constexpr float kKerbPiece = 8;
 
 struct RoadLook {
-  Material* tarmac;
+  Material* verge;
   Material* mark;
   Material* kerb;
   Material* centre;
@@ -34,7 +36,7 @@ struct RoadLook {
 RoadLook roadLook(Scene& scene, const Environment& environment) {
   MaterialLibrary& library = scene.engine().materials();
   std::string prefix = std::string(environment.sceneName) + "/";
-  return {sharedMaterial(library, prefix + "Tarmac", environment.road),
+  return {sharedMaterial(library, prefix + "Verge", environment.ground),
           sharedMaterial(library, prefix + "LaneMark", environment.laneMark),
           sharedMaterial(library, prefix + "Kerb", environment.kerb),
           sharedMaterial(library, prefix + "CentreLine", {0.98f, 0.78f, 0.15f, 1})};
@@ -51,8 +53,9 @@ void addLaneMarks(GameObject* segment, const RoadLook& look, const RoadLayout& r
     float x = -road.halfWidth + static_cast<float>(boundary) * road.laneWidth;
     bool centre = road.twoWay && boundary * 2 == lanes;
     if (centre) {
-      for (float z = 0; z < kSegmentLength; z += kTarmacTile)
-        piece(segment, "CentreLine", MeshKind::Quad, look.centre, {x, 0.03f, z + kTarmacTile / 2}, {0.3f, 1, kTarmacTile});
+      for (float z = 0; z < kSegmentLength; z += kCentreLinePiece)
+        piece(segment, "CentreLine", MeshKind::Quad, look.centre, {x, 0.03f, z + kCentreLinePiece / 2},
+              {0.3f, 1, kCentreLinePiece});
       continue;
     }
     for (float z = 0; z < kSegmentLength; z += kDashLength + kDashGap)
@@ -61,13 +64,14 @@ void addLaneMarks(GameObject* segment, const RoadLook& look, const RoadLayout& r
 }
 
 void addRoadSurface(GameObject* segment, const RoadLook& look, const RoadLayout& road) {
-  for (float z = 0; z < kSegmentLength; z += kTarmacTile)
-    piece(segment, "Tarmac", MeshKind::Quad, look.tarmac, {0, 0.02f, z + kTarmacTile / 2},
-          {road.halfWidth * 2 + 1.2f, 1, kTarmacTile});
-  for (float side : {-1.0f, 1.0f})
+  for (float side : {-1.0f, 1.0f}) {
+    float inner = road.halfWidth + 1.0f;
+    piece(segment, "Verge", MeshKind::Quad, look.verge, {side * (inner + kVergeWidth / 2), 0.01f, kSegmentLength / 2},
+          {kVergeWidth, 1, kSegmentLength});
     for (float z = 0; z < kSegmentLength; z += kKerbPiece)
       piece(segment, "Kerb", MeshKind::Box, look.kerb, {side * (road.halfWidth + 0.8f), 0.15f, z + kKerbPiece / 2},
             {0.4f, 0.3f, kKerbPiece});
+  }
   addLaneMarks(segment, look, road);
 }
 
@@ -116,11 +120,15 @@ void addFarMountains(Scene& scene, const Environment& environment, GameObject* m
   Material* rock = sharedMaterial(scene.engine().materials(), std::string(environment.sceneName) + "/Mountains",
                                   environment.mountains);
   Random random(77);
+  // Each peak is two wedges rising towards each other, so the range has a jagged outline.
   for (int i = 0; i < 11; ++i) {
     float height = random.range(22.0f, 55.0f);
+    float halfWidth = random.range(35.0f, 60.0f);
     float x = -400 + static_cast<float>(i) * 80 + random.range(-20.0f, 20.0f);
-    addPiece(range, "Peak" + std::to_string(i), MeshKind::Wedge, rock,
-             PiecePlacement{{x, height * 0.5f, random.range(0.0f, 60.0f)}, {random.range(90.0f, 150.0f), height, 60}, {}});
+    float z = random.range(0.0f, 60.0f);
+    for (float side : {-1.0f, 1.0f})
+      addPiece(range, "Peak" + std::to_string(i), MeshKind::Wedge, rock,
+               PiecePlacement{{x + side * halfWidth / 2, height / 2, z}, {40, height, halfWidth}, {0, -side * 90, 0}});
   }
 }
 
@@ -131,7 +139,7 @@ void buildRaceWorld(Scene& scene, const Environment& environment, const RoadLayo
   scene.render.fog = environment.fog;
   scene.render.fogStart = environment.fogStart;
   scene.render.fogEnd = environment.fogEnd;
-  scene.render.ground = environment.ground;
+  scene.render.ground = environment.road;
   RoadLook look = roadLook(scene, environment);
   addLoop(scene, "Road", [&](GameObject* segment, int) { addRoadSurface(segment, look, road); });
   if (environment.sceneryVariants)
