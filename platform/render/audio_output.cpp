@@ -1,5 +1,8 @@
 #include "platform/render/audio_output.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <vector>
 
 #include "platform/engine/audio_source.h"
@@ -7,7 +10,36 @@
 
 namespace ot {
 
+namespace {
+
+// The sound libraries below SDL print pages of their own errors when a machine has no
+// sound card; the game reports the outcome in one line instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    if (FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), STDERR_FILENO);
+      std::fclose(null);
+    }
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<AudioOutput> AudioOutput::open(std::string& error) {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
     return nullptr;
