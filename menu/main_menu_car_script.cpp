@@ -1,5 +1,7 @@
 #include "menu/main_menu_car_script.h"
 
+#include <utility>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/store/save_store.h"
@@ -19,6 +21,12 @@ void MainMenuCarScript::inspect(Inspector& in) {
   in.field("tyreRR", tyreRR);
   in.field("carIndex", carIndex);
   in.value("colors", [this] { return InspectValue{static_cast<int64_t>(colors.size())}; });
+  // The item lists read as their lengths.
+  const std::pair<const char*, const std::vector<GameObject*>*> lists[] = {
+      {"spoilers", &spoilers}, {"hoods", &hoods},     {"neons", &neons},   {"tyresFL", &tyresFL},
+      {"tyresFR", &tyresFR},   {"tyresRL", &tyresRL}, {"tyresRR", &tyresRR}};
+  for (const auto& [name, list] : lists)
+    in.value(name, [list] { return InspectValue{static_cast<int64_t>(list->size())}; });
   in.field("currentUpgradeSpeed", currentUpgradeSpeed);
   in.field("currentUpgradeHandling", currentUpgradeHandling);
   in.field("currentUpgradeBrake", currentUpgradeBrake);

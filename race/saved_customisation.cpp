@@ -34,11 +34,11 @@ void showSavedRim(const CarParts& parts, const SaveStore& store) {
 
 void applySavedPaint(const CarParts& parts, const SaveStore& store, Log* raceLog) {
   const std::string key = keys::carKey(parts.carIndex, keys::kPaintSuffix);
-  const int paint = savedIndex(store, key);
   if (raceLog) {
     raceLog->info(key);
-    raceLog->info(std::to_string(paint < 0 ? 0 : paint));
+    raceLog->info(std::to_string(store.getInt(key)));
   }
+  const int paint = savedIndex(store, key);
   if (paint < 0 || paint >= kItemCount || paint >= static_cast<int>(parts.colors.size())) return;
   if (raceLog && parts.colors[paint]) raceLog->info(parts.colors[paint]->name);
   paintBody(parts, paint);

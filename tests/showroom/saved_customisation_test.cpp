@@ -137,6 +137,11 @@ TEST_F(SavedCustomisationTest, TheRaceCarLogsThePaintKeyValueAndMaterial) {
   ASSERT_EQ(log.lines().size(), 3u);
   EXPECT_EQ(log.lines()[1].text, "2");
   EXPECT_EQ(log.lines()[2].text, p.colors[2]->name);
+  save(4, keys::kPaintSuffix, -3);
+  log.clear();
+  customisation::applySavedCustomisation(p, f.store(), &log);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1].text, "-3");
 }
 
 TEST_F(SavedCustomisationTest, ShowOnlyRimSwapsAllFourWheels) {
