@@ -1,4 +1,5 @@
 #include "menu/menu_script.h"
+#include "menu/set_shown.h"
 
 #include "menu/car_catalogue.h"
 #include "platform/engine/engine.h"
@@ -12,10 +13,6 @@
 namespace ot {
 
 namespace {
-
-void setShown(GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 void setText(Text* label, std::string text) {
   if (label) label->text = std::move(text);

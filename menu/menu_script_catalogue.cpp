@@ -1,6 +1,7 @@
 #include "menu/car_catalogue.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
@@ -27,7 +28,7 @@ void MenuScript::showCarDisplay() {
   const auto& entry = catalogue::cars()[static_cast<size_t>(car)];
   if (carNameLabel) carNameLabel->text = std::string(entry.name);
   bool locked = car != 0 && !ownsCarOnShow();
-  if (unlockButton) unlockButton->setActive(locked);
+  setShown(unlockButton, locked);
   if (lockSprite) lockSprite->setEnabled(locked);
   if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
 }
@@ -56,7 +57,7 @@ void MenuScript::stepCar(int step) {
 
 void MenuScript::showOnlyCarOnShow() {
   for (GameObject* car : cars)
-    if (car) car->setActive(false);
+    setShown(car, false);
   size_t shown = static_cast<size_t>(crossScene().menu.carcounter);
   if (shown < cars.size() && cars[shown]) cars[shown]->setActive(true);
 }
@@ -65,7 +66,7 @@ void MenuScript::closeGaragePanels() {
   for (GameObject* panel : {buyCustomizeButton, customizeSprite, colorsSprite, engineUpgradeSprite,
                             suspensionUpgradeSprite, brakesUpgradeSprite, upgradesSprite, hoodsSprite, neonsSprite,
                             rimsSprite, spoilersSprite})
-    if (panel) panel->setActive(false);
+    setShown(panel, false);
 }
 
 void MenuScript::UnlockCarButton() {
@@ -95,9 +96,9 @@ void MenuScript::SelectCarButton() {
     showErrorMessage();
     return;
   }
-  if (carsSelectionPanel) carsSelectionPanel->setActive(false);
-  if (mainPanel) mainPanel->setActive(false);
-  if (gameModeSelection) gameModeSelection->setActive(true);
+  setShown(carsSelectionPanel, false);
+  setShown(mainPanel, false);
+  setShown(gameModeSelection, true);
   auto& menu = crossScene().menu;
   menu.selectedCar = menu.carcounter;
   prefs().setInt(keys::kLastSelectedCar, menu.selectedCar);

@@ -1,5 +1,6 @@
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
@@ -11,10 +12,6 @@ namespace ot {
 namespace {
 
 constexpr std::string_view kBuyCarFirst = "To select or modify this car you have to buy it first.";
-
-void setShown(GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 }  // namespace
 

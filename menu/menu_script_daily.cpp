@@ -1,6 +1,7 @@
 #include <array>
 
 #include "menu/menu_script.h"
+#include "menu/set_shown.h"
 #include "platform/engine/button.h"
 #include "platform/engine/date_stamp.h"
 #include "platform/engine/engine.h"
@@ -50,7 +51,7 @@ void MenuScript::dayCheck() {
 }
 
 void MenuScript::offerDailyBonus(int days) {
-  if (dailyBonusPanel) dailyBonusPanel->setActive(true);
+  setShown(dailyBonusPanel, true);
   // A missed day restarts the ladder at day 1.
   int offered = days == 1 ? prefs().getInt(keys::kBonusDay) : 1;
   // Every button is set, not only locked: a menu left open across two offers must not keep
@@ -67,12 +68,12 @@ void MenuScript::writePlayDate() {
 void MenuScript::DailyBonus(int day) {
   if (!isDay(day)) return;
   addCash(kDailyAmounts[static_cast<size_t>(day - 1)]);
-  if (dailyBonusPanel) dailyBonusPanel->setActive(false);
+  setShown(dailyBonusPanel, false);
   prefs().setInt(keys::kBonusDay, day + 1);
 }
 
 void MenuScript::CloseDaily() {
-  if (dailyBonusPanel) dailyBonusPanel->setActive(false);
+  setShown(dailyBonusPanel, false);
 }
 
 void MenuScript::ClaimCashButton() {
@@ -80,7 +81,7 @@ void MenuScript::ClaimCashButton() {
   if (prefs().getInt(keys::kFirstTime) == 1) return;
   addCash(kFirstRunCash);
   prefs().setInt(keys::kFirstTime, 1);
-  if (firstTimeCashSprite) firstTimeCashSprite->setActive(false);
+  setShown(firstTimeCashSprite, false);
 }
 
 }  // namespace ot

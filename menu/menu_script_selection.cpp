@@ -1,6 +1,7 @@
 #include <array>
 
 #include "menu/menu_script.h"
+#include "menu/set_shown.h"
 #include "menu/rewarded_ads_link.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
@@ -24,10 +25,6 @@ constexpr int kFirstLevelWithKey = 2;
 constexpr int kLastScrolledOffset = 35;
 
 enum TrafficMode { OneWay = 0, TwoWay = 1, TimeTrial = 2 };
-
-void setShown(GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 bool isEnvironment(int environment) { return environment >= 1 && environment <= MenuScript::kEnvironmentCount; }
 

@@ -1,5 +1,6 @@
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/store/save_store.h"
@@ -66,13 +67,13 @@ void MenuScript::UpgradeCarButton() {
     for (GameObject* panel : {upgradesSprite, engineUpgradeSprite, customizeSprite, colorsSprite, hoodsSprite,
                               neonsSprite, rimsSprite, spoilersSprite, suspensionUpgradeSprite, brakesUpgradeSprite,
                               buyCustomizeButton})
-      if (panel) panel->setActive(false);
+      setShown(panel, false);
     return;
   }
   for (GameObject* panel : {upgradesSprite, engineUpgradeSprite})
-    if (panel) panel->setActive(true);
+    setShown(panel, true);
   for (GameObject* panel : {customizeSprite, colorsSprite, hoodsSprite, neonsSprite, spoilersSprite, rimsSprite})
-    if (panel) panel->setActive(false);
+    setShown(panel, false);
 }
 
 void MenuScript::SelectEngineUpgrade() { toggleUpgradeSubPanel(engineUpgradeSprite); }
@@ -86,7 +87,7 @@ void MenuScript::toggleUpgradeSubPanel(GameObject* open) {
     return;
   }
   for (GameObject* panel : {engineUpgradeSprite, suspensionUpgradeSprite, brakesUpgradeSprite})
-    if (panel) panel->setActive(panel == open);
+    setShown(panel, panel == open);
 }
 
 void MenuScript::EngineUpgradeButton() { buyUpgrade(UpgradeCategory::Engine); }
