@@ -12,8 +12,21 @@ namespace {
 
 constexpr Vec3 kFacingBack{0, 180, 0};  // a wedge turned to rise towards the rear
 
-float noseHeight(const CarLook& look) { return std::min(0.2f, look.hullHeight * 0.3f); }
+float noseHeight(const CarLook& look) { return std::min(0.15f, look.hullHeight * 0.25f); }
 float windscreenLength(const CarLook& look) { return look.cabinHeight * 1.1f; }
+
+// A painted slope rising `rise` above the hull over `run`, its high end at `highZ`, running
+// towards `direction` (+1 the front, -1 the rear) within `room`. It is drawn as a taller
+// wedge sunk into the hull: the renderer lays thinner wedges with the floors, under the
+// hull that carries them.
+constexpr float kSolidHeight = 0.6f;
+PiecePlacement slopeOnHull(const BodyFrame& f, float width, float rise, float run, float highZ, float direction,
+                           float room) {
+  const float height = std::max(rise, kSolidHeight);
+  const float length = std::min(run * height / rise, room);
+  const Vec3 at{0, f.top + rise - height / 2, highZ + direction * length / 2};
+  return {at, {width, height, length}, direction > 0 ? kFacingBack : Vec3{}};
+}
 
 void addPaintedPanels(GameObject* panels, const CarLook& look, Material* paint, std::vector<MeshRenderer*>& out) {
   const BodyFrame f = bodyFrame(look);
@@ -23,14 +36,16 @@ void addPaintedPanels(GameObject* panels, const CarLook& look, Material* paint, 
   auto panel = [&](const char* name, MeshKind mesh, const PiecePlacement& at) {
     out.push_back(addPiece(panels, name, mesh, paint, at)->getComponent<MeshRenderer>());
   };
-  const float nose = noseHeight(look);
-  panel("HoodSlope", MeshKind::Wedge, {{0, f.top + nose / 2, look.length / 2 - look.noseLength / 2},
-                                       {w * 0.94f, nose, look.noseLength}, kFacingBack});
+  const float front = look.length / 2;
+  const float hoodRoom = std::max(0.1f, front - f.hoodStart);
+  panel("HoodSlope", MeshKind::Wedge,
+        slopeOnHull(f, w * 0.94f, noseHeight(look), std::min(look.noseLength, hoodRoom), f.hoodStart, 1, hoodRoom));
   panel("Roof", MeshKind::Box,
         onItsSide({{0, f.cabinTop + 0.025f, look.cabinShift}, {cabinW * 0.96f, 0.05f, look.cabinLength * 0.85f}}));
   if (look.tailLength > 0) {
-    const float h = look.cabinHeight * 0.85f;
-    panel("Fastback", MeshKind::Wedge, {{0, f.top + h / 2, cabinBack - look.tailLength / 2}, {cabinW, h, look.tailLength}});
+    const float room = cabinBack + look.length / 2;
+    panel("Fastback", MeshKind::Wedge,
+          slopeOnHull(f, cabinW, look.cabinHeight * 0.85f, look.tailLength, cabinBack, -1, room));
   }
   if (!look.pickupBed) return;
   const float bedLength = cabinBack + look.length / 2;
