@@ -23,6 +23,7 @@ BuildEntry raceEntry(std::string_view name) {
 
 // Indices 0, 1, 7 and 9 are fixed; the others only need to be somewhere in the list.
 std::vector<BuildEntry> gameBuildList() {
+  // The kit's hooks are wired once, with the scenes that use them.
   installRaceHooks();
   return {
       entry(scenes::kBoot, buildBootScene),          // 0
