@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/camera_view.h"
 #include "render_fixture.h"
 
 namespace ot {
@@ -142,6 +143,46 @@ TEST(SceneRenderTest, FacesTurnedDifferentlyGetDifferentShades) {
   EXPECT_NE(top, left);
   EXPECT_NE(left, front);
   EXPECT_NE(top, front);
+}
+
+TEST(SceneRenderTest, WhatStandsOnAFloorCoversItEvenBeyondTheFloorsMiddle) {
+  test::EngineFixture f({{"s", [&](Scene& s) {
+                            greySky(s);
+                            Camera* camera = RenderScene::addCamera(s, "Camera", {0, 3, -10});
+                            camera->transform().setLocalEulerAngles({10, 0, 0});
+                            // A thin garage floor whose middle is nearer than the car parked on its far half.
+                            RenderScene::addBox(s, "Floor", {0, -0.1f, 0}, s.engine().materials().get("Floor", {0, 1, 0, 1}),
+                                                {20, 0.2f, 20});
+                            RenderScene::addBox(s, "Car", {0, 0.75f, 8}, s.engine().materials().get("Car", {1, 0, 0, 1}),
+                                                {2, 1.5f, 4});
+                          }}});
+  test::Snapshot shot;
+  const OffscreenTarget& t = shot.draw(f.engine());
+  CameraView view(*f.engine().findObjectOfType<Camera>(), 1280, 720);
+  Vec2 carFoot = view.project(view.toCameraSpace({0, 0.2f, 6}));
+  EXPECT_TRUE(test::isMostly(t.pixel(static_cast<int>(carFoot.x), static_cast<int>(carFoot.y)), 'r'));
+}
+
+TEST(SceneRenderTest, LongRoadsFadeIntoTheFogAlongTheirLength) {
+  test::EngineFixture f({{"s", [&](Scene& s) {
+                            greySky(s);
+                            s.render.fog = {0, 0, 1, 1};
+                            s.render.fogStart = 20;
+                            s.render.fogEnd = 200;
+                            Camera* camera = RenderScene::addCamera(s, "Camera", {0, 3, -10});
+                            camera->transform().setLocalEulerAngles({10, 0, 0});
+                            RenderScene::addBox(s, "Road", {0, 0, 390}, s.engine().materials().get("Road", {0, 1, 0, 1}),
+                                                {10, 1, 800}, MeshKind::Quad);
+                          }}});
+  test::Snapshot shot;
+  const OffscreenTarget& t = shot.draw(f.engine());
+  CameraView view(*f.engine().findObjectOfType<Camera>(), 1280, 720);
+  Vec2 nearRoad = view.project(view.toCameraSpace({3, 0, 5}));
+  EXPECT_TRUE(test::isMostly(t.pixel(static_cast<int>(nearRoad.x), static_cast<int>(nearRoad.y)), 'g'))
+      << "the near end of the road is clear of fog";
+  Vec2 farRoad = view.project(view.toCameraSpace({0, 0, 600}));
+  EXPECT_TRUE(test::isMostly(t.pixel(static_cast<int>(farRoad.x), static_cast<int>(farRoad.y) + 1), 'b'))
+      << "the far end is lost in the fog";
 }
 
 }  // namespace
