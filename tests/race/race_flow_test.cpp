@@ -7,6 +7,7 @@
 #include "platform/racing/vehicle_controller.h"
 #include "race/car_script.h"
 #include "race/credits.h"
+#include "race/road_looper.h"
 #include "save/loading_script.h"
 #include "save/save_keys.h"
 #include "save/scene_names.h"
@@ -68,6 +69,25 @@ TEST(RaceDeterminism, TheSameSeedGivesTheSameFinalStatistics) {
     FinalStats first = drive(7, mode);
     EXPECT_GT(first.distance, 0.2f);
     EXPECT_EQ(first, drive(7, mode)) << "mode " << mode;
+  }
+}
+
+TEST(RaceScene, TheRoadAndItsSceneryKeepUpWithTheCar) {
+  RaceFlow flow(3);
+  flow.enter(2);
+  flow.autopilot();
+  flow.game().seconds(25);
+  float carZ = flow.car()->transform().position().z;
+  ASSERT_GT(carZ, 300);
+  for (const char* loop : {"Road", "Scenery"}) {
+    auto* looper = flow.game().engine().find(loop)->getComponent<RoadLooper>();
+    ASSERT_NE(looper, nullptr) << loop;
+    EXPECT_GT(looper->moves, 0) << loop;
+    for (GameObject* segment : looper->segments) {
+      float z = segment->transform().position().z;
+      EXPECT_GE(z + looper->segmentLength, carZ - looper->keepBehind) << loop;
+      EXPECT_LE(z, carZ + looper->segmentLength * static_cast<float>(looper->segments.size())) << loop;
+    }
   }
 }
 
