@@ -48,8 +48,8 @@ void BM_ApplySavedCustomisation(benchmark::State& state) {
     customisation::buildItemLists(parts);
   });
   bench.load();
-  for (const std::string& suffix : {keys::kSpoilerSuffix, keys::kHoodSuffix, keys::kNeonSuffix, keys::kRimSuffix,
-                                    keys::kPaintSuffix})
+  for (const std::string& suffix :
+       {keys::kSpoilerSuffix, keys::kHoodSuffix, keys::kNeonSuffix, keys::kRimSuffix, keys::kPaintSuffix})
     bench.store->setInt(keys::carKey(5, suffix), 4);
   for (auto _ : state) customisation::applySavedCustomisation(parts, *bench.store);
 }

@@ -27,8 +27,7 @@ float MainMenuCameraControl::fingersClosing() const {
 void MainMenuCameraControl::zoomBy(float closing) {
   Camera* cam = camera();
   if (!cam) return;
-  cam->fieldOfView =
-      std::clamp(cam->fieldOfView + closing * perspectiveZoomSpeed, kMinFieldOfView, kMaxFieldOfView);
+  cam->fieldOfView = std::clamp(cam->fieldOfView + closing * perspectiveZoomSpeed, kMinFieldOfView, kMaxFieldOfView);
 }
 
 void MainMenuCameraControl::update() {

@@ -23,7 +23,7 @@ void MainMenuCarScript::inspect(Inspector& in) {
   in.value("colors", [this] { return InspectValue{static_cast<int64_t>(colors.size())}; });
   // The item lists read as their lengths.
   const std::pair<const char*, const std::vector<GameObject*>*> lists[] = {
-      {"spoilers", &spoilers}, {"hoods", &hoods},     {"neons", &neons},   {"tyresFL", &tyresFL},
+      {"spoilers", &spoilers}, {"hoods", &hoods},     {"neons", &neons},    {"tyresFL", &tyresFL},
       {"tyresFR", &tyresFR},   {"tyresRL", &tyresRL}, {"tyresRR", &tyresRR}};
   for (const auto& [name, list] : lists)
     in.value(name, [list] { return InspectValue{static_cast<int64_t>(list->size())}; });

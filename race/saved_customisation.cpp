@@ -78,8 +78,8 @@ void hideItems(const std::vector<GameObject*>& list) {
 }
 
 void hideAllItems(const CarParts& parts) {
-  for (const auto* list : {&parts.spoilers, &parts.hoods, &parts.neons, &parts.tyresFL, &parts.tyresFR,
-                           &parts.tyresRL, &parts.tyresRR})
+  for (const auto* list :
+       {&parts.spoilers, &parts.hoods, &parts.neons, &parts.tyresFL, &parts.tyresFR, &parts.tyresRL, &parts.tyresRR})
     hideItems(*list);
 }
 
@@ -105,9 +105,7 @@ bool paintBody(const CarParts& parts, int index) {
   return true;
 }
 
-int savedIndex(const SaveStore& store, const std::string& key) {
-  return store.hasKey(key) ? store.getInt(key) : -1;
-}
+int savedIndex(const SaveStore& store, const std::string& key) { return store.hasKey(key) ? store.getInt(key) : -1; }
 
 void applySavedCustomisation(const CarParts& parts, const SaveStore& store, Log* raceLog) {
   hideAllItems(parts);

@@ -10,8 +10,6 @@
 namespace ot {
 namespace {
 
-constexpr Vec3 kFacingBack{0, 180, 0};  // a wedge turned to rise towards the rear
-
 float noseHeight(const CarLook& look) { return std::min(0.15f, look.hullHeight * 0.25f); }
 float windscreenLength(const CarLook& look) { return look.cabinHeight * 1.1f; }
 
@@ -25,7 +23,7 @@ PiecePlacement slopeOnHull(const BodyFrame& f, float width, float rise, float ru
   const float height = std::max(rise, kSolidHeight);
   const float length = std::min(run * height / rise, room);
   const Vec3 at{0, f.top + rise - height / 2, highZ + direction * length / 2};
-  return {at, {width, height, length}, direction > 0 ? kFacingBack : Vec3{}};
+  return {at, {width, height, length}, direction > 0 ? kRisingToTheRear : Vec3{}};
 }
 
 void addPaintedPanels(GameObject* panels, const CarLook& look, Material* paint, std::vector<MeshRenderer*>& out) {
@@ -63,7 +61,9 @@ void addGlass(GameObject* root, const CarLook& look, MaterialLibrary& materials)
   addPiece(root, "Cabin", MeshKind::Box, glass,
            {{0, f.top + look.cabinHeight / 2, look.cabinShift}, {cabinW, look.cabinHeight, look.cabinLength}});
   addPiece(root, "Windscreen", MeshKind::Wedge, glass,
-           {{0, f.top + look.cabinHeight / 2, f.cabinFront + screen / 2}, {cabinW, look.cabinHeight, screen}, kFacingBack});
+           {{0, f.top + look.cabinHeight / 2, f.cabinFront + screen / 2},
+            {cabinW, look.cabinHeight, screen},
+            kRisingToTheRear});
 }
 
 // Lights and grille are centred strips: a face sorted by its centre then always lies in
@@ -91,7 +91,8 @@ GameObject* addHull(GameObject* root, const CarLook& look, Material* paint, std:
   const float split = std::clamp(look.wheelBase - half, 0.2f, half - 0.3f);
   const float y = look.rideHeight + look.hullHeight / 2;
   const Vec3 endSize{look.width, look.hullHeight, half - split};
-  GameObject* body = addPiece(root, "Body", MeshKind::Box, paint, {{0, y, 0}, {look.width, look.hullHeight, split * 2}});
+  GameObject* body =
+      addPiece(root, "Body", MeshKind::Box, paint, {{0, y, 0}, {look.width, look.hullHeight, split * 2}});
   for (float end : {-1.0f, 1.0f})
     panels.push_back(addPiece(root, end > 0 ? "HullFront" : "HullRear", MeshKind::Box, paint,
                               {{0, y, end * (split + half) / 2}, endSize})

@@ -11,8 +11,6 @@
 namespace ot {
 namespace {
 
-constexpr Vec3 kFacingBack{0, 180, 0};
-
 GameObject* hiddenItem(GameObject* group, const std::string& name) {
   GameObject* item = group->createChild(name);
   item->setActive(false);
@@ -28,7 +26,7 @@ void addHood(GameObject* item, const HoodLook& hood, const CarLook& look, Materi
   const Vec3 size{look.width * hood.widthShare, hood.height, hoodLength * hood.lengthShare};
   for (int i = 0; i < hood.count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(hood.count - 1) / 2) * look.width * 0.25f;
-    const PiecePlacement at{{x, y, z}, size, kFacingBack};
+    const PiecePlacement at{{x, y, z}, size, kRisingToTheRear};
     addPiece(item, "Scoop", hood.mesh, finish, hood.mesh == MeshKind::Box ? onItsSide(at) : at);
   }
 }
@@ -38,11 +36,13 @@ void addWing(GameObject* item, const SpoilerLook& wing, const CarLook& look, Mat
   const float width = look.width * wing.widthShare;
   const float z = -look.length / 2 + wing.depth / 2 + 0.05f;
   if (wing.decks == 0) {
-    addPiece(item, "Lip", MeshKind::Wedge, finish, {{0, top + wing.thickness / 2, z}, {width, wing.thickness, wing.depth}, kFacingBack});
+    addPiece(item, "Lip", MeshKind::Wedge, finish,
+             {{0, top + wing.thickness / 2, z}, {width, wing.thickness, wing.depth}, kRisingToTheRear});
     return;
   }
   for (float side : {-1.0f, 1.0f})
-    addPiece(item, "Strut", MeshKind::Box, finish, {{side * width * 0.3f, top + wing.strutHeight / 2, z}, {0.05f, wing.strutHeight, 0.08f}});
+    addPiece(item, "Strut", MeshKind::Box, finish,
+             {{side * width * 0.3f, top + wing.strutHeight / 2, z}, {0.05f, wing.strutHeight, 0.08f}});
   constexpr float kDeckGap = 0.09f;
   for (int d = 0; d < wing.decks; ++d)
     addPiece(item, "Wing", MeshKind::Box, finish,
@@ -53,7 +53,8 @@ void addWing(GameObject* item, const SpoilerLook& wing, const CarLook& look, Mat
   const float plateHeight = 0.12f + kDeckGap * static_cast<float>(wing.decks - 1);
   for (float side : {-1.0f, 1.0f})
     addPiece(item, "Endplate", MeshKind::Box, finish,
-             {{side * width / 2, top + wing.strutHeight + plateHeight / 2 - 0.04f, z}, {0.03f, plateHeight, wing.depth * 1.05f}});
+             {{side * width / 2, top + wing.strutHeight + plateHeight / 2 - 0.04f, z},
+              {0.03f, plateHeight, wing.depth * 1.05f}});
 }
 
 void addNeon(GameObject* item, const NeonLook& neon, const CarLook& look, Material* glow) {

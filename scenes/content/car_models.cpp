@@ -31,7 +31,8 @@ CarModel buildCarModel(Scene& scene, GameObject* parent, int carIndex) {
   MaterialLibrary& materials = scene.engine().materials();
   CarModel m;
   m.root = scene.createObject("Car" + std::to_string(carIndex), parent);
-  m.body = buildCarBody(m.root, look, sharedMaterial(materials, "CarBody" + std::to_string(carIndex), look.body), materials);
+  m.body =
+      buildCarBody(m.root, look, sharedMaterial(materials, "CarBody" + std::to_string(carIndex), look.body), materials);
   m.chassis = m.root->createChild("CarChassis");
   m.hood = m.chassis->createChild("Hoods");
   m.spoiler = m.chassis->createChild("Spoilers");

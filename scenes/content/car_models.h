@@ -27,8 +27,8 @@ struct CarModel {
   GameObject* tyreFR = nullptr;
   GameObject* tyreRL = nullptr;
   GameObject* tyreRR = nullptr;
-  GameObject* hoodMount = nullptr;  // where the hood view sits (HoodCameraMount)
-  std::vector<Material*> colors;    // the ten paint materials of this car
+  GameObject* hoodMount = nullptr;   // where the hood view sits (HoodCameraMount)
+  std::vector<Material*> colors;     // the ten paint materials of this car
   GameObject* chaseMount = nullptr;  // the point the chase camera aims at (ChaseCameraMount)
 };
 

@@ -14,8 +14,8 @@ void addRim(GameObject* wheel, int style, MaterialLibrary& materials) {
   const RimLook& rim = rimLooks()[style];
   Material* finish = sharedMaterial(materials, "RimFinish" + std::to_string(style), rim.color);
   Material* dish = rim.bars > 0 ? sharedMaterial(materials, "RimDish", {0.16f, 0.16f, 0.17f, 1}) : finish;
-  GameObject* item = addPiece(wheel, "Rim" + std::to_string(style + 1), MeshKind::Cylinder, dish,
-                              {{}, {1.08f, rim.size, rim.size}});
+  GameObject* item =
+      addPiece(wheel, "Rim" + std::to_string(style + 1), MeshKind::Cylinder, dish, {{}, {1.08f, rim.size, rim.size}});
   for (int b = 0; b < rim.bars; ++b)
     addPiece(item, "Spoke", MeshKind::Box, finish,
              {{}, {1.04f, 0.14f, 0.96f}, {180.0f * static_cast<float>(b) / static_cast<float>(rim.bars), 0, 0}});

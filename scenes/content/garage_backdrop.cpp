@@ -22,8 +22,8 @@ void addRoom(GameObject* room, MaterialLibrary& materials) {
   Material* wall = sharedMaterial(materials, "GarageWall", {0.25f, 0.27f, 0.32f, 1});
   Material* ceiling = sharedMaterial(materials, "GarageCeiling", {0.12f, 0.12f, 0.14f, 1});
   const float size = kRoomHalf * 2;
-  // Floor and ceiling run far behind the back wall: the renderer sorts whole faces by their
-  // centres, and a centre under the car would paint the floor over the car's far side.
+  // Floor and ceiling run far behind the back wall: the renderer sorts faces by their
+  // centres, and a centre right under the car could paint them over the car's far side.
   const Vec3 slab{kFarSlabLength, 0.1f, size};
   const float slabX = kRoomHalf - kFarSlabLength / 2;
   addPiece(room, "Floor", MeshKind::Box, floor, {{slabX, -0.05f, 0}, slab});
@@ -31,7 +31,8 @@ void addRoom(GameObject* room, MaterialLibrary& materials) {
   addPiece(room, "BackWall", MeshKind::Box, wall, {{kBackWallX, kRoomHeight / 2, 0}, {0.2f, kRoomHeight, size}});
   addPiece(room, "FrontWall", MeshKind::Box, wall, {{kRoomHalf, kRoomHeight / 2, 0}, {0.2f, kRoomHeight, size}});
   for (float side : {-1.0f, 1.0f})
-    addPiece(room, "SideWall", MeshKind::Box, wall, {{0, kRoomHeight / 2, side * kRoomHalf}, {size, kRoomHeight, 0.2f}});
+    addPiece(room, "SideWall", MeshKind::Box, wall,
+             {{0, kRoomHeight / 2, side * kRoomHalf}, {size, kRoomHeight, 0.2f}});
 }
 
 // The turntable is drawn as a glowing ring of short segments, for the same reason the floor

@@ -26,16 +26,16 @@ const std::array<SpoilerLook, kItemStyles>& spoilerLooks() {
 
 const std::array<HoodLook, kItemStyles>& hoodLooks() {
   static const std::array<HoodLook, kItemStyles> looks{{
-      {MeshKind::Box, 1, 0.30f, 0.35f, 0.10f, kCarbon},                   // central scoop
-      {MeshKind::Wedge, 1, 0.40f, 0.50f, 0.14f, kCarbon},                 // ramp scoop
-      {MeshKind::Box, 2, 0.16f, 0.40f, 0.09f, kChrome},                   // twin scoops
+      {MeshKind::Box, 1, 0.30f, 0.35f, 0.10f, kCarbon},                     // central scoop
+      {MeshKind::Wedge, 1, 0.40f, 0.50f, 0.14f, kCarbon},                   // ramp scoop
+      {MeshKind::Box, 2, 0.16f, 0.40f, 0.09f, kChrome},                     // twin scoops
       {MeshKind::Wedge, 1, 0.60f, 0.70f, 0.18f, {0.80f, 0.08f, 0.08f, 1}},  // power bulge
-      {MeshKind::Box, 3, 0.08f, 0.45f, 0.05f, {0.04f, 0.04f, 0.04f, 1}},  // three vents
-      {MeshKind::Box, 1, 0.70f, 0.60f, 0.06f, {0.95f, 0.95f, 0.95f, 1}},  // flat white panel
-      {MeshKind::Box, 1, 0.18f, 0.20f, 0.26f, kChrome},                   // shaker scoop
+      {MeshKind::Box, 3, 0.08f, 0.45f, 0.05f, {0.04f, 0.04f, 0.04f, 1}},    // three vents
+      {MeshKind::Box, 1, 0.70f, 0.60f, 0.06f, {0.95f, 0.95f, 0.95f, 1}},    // flat white panel
+      {MeshKind::Box, 1, 0.18f, 0.20f, 0.26f, kChrome},                     // shaker scoop
       {MeshKind::Wedge, 2, 0.22f, 0.45f, 0.12f, {0.95f, 0.45f, 0.05f, 1}},  // twin ramps
-      {MeshKind::Box, 1, 0.92f, 0.95f, 0.03f, {0.18f, 0.18f, 0.20f, 1}},  // carbon bonnet
-      {MeshKind::Box, 2, 0.10f, 1.00f, 0.02f, {0.15f, 0.35f, 0.90f, 1}},  // racing stripes
+      {MeshKind::Box, 1, 0.92f, 0.95f, 0.03f, {0.18f, 0.18f, 0.20f, 1}},    // carbon bonnet
+      {MeshKind::Box, 2, 0.10f, 1.00f, 0.02f, {0.15f, 0.35f, 0.90f, 1}},    // racing stripes
   }};
   return looks;
 }

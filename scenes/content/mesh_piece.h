@@ -15,6 +15,9 @@ struct PiecePlacement {
   Vec3 euler;
 };
 
+// Turns a wedge, which rises towards +z, to rise towards the rear.
+inline constexpr Vec3 kRisingToTheRear{0, 180, 0};
+
 // Adds a child drawn as one mesh: the building block of cars, items and the garage.
 GameObject* addPiece(GameObject* parent, std::string name, MeshKind mesh, Material* material,
                      const PiecePlacement& placement);

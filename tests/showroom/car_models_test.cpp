@@ -1,3 +1,5 @@
+#include "scenes/content/car_models.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "platform/racing/camera_mounts.h"
 #include "race/saved_customisation.h"
 #include "scenes/content/car_looks.h"
-#include "scenes/content/car_models.h"
 #include "scenes/content/car_performance.h"
 #include "scenes/content/showroom_stats.h"
 #include "support/engine_fixture.h"

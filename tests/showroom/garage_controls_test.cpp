@@ -39,10 +39,10 @@ TEST_F(SelectionCameraTest, TheCloseUpPointDependsOnTheCategoryAndTheCar) {
     int car;
     const char* point;
   } cases[] = {
-      {true, false, false, false, 0, "SmallPos"},     {true, false, false, false, 4, "TruckSpoiler"},
+      {true, false, false, false, 0, "SmallPos"},        {true, false, false, false, 4, "TruckSpoiler"},
       {true, false, false, false, 7, "spoilerPosition"}, {false, true, false, false, 0, "SmallPos"},
       {false, true, false, false, 4, "spoilerPosition"}, {false, false, true, false, 0, "neonPosition"},
-      {false, false, false, true, 4, "rimPosition"},   {true, true, true, true, 4, "TruckSpoiler"},
+      {false, false, false, true, 4, "rimPosition"},     {true, true, true, true, 4, "TruckSpoiler"},
       {false, false, false, false, 4, nullptr},
   };
   for (const Case& c : cases) {

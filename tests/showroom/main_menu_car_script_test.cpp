@@ -1,6 +1,7 @@
+#include "menu/main_menu_car_script.h"
+
 #include <gtest/gtest.h>
 
-#include "menu/main_menu_car_script.h"
 #include "platform/engine/mesh_renderer.h"
 #include "save/save_keys.h"
 #include "scenes/content/showroom_cars.h"
@@ -32,7 +33,8 @@ TEST(MainMenuCarScriptTest, CurrentValuesAreTheMinimaUntilProgressIsSaved) {
   EXPECT_FLOAT_EQ(fresh.script->currentUpgradeBrake, s.minBrake);
 
   const float oneEngineStep = s.minSpeed + 0.25f * (s.maxSpeed - s.minSpeed);
-  ShowroomCar upgraded(5, [&](SaveStore& store) { store.setFloat(keys::carKey(5, keys::kSpeedSuffix), oneEngineStep); });
+  ShowroomCar upgraded(5,
+                       [&](SaveStore& store) { store.setFloat(keys::carKey(5, keys::kSpeedSuffix), oneEngineStep); });
   EXPECT_FLOAT_EQ(upgraded.script->currentUpgradeSpeed, oneEngineStep);
   EXPECT_FLOAT_EQ(upgraded.script->currentUpgradeHandling, s.minHandling);
 }

@@ -1,9 +1,10 @@
+#include "race/saved_customisation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine/mesh_renderer.h"
-#include "race/saved_customisation.h"
 #include "save/save_keys.h"
 #include "scenes/content/car_models.h"
 #include "support/engine_fixture.h"
@@ -57,7 +58,8 @@ TEST_F(SavedCustomisationTest, NoKeysMeansNoKitsFirstRimAndTheBodysOwnMaterial) 
   EXPECT_TRUE(shown(p.spoilers).empty());
   EXPECT_TRUE(shown(p.hoods).empty());
   EXPECT_TRUE(shown(p.neons).empty());
-  for (const auto* wheel : {&p.tyresFL, &p.tyresFR, &p.tyresRL, &p.tyresRR}) EXPECT_EQ(shown(*wheel), std::vector<int>{0});
+  for (const auto* wheel : {&p.tyresFL, &p.tyresFR, &p.tyresRL, &p.tyresRR})
+    EXPECT_EQ(shown(*wheel), std::vector<int>{0});
   EXPECT_EQ(bodyMaterial(p), own);
 }
 
@@ -88,8 +90,8 @@ TEST_F(SavedCustomisationTest, SavedItemsAndPaintAreShownOnlyOnTheirOwnCar) {
 TEST_F(SavedCustomisationTest, AStoredIndexThatNamesNoItemCountsAsAbsent) {
   for (int bad : {-1, 10, 11, 1000}) {
     SCOPED_TRACE(bad);
-    for (const std::string& suffix : {keys::kSpoilerSuffix, keys::kHoodSuffix, keys::kNeonSuffix, keys::kRimSuffix,
-                                      keys::kPaintSuffix})
+    for (const std::string& suffix :
+         {keys::kSpoilerSuffix, keys::kHoodSuffix, keys::kNeonSuffix, keys::kRimSuffix, keys::kPaintSuffix})
       save(3, suffix, bad);
     CarParts p = partsOf(model3, 3);
     Material* own = bodyMaterial(p);
@@ -147,7 +149,8 @@ TEST_F(SavedCustomisationTest, TheRaceCarLogsThePaintKeyValueAndMaterial) {
 TEST_F(SavedCustomisationTest, ShowOnlyRimSwapsAllFourWheels) {
   CarParts p = partsOf(model3, 3);
   customisation::showOnlyRim(p, 5);
-  for (const auto* wheel : {&p.tyresFL, &p.tyresFR, &p.tyresRL, &p.tyresRR}) EXPECT_EQ(shown(*wheel), std::vector<int>{5});
+  for (const auto* wheel : {&p.tyresFL, &p.tyresFR, &p.tyresRL, &p.tyresRR})
+    EXPECT_EQ(shown(*wheel), std::vector<int>{5});
   customisation::showOnlyRim(p, 42);
   EXPECT_TRUE(shown(p.tyresFL).empty());
 }
