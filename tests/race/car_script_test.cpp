@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/vehicle_controller.h"
 #include "race/car_script.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/engine/box_collider.h"
 #include "platform/engine/button.h"
 #include "platform/engine/camera.h"
