@@ -7,6 +7,7 @@
 #include "platform/engine/event_system.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scroll_rect.h"
+#include "platform/render/sprite_painter.h"
 
 namespace ot {
 
@@ -76,6 +77,7 @@ void CanvasRenderer::drawImage(const Image& image) {
   if (color.a <= 0) return;
   UiRect rect = box_.toOutput(image.screenRect());
   float radius = image.cornerRadius * box_.scale;
+  if (!image.sprite.empty() && SpritePainter(*raster_).draw(image.sprite, rect, color)) return;
   ShapePainter shapes(*raster_);
   if (!image.filled) return shapes.fillRoundedRect(rect, radius, color);
   float fill = clamp01(image.fillAmount);

@@ -97,6 +97,18 @@ TEST_F(CanvasRenderTest, ImagesFillFromTheLeftAndRoundTheirCorners) {
   EXPECT_LT(t.pixel(102, 302).r, 0.1f) << "the rounded corner leaves the tip empty";
 }
 
+TEST_F(CanvasRenderTest, KnownSpritesDrawAsSymbolsAndOthersAsRectangles) {
+  Image* icon = place<Image>(canvas, "Icon", {100, 100, 100, 100});
+  icon->color = {1, 0, 0, 1};
+  icon->sprite = "icon_gameover";
+  const OffscreenTarget& t = shot.draw(f.engine());
+  EXPECT_TRUE(test::isMostly(t.pixel(150, 115), 'r')) << "the badge";
+  EXPECT_GT(t.pixel(150, 150).g, 0.9f) << "the white cross in its middle";
+  EXPECT_LT(t.pixel(102, 102).r, 0.1f) << "a round badge leaves the corner empty";
+  icon->sprite = "some_picture";
+  EXPECT_TRUE(test::isMostly(shot.draw(f.engine()).pixel(150, 150), 'r'));
+}
+
 TEST_F(CanvasRenderTest, ScrollViewsClipTheirContent) {
   ScrollRect* view = place<ScrollRect>(canvas, "View", {100, 100, 300, 100});
   view->contentSize = {900, 100};

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/widget.h"
+#include "platform/render/rasterizer.h"
+
+namespace ot {
+
+// The game ships no image files: named sprites are drawn as simple symbols in the image's
+// colour (a badge with a cross for game over, with a tick for success). Names it does not
+// know draw as a plain rectangle, like an image without a sprite.
+class SpritePainter {
+ public:
+  explicit SpritePainter(Rasterizer& raster) : raster_(raster) {}
+
+  // Returns false when the sprite has no symbol of its own.
+  bool draw(const std::string& sprite, const UiRect& rect, Color color);
+
+ private:
+  void stroke(Vec2 from, Vec2 to, float width, Rgba8 color);
+
+  Rasterizer& raster_;
+};
+
+}  // namespace ot
