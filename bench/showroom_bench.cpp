@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/engine/engine.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/store/save_store.h"
 #include "race/saved_customisation.h"
 #include "save/save_keys.h"
@@ -67,6 +72,28 @@ void BM_GarageFrame(benchmark::State& state) {
   for (auto _ : state) bench.engine->frame(1.0 / 60);
 }
 BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMicrosecond);
+
+// Drawing the garage in software at 1280x720: the room, one dressed car on the turntable.
+void BM_RenderGarage(benchmark::State& state) {
+  GarageSet set;
+  BenchEngine bench([&](Scene& s) { set = buildGarageSet(s); });
+  bench.load();
+  bench.store->setInt(keys::carKey(6, keys::kSpoilerSuffix), 2);
+  bench.store->setInt(keys::carKey(6, keys::kHoodSuffix), 3);
+  bench.engine->frame(1.0 / 60);
+  set.cars[6]->setActive(true);
+  set.maincamera->setActive(false);
+  set.carSelectionCamera->setActive(true);
+  bench.engine->frame(1.0 / 60);
+  std::string error;
+  auto renderer = FrameRenderer::create(error);
+  if (!renderer) throw std::runtime_error(error);
+  OffscreenTarget target(1280, 720);
+  for (auto _ : state) renderer->draw(*bench.engine, target.pixels());
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["faces"] = static_cast<double>(renderer->scene().lastFaceCount());
+}
+BENCHMARK(BM_RenderGarage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ot
