@@ -120,9 +120,10 @@ void Rasterizer::drawMask(const uint8_t* mask, int width, int height, int x, int
   uint32_t packed = pack(color);
   for (int py = area.y0; py < area.y1; ++py) {
     uint32_t* row = target_.row(py);
-    const uint8_t* coverage = mask + static_cast<size_t>(py - y) * static_cast<size_t>(width) - x;
+    const uint8_t* coverage = mask + static_cast<size_t>(py - y) * static_cast<size_t>(width);
     for (int px = area.x0; px < area.x1; ++px)
-      if (uint32_t a = coverage[px] * uint32_t{color.a} / 255; a > 0) row[px] = a == 255 ? packed : blend(row[px], packed, a);
+      if (uint32_t a = coverage[px - x] * uint32_t{color.a} / 255; a > 0)
+        row[px] = a == 255 ? packed : blend(row[px], packed, a);
   }
 }
 
