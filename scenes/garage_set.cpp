@@ -51,8 +51,8 @@ void addCloseUpPoints(GarageSet& set) {
   GameObject* points = set.root->createChild("CameraPoints");
   set.spoilerPosition = point(points, "spoilerPosition", {7.0f, 1.9f, 0});
   set.SmallPos = point(points, "SmallPos", {6.0f, 1.6f, 0});
-  set.TruckSpoiler = point(points, "TruckSpoiler", {7.5f, 2.5f, 0});
-  set.neonPosition = point(points, "neonPosition", {7.5f, 1.1f, 0});
+  set.TruckSpoiler = point(points, "TruckSpoiler", {8.2f, 2.8f, 0});
+  set.neonPosition = point(points, "neonPosition", {8.5f, 1.2f, 0});
   set.rimPosition = point(points, "rimPosition", {4.5f, 0.9f, -1.4f});
 }
 
