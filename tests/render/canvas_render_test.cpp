@@ -6,6 +6,7 @@
 #include "platform/engine/raw_image.h"
 #include "platform/engine/scroll_rect.h"
 #include "platform/engine/text.h"
+#include "platform/render/frame_renderer.h"
 #include "render_fixture.h"
 
 namespace ot {
@@ -170,6 +171,32 @@ TEST_F(CanvasRenderTest, RawImagesShowTheirPixelsTinted) {
   icon->texture = broken;
   icon->color = {1, 0, 0, 1};
   EXPECT_TRUE(test::isMostly(shot.draw(f.engine()).pixel(130, 130), 'r'));
+}
+
+TEST_F(CanvasRenderTest, AnyOutputSizeIsLetterboxedAndTinyOnesStillDraw) {
+  Image* full = place<Image>(canvas, "Full", {0, 0, 1280, 720});
+  full->color = {1, 0, 0, 1};
+  Text* label = place<Text>(canvas, "Label", {0, 0, 1280, 720});
+  label->text = "Overtake";
+  label->fontSize = 200;
+  std::string error;
+  std::unique_ptr<FrameRenderer> renderer = FrameRenderer::create(error);
+  ASSERT_TRUE(renderer) << error;
+  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{64, 36}, std::pair{1280, 1000}, std::pair{2000, 300}}) {
+    OffscreenTarget target(w, h);
+    renderer->draw(f.engine(), target.pixels());
+    Letterbox box = Letterbox::fit(w, h);
+    PixelRect area = box.canvasArea();
+    if (!area.empty()) {
+      EXPECT_GT(target.pixel((area.x0 + area.x1) / 2, area.y1 - 1).r, 0.9f) << w << "x" << h;
+    }
+    if (area.y0 > 0) {
+      EXPECT_EQ(target.pixel(0, 0), (Color{0, 0, 0, 1})) << "bar above " << w << "x" << h;
+    }
+    if (area.x0 > 0) {
+      EXPECT_EQ(target.pixel(0, h / 2), (Color{0, 0, 0, 1})) << "bar beside " << w << "x" << h;
+    }
+  }
 }
 
 }  // namespace
