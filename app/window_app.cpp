@@ -143,7 +143,9 @@ void WindowApp::handleWindowEvent(const SDL_WindowEvent& event) {
 void WindowApp::frame(double seconds) {
   Engine& engine = session_->engine();
   input_.prepareFrame(engine.input(), seconds);
+  int clicksBefore = events_.clickCount();
   events_.process(engine);
+  if (audio_ && events_.clickCount() != clicksBefore) audio_->click(engine);
   engine.frame(seconds);
   if (audio_) audio_->sync(engine);
 }

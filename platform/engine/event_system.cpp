@@ -137,7 +137,9 @@ void EventSystem::end(Press& press, Vec2 point, bool canceled) {
   bool wasPressed = button->pressed;
   button->pressed = false;
   bool stillTappable = button->interactable && button->enabled() && button->gameObject().activeInHierarchy();
-  if (!canceled && !press.dragging && wasPressed && stillTappable && button->screenRect().contains(point)) button->click();
+  if (canceled || press.dragging || !wasPressed || !stillTappable || !button->screenRect().contains(point)) return;
+  ++clicks_;
+  button->click();
 }
 
 void EventSystem::scrollAt(const Engine& engine, Vec2 point, Vec2 delta) {

@@ -29,6 +29,8 @@ class EventSystem {
   void scrollAt(const Engine& engine, Vec2 point, Vec2 delta);
   // The top-most widget taking touches at a canvas point, or null.
   static Widget* hitTest(const Engine& engine, Vec2 point);
+  // Buttons clicked by fingers so far (the window sounds a click for each).
+  int clickCount() const { return clicks_; }
 
  private:
   struct Press {
@@ -48,6 +50,7 @@ class EventSystem {
   void end(Press& press, Vec2 point, bool canceled);
 
   std::vector<Press> presses_;
+  int clicks_ = 0;
 };
 
 }  // namespace ot

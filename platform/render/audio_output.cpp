@@ -81,4 +81,6 @@ void AudioOutput::sync(Engine& engine) {
   mixer_.update(states);
 }
 
+void AudioOutput::click(Engine& engine) { mixer_.playOneShot(SoundKind::Click, engine.audio().masterVolume); }
+
 }  // namespace ot

@@ -23,6 +23,8 @@ class AudioOutput {
 
   // Once a frame, after the engine ran it.
   void sync(Engine& engine);
+  // The click of a touched button, at the master volume.
+  void click(Engine& engine);
 
  private:
   AudioOutput() : mixer_(kSampleRate) {}

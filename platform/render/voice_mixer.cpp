@@ -31,8 +31,13 @@ void VoiceMixer::update(const std::vector<SourceState>& sources) {
         v.pitch = s.pitch;
       }
   }
-  std::erase_if(voices_, [&](const Voice& v) { return v.loop && !live.count(v.id); });
+  std::erase_if(voices_, [&](const Voice& v) { return v.loop && v.id != kNoSource && !live.count(v.id); });
   std::erase_if(lastPlayCount_, [&](const auto& entry) { return !live.count(entry.first); });
+}
+
+void VoiceMixer::playOneShot(SoundKind sound, float volume) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  voices_.push_back(Voice{kNoSource, sound, volume, 1, false, 0, EngineHum{}});
 }
 
 void VoiceMixer::start(const SourceState& s) {

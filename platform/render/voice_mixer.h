@@ -28,6 +28,8 @@ class VoiceMixer {
   // Main thread: starts sounds played since the last call, stops stopped or vanished
   // looping sounds (one-shots of a vanished source finish), follows volume and pitch.
   void update(const std::vector<SourceState>& sources);
+  // Main thread: a sound no audio source owns (the click of a touched button).
+  void playOneShot(SoundKind sound, float volume);
   // Audio thread: writes `count` mono samples.
   void mix(float* out, int count);
   size_t voiceCount() const;
@@ -42,6 +44,7 @@ class VoiceMixer {
     size_t position = 0;
     EngineHum hum;
   };
+  static constexpr uintptr_t kNoSource = 0;  // voices started by playOneShot
   void start(const SourceState& s);
   float sample(Voice& v);
   const std::vector<float>& samplesOf(SoundKind kind) const;

@@ -99,6 +99,7 @@ TEST_F(EventSystemTest, TapClicksOnceAndShowsThePressWhileHeld) {
   touch({{0, TouchPhase::Ended, {150, 150}, {}}});
   EXPECT_FALSE(b->pressed);
   EXPECT_EQ(clicks, std::vector<std::string>{"Go"});
+  EXPECT_EQ(events.clickCount(), 1);
 }
 
 TEST_F(EventSystemTest, NoClickWhenTheFingerLeavesIsCanceledOrVanishes) {

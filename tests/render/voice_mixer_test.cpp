@@ -57,6 +57,15 @@ TEST(VoiceMixerTest, TheEngineHumRunsUntilStoppedOrGone) {
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
+TEST(VoiceMixerTest, ClicksWithoutASourceSurviveTheSourceUpdates) {
+  VoiceMixer mixer(kRate);
+  mixer.playOneShot(SoundKind::Click, 1);
+  mixer.update({});
+  EXPECT_GT(loudness(mixer, 100), 0.05f);
+  loudness(mixer, kRate);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
 TEST(VoiceMixerTest, VolumeScalesTheOutput) {
   VoiceMixer loud(kRate), quiet(kRate), muted(kRate);
   loud.update({source(SoundKind::Engine, 1, true, 1)});
