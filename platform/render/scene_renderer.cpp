@@ -64,8 +64,8 @@ void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer
     Rasterizer(target).fill(sky);
     addGround(view, shading, settings);
   }
+  // The active scene and the objects kept across loads: all a camera can see.
   for (Scene* scene : engine.scenes().loadedScenes()) {
-    if (scene != cameraScene && scene == active && cameraScene != active) continue;
     for (const auto& root : scene->roots())
       visitActiveObjects(*root, [&](GameObject& object) {
         if (!camera.seesLayer(object.layer)) return;
