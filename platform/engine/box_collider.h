@@ -16,6 +16,7 @@ struct Aabb {
 // physics steps; solid boxes are what crashes are made of.
 class BoxCollider : public Component {
  public:
+  bool takesFrameCalls() const override { return false; }
   BoxCollider();
   ~BoxCollider() override;
   std::string_view className() const override { return "BoxCollider"; }
@@ -35,6 +36,7 @@ class BoxCollider : public Component {
 // Marks a body the physics moves; kinematic bodies are moved only by code.
 class Rigidbody : public Component {
  public:
+  bool takesFrameCalls() const override { return false; }
   std::string_view className() const override { return "Rigidbody"; }
   bool isKinematic = false;
   Vec3 velocity;

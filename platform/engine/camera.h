@@ -9,6 +9,7 @@ namespace ot {
 // A camera as data; the renderer draws every enabled one in depth order.
 class Camera : public Component {
  public:
+  bool takesFrameCalls() const override { return false; }
   std::string_view className() const override { return "Camera"; }
   void inspect(Inspector& in) override {
     Component::inspect(in);

@@ -35,6 +35,9 @@ class Component {
   virtual void onApplicationPause(bool) {}
   virtual void onApplicationFocus(bool) {}
   virtual void onMessage(const std::string&) {}
+  // Plain data (widgets, meshes, colliders) says no, so the frame loop never visits the
+  // thousands of them a scene holds.
+  virtual bool takesFrameCalls() const { return true; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -63,6 +66,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  size_t slot_ = 0;  // place in the engine's component list, so removal needs no search
   std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 

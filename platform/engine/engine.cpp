@@ -70,15 +70,17 @@ void Engine::runPhysicsSteps() {
 
 template <class Hook>
 void Engine::forEachLive(Hook hook) {
-  const size_t count = components_.size();
+  const size_t count = ticking_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = ticking_[i];
     if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
   }
 }
 
 void Engine::registerComponent(Component& component) {
+  component.slot_ = components_.size();
   components_.push_back(&component);
+  if (component.takesFrameCalls()) ticking_.push_back(&component);
   if (buildDepth_ > 0)
     pendingAwake_.push_back(&component);
   else
@@ -88,7 +90,8 @@ void Engine::registerComponent(Component& component) {
 void Engine::unregisterComponent(Component& component) {
   scheduler_.cancelOwner(&component);
   auto clear = [&](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), &component, static_cast<Component*>(nullptr)); };
-  clear(components_);
+  components_[component.slot_] = nullptr;
+  if (component.takesFrameCalls()) clear(ticking_);
   clear(pendingStart_);
   clear(pendingAwake_);
   ++removedComponents_;
@@ -97,7 +100,10 @@ void Engine::unregisterComponent(Component& component) {
 void Engine::wakeComponent(Component& component) {
   if (component.awoken_ || buildDepth_ > 0 || !component.owner_->activeInHierarchy()) return;
   component.awoken_ = true;
-  pendingStart_.push_back(&component);
+  if (component.takesFrameCalls())
+    pendingStart_.push_back(&component);
+  else
+    component.started_ = true;
   component.awake();
 }
 
@@ -131,6 +137,8 @@ void Engine::destroyPending() {
 void Engine::compactComponents() {
   if (removedComponents_ == 0) return;
   std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  std::erase(ticking_, nullptr);
   std::erase(pendingStart_, nullptr);
   std::erase(pendingAwake_, nullptr);
   removedComponents_ = 0;

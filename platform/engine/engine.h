@@ -125,6 +125,7 @@ class Engine {
   Physics physics_;
   Scheduler scheduler_;
   std::vector<Component*> components_;
+  std::vector<Component*> ticking_;  // the subset with frame hooks
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;

@@ -10,6 +10,7 @@ enum class MeshKind { Box, Wedge, Cylinder, Quad };
 // towards +z, a cylinder along x (wheels), or a flat quad in the xz plane.
 class MeshRenderer : public Component {
  public:
+  bool takesFrameCalls() const override { return false; }
   std::string_view className() const override { return "MeshRenderer"; }
   MeshKind mesh = MeshKind::Box;
   Material* material = nullptr;

@@ -35,16 +35,23 @@ void Physics::remove(BoxCollider* collider) {
 bool Physics::live(const BoxCollider* c) { return c->isActiveAndEnabled() && !c->gameObject().destroyed(); }
 
 void Physics::step() {
-  std::set<std::pair<BoxCollider*, BoxCollider*>> now;
-  std::vector<BoxCollider*> triggers;
+  // Bounds once per step: every trigger is tested against every collider.
+  std::vector<BoxCollider*> active;
+  std::vector<Aabb> bounds;
   for (BoxCollider* c : colliders_)
-    if (c->isTrigger && live(c)) triggers.push_back(c);
-  for (BoxCollider* trigger : triggers) {
-    Aabb bounds = trigger->worldBounds();
-    for (BoxCollider* other : colliders_) {
-      if (other == trigger || !live(other) || &other->gameObject() == &trigger->gameObject()) continue;
+    if (live(c)) {
+      active.push_back(c);
+      bounds.push_back(c->worldBounds());
+    }
+  std::set<std::pair<BoxCollider*, BoxCollider*>> now;
+  for (size_t t = 0; t < active.size(); ++t) {
+    BoxCollider* trigger = active[t];
+    if (!trigger->isTrigger) continue;
+    for (size_t o = 0; o < active.size(); ++o) {
+      BoxCollider* other = active[o];
+      if (o == t || &other->gameObject() == &trigger->gameObject()) continue;
       if (other->isTrigger && other < trigger) continue;  // a trigger pair is seen once
-      if (bounds.overlaps(other->worldBounds())) now.insert({trigger, other});
+      if (bounds[t].overlaps(bounds[o])) now.insert({trigger, other});
     }
   }
   std::vector<std::pair<BoxCollider*, BoxCollider*>> exits, enters;

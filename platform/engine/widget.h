@@ -13,6 +13,7 @@ struct UiRect {
 // (or the 1280x720 canvas), in reference pixels with the origin at the top left.
 class Widget : public Component {
  public:
+  bool takesFrameCalls() const override { return false; }
   static constexpr float kCanvasWidth = 1280;
   static constexpr float kCanvasHeight = 720;
 

@@ -49,11 +49,11 @@ void PlayerTracker::accumulate(float dt) {
   if (onOncomingSide && speed > kOppositeMinKmh) opposite += dt;
 }
 
-bool PlayerTracker::touchesTraffic() const {
-  std::vector<BoxCollider*> own;
-  gameObject().getComponentsInChildren<BoxCollider>(own);
-  for (BoxCollider* collider : own) {
-    if (collider->isTrigger) continue;
+bool PlayerTracker::touchesTraffic() {
+  // The car's tree holds hundreds of item objects; gather its colliders once, not every step.
+  if (ownColliders_.empty()) gameObject().getComponentsInChildren<BoxCollider>(ownColliders_, true);
+  for (BoxCollider* collider : ownColliders_) {
+    if (collider->isTrigger || !collider->gameObject().activeInHierarchy()) continue;
     for (BoxCollider* other : engine().physics().overlapping(*collider))
       if (other->gameObject().getComponentInParent<TrafficCar>()) return true;
   }

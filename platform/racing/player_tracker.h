@@ -1,10 +1,12 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/engine/component.h"
 
 namespace ot {
 
+class BoxCollider;
 class VehicleController;
 
 // The race statistics of the player's car. Units: speed km/h, distance km, score points,
@@ -44,7 +46,8 @@ class PlayerTracker : public Component {
  private:
   void applyForced();
   void accumulate(float dt);
-  bool touchesTraffic() const;
+  bool touchesTraffic();
+  std::vector<BoxCollider*> ownColliders_;
   void play(const std::string& clip);
   VehicleController* vehicle_ = nullptr;
   std::optional<float> forced_[6];

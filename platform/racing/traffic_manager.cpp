@@ -136,18 +136,23 @@ void TrafficManager::followLeaders() {
   Vec3 playerAt = player_->transform().position();
   auto* vehicle = player_->getComponent<VehicleController>();
   float playerKmh = vehicle ? vehicle->speedKmh() : 0;
+  // World positions once per step: the pairwise pass below would otherwise recompute them
+  // for every pair.
+  carPositions_.clear();
+  for (const TrafficCar* car : cars_) carPositions_.push_back(car->transform().position());
   for (size_t i = 0; i < cars_.size(); ++i) {
     TrafficCar& car = *cars_[i];
-    float z = car.transform().position().z;
+    float z = carPositions_[i].z;
     float direction = car.oncoming ? -1.0f : 1.0f;
     float speed = desiredKmh_[i];
-    for (const TrafficCar* other : cars_) {
-      if (other == &car || !sameLane(*other, car.lane, car.oncoming)) continue;
-      float ahead = (other->transform().position().z - z) * direction;
+    for (size_t j = 0; j < cars_.size(); ++j) {
+      const TrafficCar* other = cars_[j];
+      if (j == i || !sameLane(*other, car.lane, car.oncoming)) continue;
+      float ahead = (carPositions_[j].z - z) * direction;
       if (ahead > 0 && ahead < kFollowGap) speed = std::min(speed, other->speedKmh);
     }
     float playerAhead = (playerAt.z - z) * direction;
-    bool playerInLane = std::fabs(playerAt.x - car.transform().position().x) < TrafficCar::kWidth + 0.2f;
+    bool playerInLane = std::fabs(playerAt.x - carPositions_[i].x) < TrafficCar::kWidth + 0.2f;
     if (!car.oncoming && playerInLane && playerAhead > 0 && playerAhead < kFollowGap)
       speed = std::min(speed, playerKmh);
     car.speedKmh = speed;

@@ -48,6 +48,7 @@ class TrafficManager : public Component {
 
   std::vector<TrafficCar*> cars_;
   std::vector<float> desiredKmh_;
+  std::vector<Vec3> carPositions_;
   Handle<GameObject> player_;
 };
 
