@@ -46,6 +46,9 @@ void BM_RaceFrameWithTraffic(benchmark::State& state) {
   for (auto _ : state) engine.frame(kFrame);
   state.counters["trafficCars"] = traffic ? static_cast<double>(traffic->cars().size()) : 0;
   state.counters["components"] = static_cast<double>(engine.componentCount());
+  // Simulated race seconds per wall-clock second: how fast a headless run plays a race.
+  state.counters["simulatedSpeed"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RaceFrameWithTraffic)->Arg(0)->Arg(1)->ArgNames({"mode"})->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,8 @@ Quat Quat::operator*(const Quat& o) const {
 }
 
 Vec3 Quat::rotate(Vec3 v) const {
+  // Most objects sit unrotated in their parent; world positions walk whole hierarchies.
+  if (x == 0 && y == 0 && z == 0) return v;
   Vec3 u{x, y, z};
   Vec3 t = cross(u, v) * 2.0f;
   return v + t * w + cross(u, t);
