@@ -77,12 +77,7 @@ WindowApp::~WindowApp() {
 
 std::string WindowApp::open(const Options& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
-  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
+  // Fonts and save first: a game that cannot start shows no window at all.
   std::string error;
   frameRenderer_ = FrameRenderer::create(error);
   if (!frameRenderer_) return error;
@@ -90,6 +85,12 @@ std::string WindowApp::open(const Options& options) {
   GameSession::Result created = GameSession::create(options, sink);
   if (!created.session) return created.error;
   session_ = std::move(created.session);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
   screenshotDir_ = options.screenshotDir;
   Engine& engine = session_->engine();
   engine.application().setUrlOpener([&engine](const std::string& url) {
