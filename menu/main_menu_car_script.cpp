@@ -1,6 +1,5 @@
 #include "menu/main_menu_car_script.h"
 
-#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -11,22 +10,7 @@ namespace ot {
 
 void MainMenuCarScript::inspect(Inspector& in) {
   Component::inspect(in);
-  in.field("body", body);
-  in.field("spoiler", spoiler);
-  in.field("hood", hood);
-  in.field("neon", neon);
-  in.field("tyreFL", tyreFL);
-  in.field("tyreFR", tyreFR);
-  in.field("tyreRL", tyreRL);
-  in.field("tyreRR", tyreRR);
-  in.field("carIndex", carIndex);
-  in.value("colors", [this] { return InspectValue{static_cast<int64_t>(colors.size())}; });
-  // The item lists read as their lengths.
-  const std::pair<const char*, const std::vector<GameObject*>*> lists[] = {
-      {"spoilers", &spoilers}, {"hoods", &hoods},     {"neons", &neons},    {"tyresFL", &tyresFL},
-      {"tyresFR", &tyresFR},   {"tyresRL", &tyresRL}, {"tyresRR", &tyresRR}};
-  for (const auto& [name, list] : lists)
-    in.value(name, [list] { return InspectValue{static_cast<int64_t>(list->size())}; });
+  customisation::inspectParts(in, *this);
   in.field("currentUpgradeSpeed", currentUpgradeSpeed);
   in.field("currentUpgradeHandling", currentUpgradeHandling);
   in.field("currentUpgradeBrake", currentUpgradeBrake);

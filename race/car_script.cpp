@@ -10,16 +10,7 @@ namespace ot {
 
 void CarScript::inspect(Inspector& in) {
   Component::inspect(in);
-  in.field("body", body);
-  in.value("colors", [this] { return InspectValue{static_cast<int64_t>(colors.size())}; });
-  in.field("spoiler", spoiler);
-  in.field("hood", hood);
-  in.field("neon", neon);
-  in.field("tyreFL", tyreFL);
-  in.field("tyreFR", tyreFR);
-  in.field("tyreRL", tyreRL);
-  in.field("tyreRR", tyreRR);
-  in.field("carIndex", carIndex);
+  customisation::inspectParts(in, *this);
   in.field("defMaxSpeed", defMaxSpeed);
   in.field("defHandling", defHandling);
   in.field("defMaxBrake", defMaxBrake);

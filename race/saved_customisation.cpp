@@ -1,5 +1,8 @@
 #include "race/saved_customisation.h"
 
+#include <utility>
+
+#include "platform/engine/inspector.h"
 #include "platform/engine/log.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/store/save_store.h"
@@ -114,6 +117,25 @@ void applySavedCustomisation(const CarParts& parts, const SaveStore& store, Log*
   showSavedItem(parts.neons, store, parts.carIndex, keys::kNeonSuffix);
   showSavedRim(parts, store);
   applySavedPaint(parts, store, raceLog);
+}
+
+void inspectParts(Inspector& in, CarParts& parts) {
+  in.field("body", parts.body);
+  in.value("colors", [&parts] { return InspectValue{static_cast<int64_t>(parts.colors.size())}; });
+  in.field("spoiler", parts.spoiler);
+  in.field("hood", parts.hood);
+  in.field("neon", parts.neon);
+  in.field("tyreFL", parts.tyreFL);
+  in.field("tyreFR", parts.tyreFR);
+  in.field("tyreRL", parts.tyreRL);
+  in.field("tyreRR", parts.tyreRR);
+  in.field("carIndex", parts.carIndex);
+  const std::pair<const char*, const std::vector<GameObject*>*> lists[] = {
+      {"spoilers", &parts.spoilers}, {"hoods", &parts.hoods},     {"neons", &parts.neons},
+      {"tyresFL", &parts.tyresFL},   {"tyresFR", &parts.tyresFR}, {"tyresRL", &parts.tyresRL},
+      {"tyresRR", &parts.tyresRR}};
+  for (const auto& [name, list] : lists)
+    in.value(name, [list] { return InspectValue{static_cast<int64_t>(list->size())}; });
 }
 
 }  // namespace ot::customisation

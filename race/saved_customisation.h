@@ -7,6 +7,7 @@
 
 namespace ot {
 
+class Inspector;
 class Log;
 class SaveStore;
 
@@ -66,6 +67,9 @@ bool paintBody(const CarParts& parts, int index);
 // A stored index that names no item counts as no saved value. With `raceLog`, writes the
 // race car's diagnostic lines about the paint.
 void applySavedCustomisation(const CarParts& parts, const SaveStore& store, Log* raceLog = nullptr);
+
+// Registers the parts with the console: the objects by name, the lists as their lengths.
+void inspectParts(Inspector& in, CarParts& parts);
 
 // The saved index under a key, or -1 when the key is absent.
 int savedIndex(const SaveStore& store, const std::string& key);
