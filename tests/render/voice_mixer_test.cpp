@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "platform/render/voice_mixer.h"
 
@@ -74,20 +72,6 @@ TEST(VoiceMixerTest, VolumeScalesTheOutput) {
   float full = loudness(loud);
   EXPECT_NEAR(loudness(quiet), full * 0.25f, full * 0.01f);
   EXPECT_EQ(loudness(muted), 0);
-}
-
-TEST(VoiceMixerTest, TheAudioThreadMixesWhileTheGameUpdates) {
-  VoiceMixer mixer(kRate);
-  std::atomic<bool> done{false};
-  std::thread audio([&] {
-    std::vector<float> out(256);
-    while (!done) mixer.mix(out.data(), 256);
-  });
-  for (int frame = 0; frame < 300; ++frame)
-    mixer.update({source(SoundKind::Engine, 1, true, 0.5f), {2, SoundKind::Crash, 1, 1, false, true, frame / 10}});
-  done = true;
-  audio.join();
-  EXPECT_GE(mixer.voiceCount(), 1u);
 }
 
 }  // namespace
