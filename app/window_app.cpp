@@ -76,6 +76,10 @@ WindowApp::~WindowApp() {
 }
 
 std::string WindowApp::open(const Options& options) {
+  // The frame is drawn on the CPU, so the window only needs a plain framebuffer: a GL
+  // driver behind it would add some 70 MB (a software GL stack) and buy nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
   // Fonts and save first: a game that cannot start shows no window at all.
   std::string error;
@@ -88,8 +92,8 @@ std::string WindowApp::open(const Options& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
   screenshotDir_ = options.screenshotDir;
   Engine& engine = session_->engine();
