@@ -8,6 +8,7 @@
 #include "platform/racing/traffic_manager.h"
 #include "platform/store/save_store.h"
 #include "race/camera_info.h"
+#include "race/engine_sound.h"
 #include "race/general.h"
 #include "race/smooth_camera.h"
 #include "save/save_keys.h"
@@ -61,17 +62,24 @@ RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {
   return director;
 }
 
-void addSound(Scene& scene) {
-  GameObject* music = scene.createObject("Music");
-  music->tag = "Menu";  // stays audible on the pause panel
-  auto* track = music->addComponent<AudioSource>();
+// The source tagged "Menu" is the one that stays audible on the pause panel and that the
+// results screen rings as its ding; the music and the engine fall silent on pause.
+void addSound(Scene& scene, RaceDirector& director) {
+  GameObject* ding = scene.createObject("DingSound");
+  ding->tag = "Menu";
+  ding->addComponent<AudioSource>()->clip = "ding";
+  auto* track = scene.createObject("Music")->addComponent<AudioSource>();
   track->clip = "music";
   track->loop = true;
   track->playOnAwake = true;
-  auto* engineSound = scene.createObject("EngineSound")->addComponent<AudioSource>();
+  GameObject* engineObject = scene.createObject("EngineSound");
+  auto* engineSound = engineObject->addComponent<AudioSource>();
   engineSound->clip = "engine";
   engineSound->loop = true;
   engineSound->playOnAwake = true;
+  auto* revs = engineObject->addComponent<EngineSound>();
+  revs->director = &director;
+  revs->source = engineSound;
 }
 
 void addRaceUi(Scene& scene, RaceDirector& director) {
@@ -92,7 +100,7 @@ void buildRaceScene(Scene& scene, const Environment& environment) {
   TrafficManager* traffic = addTraffic(scene, savedMode(scene.engine().prefs()));
   buildRaceWorld(scene, environment, {traffic->roadHalfWidth(), traffic->laneWidth, traffic->twoWay()}, raceCamera);
   RaceDirector* director = addDirector(scene, *traffic);
-  addSound(scene);
+  addSound(scene, *director);
   addRaceUi(scene, *director);
 }
 
