@@ -39,8 +39,17 @@ void ChaseCamera::lateUpdate() {
   if (handedOver || !car) return;
   Vec3 at = car->transform().position();
   transform().setPosition({at.x, at.y + height, at.z - distance});
-  auto* mount = car->getComponentInChildren<ChaseCameraMount>(true);
+  ChaseCameraMount* mount = mountOf(*car);
   transform().lookAt(mount ? mount->transform().position() : at + kAimAbove);
+}
+
+// The car's tree is large: search it for the mount once per car, not every frame.
+ChaseCameraMount* ChaseCamera::mountOf(GameObject& car) {
+  if (mountCar_.get() != &car) {
+    mountCar_.reset(&car);
+    mount_.reset(car.getComponentInChildren<ChaseCameraMount>(true));
+  }
+  return mount_.get();
 }
 
 // The race camera takes over from where this one stands; without one this camera stays.

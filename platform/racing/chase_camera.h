@@ -4,6 +4,8 @@
 
 namespace ot {
 
+class ChaseCameraMount;
+
 // The kit's own race camera. It follows the player's car and, 4 s after it starts, hands
 // over to the camera on the object tagged "NewCamera" if there is one.
 class ChaseCamera : public Component {
@@ -21,7 +23,10 @@ class ChaseCamera : public Component {
 
  private:
   void handOver();
+  ChaseCameraMount* mountOf(GameObject& car);
   Handle<GameObject> mirrors_;  // the scene's "Mirrors", looked up when the camera starts
+  Handle<GameObject> mountCar_;
+  Handle<ChaseCameraMount> mount_;
 };
 
 }  // namespace ot
