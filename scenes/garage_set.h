@@ -3,6 +3,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "scenes/content/car_looks.h"
 
 namespace ot {
 
@@ -13,7 +14,7 @@ class SelectionCameraScript;
 // the close-up points of the garage camera and the backdrop car. The menu scene wires
 // these to MenuScript; nothing here knows MenuScript.
 struct GarageSet {
-  static constexpr int kCarCount = 12;
+  static constexpr int kCarCount = ot::kCarCount;
 
   // Parent of everything below (floor, walls, lights, turntable, cars, cameras).
   GameObject* root = nullptr;

@@ -31,9 +31,7 @@ void addRaceDirector(Scene& scene, MenuScript& menu, const GarageSet& garage) {
   GameObject* object = scene.createObject("SceneManager");
   auto* director = object->addComponent<RaceDirector>();
   director->menuScene = true;
-  director->playerCars = playerCarPrefabs();
-  director->baseTopSpeed = playerCarBaseTopSpeeds();
-  director->rangeTopSpeed = playerCarTopSpeedRanges();
+  addPlayerCars(*director);
   director->spawnPoint = garage.playerCarSpawn;
   menu.sceneManager = object;
 }

@@ -9,6 +9,8 @@
 #include "platform/racing/vehicle_controller.h"
 #include "race/car_script.h"
 #include "race/update_near_miss.h"
+#include "menu/car_catalogue.h"
+#include "scenes/content/car_looks.h"
 #include "scenes/content/car_models.h"
 #include "scenes/content/car_performance.h"
 #include "scenes/content/mesh_piece.h"
@@ -17,7 +19,9 @@ namespace ot {
 
 namespace {
 
-constexpr int kCarCount = 12;
+// The garage catalogue, the showroom and the race director index the same cars.
+static_assert(catalogue::kCarCount == kCarCount);
+
 const Vec3 kHull{2.0f, 1.4f, 4.4f};
 const Vec3 kNearMissZone{6.5f, 1.6f, 6.0f};  // wide enough to feel a car in the next lane
 
@@ -60,16 +64,7 @@ void giveRaceBodyMaterial(Scene& scene, GameObject& body) {
 
 void addCarScript(GameObject& car, const CarModel& model, int carIndex, const CarPerformance& performance) {
   auto* script = car.addComponent<CarScript>();
-  script->body = model.body;
-  script->colors = model.colors;
-  script->spoiler = model.spoiler;
-  script->hood = model.hood;
-  script->neon = model.neon;
-  script->tyreFL = model.tyreFL;
-  script->tyreFR = model.tyreFR;
-  script->tyreRL = model.tyreRL;
-  script->tyreRR = model.tyreRR;
-  script->carIndex = carIndex;
+  static_cast<CarParts&>(*script) = carParts(model, carIndex);
   script->maxUpgradeSpeed = performance.maxTopSpeed;
   script->maxUpgradeHandling = performance.maxHighSpeedSteerAngle;
   script->maxUpgradeBrake = performance.maxBrakeTorque;
@@ -96,14 +91,12 @@ GameObject* buildPlayerCar(Scene& scene, GameObject* parent, int carIndex) {
 
 Material* playerBodyMaterial(Engine& engine) { return engine.materials().get("PlayerCarBody"); }
 
-std::vector<CarPrefab> playerCarPrefabs() {
-  std::vector<CarPrefab> prefabs;
+void addPlayerCars(RaceDirector& director) {
+  director.playerCars.clear();
   for (int i = 0; i < kCarCount; ++i)
-    prefabs.push_back([i](Scene& scene, GameObject* parent) { return buildPlayerCar(scene, parent, i); });
-  return prefabs;
+    director.playerCars.push_back([i](Scene& scene, GameObject* parent) { return buildPlayerCar(scene, parent, i); });
+  director.baseTopSpeed = baseTopSpeeds();
+  director.rangeTopSpeed = topSpeedRanges();
 }
-
-std::vector<float> playerCarBaseTopSpeeds() { return baseTopSpeeds(); }
-std::vector<float> playerCarTopSpeedRanges() { return topSpeedRanges(); }
 
 }  // namespace ot

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "platform/engine/material.h"
 #include "platform/racing/race_director.h"
 
@@ -8,10 +6,8 @@ namespace ot {
 
 class Engine;
 
-// The race director's twelve player cars, in catalogue order, and their top-speed lists.
-std::vector<CarPrefab> playerCarPrefabs();
-std::vector<float> playerCarBaseTopSpeeds();
-std::vector<float> playerCarTopSpeedRanges();
+// Gives a race director the twelve player cars, in catalogue order, and their top-speed lists.
+void addPlayerCars(RaceDirector& director);
 
 // The material the spawned player car's body wears until a saved paint replaces it; the
 // race UI tints it with the colour chosen in the garage.

@@ -55,9 +55,7 @@ RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {
   int lane = traffic.twoWay() ? 0 : traffic.lanesPerDirection / 2;
   spawn->transform().localPosition = {traffic.laneCentre(lane, false), 0, 0};
   auto* director = scene.createObject("RaceDirector")->addComponent<RaceDirector>();
-  director->playerCars = playerCarPrefabs();
-  director->baseTopSpeed = playerCarBaseTopSpeeds();
-  director->rangeTopSpeed = playerCarTopSpeedRanges();
+  addPlayerCars(*director);
   director->spawnPoint = spawn;
   return director;
 }

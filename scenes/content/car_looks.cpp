@@ -42,7 +42,7 @@ const CarLook& carLook(int carIndex) {
       {4.45f, 2.08f, 0.62f, 0.10f, 0.34f, 0.31f, 2.72f, 1.40f, 0.42f, 0.70f, 0.00f, 1.50f, 1.40f, false, true,
        {0.55f, 0.02f, 0.12f, 1}},
   }};
-  return looks[carIndex >= 0 && carIndex < kCarCount ? carIndex : 0];
+  return looks[clampedCarIndex(carIndex)];
 }
 
 }  // namespace ot

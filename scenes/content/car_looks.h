@@ -7,6 +7,9 @@ namespace ot {
 
 inline constexpr int kCarCount = 12;
 
+// Content lookups read car 0 for an index outside the catalogue, never out of bounds.
+inline int clampedCarIndex(int carIndex) { return carIndex >= 0 && carIndex < kCarCount ? carIndex : 0; }
+
 // The shape of one car in metres: a hull, a glass cabin with a painted roof, a sloping hood
 // at the front and an optional fastback or pickup bed behind the cabin.
 struct CarLook {

@@ -28,7 +28,7 @@ const std::array<CarPerformance, kCarCount>& table() {
 }  // namespace
 
 const CarPerformance& carPerformance(int carIndex) {
-  return table()[carIndex >= 0 && carIndex < kCarCount ? carIndex : 0];
+  return table()[clampedCarIndex(carIndex)];
 }
 
 std::vector<float> baseTopSpeeds() {

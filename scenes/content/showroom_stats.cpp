@@ -21,7 +21,7 @@ const ShowroomStats& showroomStats(int carIndex) {
       {300, 395, 13, 18, 7000, 9300},   // Pegassi Vacca
       {320, 420, 14, 20, 7500, 10000},  // Truffade Adder
   }};
-  return stats[carIndex >= 0 && carIndex < kCarCount ? carIndex : 0];
+  return stats[clampedCarIndex(carIndex)];
 }
 
 }  // namespace ot

@@ -8,17 +8,12 @@
 #include "platform/engine/text.h"
 #include "platform/render/frame_renderer.h"
 #include "render_fixture.h"
+#include "widget_placement.h"
 
 namespace ot {
 namespace {
 
-template <class W>
-W* place(GameObject* parent, const std::string& name, UiRect r) {
-  W* w = parent->createChild(name)->addComponent<W>();
-  w->position = {r.x, r.y};
-  w->size = {r.w, r.h};
-  return w;
-}
+using test::place;
 
 GameObject* canvasIn(Scene& s, int sortOrder = 0) {
   GameObject* o = s.createObject("Canvas" + std::to_string(sortOrder));

@@ -7,17 +7,12 @@
 #include "platform/engine/scroll_rect.h"
 #include "platform/engine/slider.h"
 #include "support/engine_fixture.h"
+#include "widget_placement.h"
 
 namespace ot {
 namespace {
 
-template <class W>
-W* place(GameObject* parent, const std::string& name, UiRect r) {
-  W* w = parent->createChild(name)->addComponent<W>();
-  w->position = {r.x, r.y};
-  w->size = {r.w, r.h};
-  return w;
-}
+using test::place;
 
 struct EventSystemTest : ::testing::Test {
   Scene* scene = nullptr;

@@ -9,6 +9,19 @@
 
 namespace ot::test {
 
+namespace {
+
+// In the forked child, with its standard streams already in place.
+[[noreturn]] void execOvertake(const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(OT_OVERTAKE_BINARY)};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
 RunResult runOvertake(const std::vector<std::string>& args, const std::string& input) {
   int in[2], out[2], err[2];
   if (pipe(in) || pipe(out) || pipe(err)) return {};
@@ -18,11 +31,7 @@ RunResult runOvertake(const std::vector<std::string>& args, const std::string& i
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv{const_cast<char*>(OT_OVERTAKE_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    execOvertake(args);
   }
   close(in[0]);
   close(out[1]);
@@ -65,11 +74,7 @@ RunningGame startOvertake(const std::vector<std::string>& args) {
     int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, 1);
     dup2(devnull, 2);
-    std::vector<char*> argv{const_cast<char*>(OT_OVERTAKE_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    execOvertake(args);
   }
   close(in[0]);
   return {child, in[1]};
