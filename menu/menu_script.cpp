@@ -7,6 +7,7 @@
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
+#include "save/cash.h"
 #include "save/cross_scene_state.h"
 #include "save/save_keys.h"
 
@@ -109,9 +110,7 @@ void MenuScript::showColorMessage(std::string_view text) {
 SaveStore& MenuScript::prefs() const { return engine().prefs(); }
 
 int MenuScript::addCash(int amount) const {
-  int cash = prefs().getInt(keys::kCurrency) + amount;
-  prefs().setInt(keys::kCurrency, cash);
-  return cash;
+  return creditCash(prefs(), amount);
 }
 
 void MenuScript::GarageBacktoMainButton() {

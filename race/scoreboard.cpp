@@ -10,6 +10,7 @@
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/store/save_store.h"
+#include "save/cash.h"
 #include "race/scoreboard_earnings.h"
 #include "race/scoreboard_text.h"
 #include "save/cross_scene_state.h"
@@ -105,7 +106,7 @@ void Scoreboard::showStatistics(const PlayerTracker& tracker, const Earnings& ea
 
 void Scoreboard::credit(int64_t amount) {
   SaveStore& prefs = engine().prefs();
-  prefs.setInt(keys::kCurrency, addCash(prefs.getInt(keys::kCurrency), amount));
+  creditCash(prefs, amount);
 }
 
 void Scoreboard::ViewVideoAd() {

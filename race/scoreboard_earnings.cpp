@@ -1,6 +1,5 @@
 #include "race/scoreboard_earnings.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,10 +16,6 @@ int32_t floorToInt(float value) {
   if (floored >= static_cast<float>(kMaxCash)) return static_cast<int32_t>(kMaxCash);
   if (floored <= static_cast<float>(kMinCash)) return static_cast<int32_t>(kMinCash);
   return static_cast<int32_t>(floored);
-}
-
-int32_t addCash(int32_t cash, int64_t amount) {
-  return static_cast<int32_t>(std::clamp(static_cast<int64_t>(cash) + amount, kMinCash, kMaxCash));
 }
 
 Earnings earningsOf(const RaceStatistics& race, const MoneyMultipliers& pay) {

@@ -36,7 +36,4 @@ Earnings earningsOf(const RaceStatistics& race, const MoneyMultipliers& pay);
 // floor(value) as an integer, held inside the 32-bit range (forced statistics can be huge).
 int32_t floorToInt(float value);
 
-// Cash plus an amount, held inside the 32-bit range instead of wrapping to a negative balance.
-int32_t addCash(int32_t cash, int64_t amount);
-
 }  // namespace ot

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "race/scoreboard_earnings.h"
+#include "save/cash.h"
 #include "race/scoreboard_text.h"
 
 namespace ot {

@@ -1,0 +1,23 @@
+#include "save/cash.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/store/save_store.h"
+#include "save/save_keys.h"
+
+namespace ot {
+
+int32_t addCash(int32_t cash, int64_t amount) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(std::clamp(static_cast<int64_t>(cash) + amount, kMin, kMax));
+}
+
+int32_t creditCash(SaveStore& prefs, int64_t amount) {
+  const int32_t cash = addCash(prefs.getInt(keys::kCurrency), amount);
+  prefs.setInt(keys::kCurrency, cash);
+  return cash;
+}
+
+}  // namespace ot

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace ot {
+
+class SaveStore;
+
+// Cash plus an amount, held inside the 32-bit range instead of wrapping to a negative balance.
+int32_t addCash(int32_t cash, int64_t amount);
+
+// The one way cash is paid or charged: the stored balance plus `amount`, clamped; returns it.
+int32_t creditCash(SaveStore& prefs, int64_t amount);
+
+}  // namespace ot
