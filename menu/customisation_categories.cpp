@@ -27,8 +27,10 @@ const CustomisationCategory& customisationCategory(ItemCategory id) {
 }
 
 std::string itemHandlerName(const CustomisationCategory& category, int item) {
-  std::string number = item < 10 ? "0" + std::to_string(item) : std::to_string(item);
-  return std::string(category.itemHandlerPrefix) + number;
+  std::string name(category.itemHandlerPrefix);
+  if (item < 10) name += '0';
+  name += std::to_string(item);
+  return name;
 }
 
 }  // namespace ot

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/racing/player_tracker.h"
+#include "platform/racing/race_bot.h"
+#include "platform/racing/race_director.h"
+#include "platform/racing/traffic_car.h"
+#include "platform/racing/traffic_manager.h"
+#include "platform/racing/vehicle_controller.h"
+#include "save/loading_script.h"
+#include "save/save_keys.h"
+#include "save/scene_names.h"
+#include "scenes/build_list.h"
+#include "support/engine_fixture.h"
+
+namespace ot {
+namespace {
+
+struct GoldenRace {
+  const char* name;
+  int mode;
+  bool autopilot;  // otherwise full gas straight ahead, into the traffic
+  float speed, distance, score, highSpeed, opposite;
+  int nearMisses;
+  bool crashed;
+  uint64_t positionsHash;  // every frame's player and traffic car world positions
+};
+
+// The seeded races below must play out exactly like this. A change that alters the
+// simulation on purpose (traffic, near misses, crashes) replaces these lines with the ones
+// the failure prints; any other change that moves them has changed the game by accident.
+constexpr GoldenRace kGolden[] = {
+    {"one-way", RaceDirector::OneWay, true, 0x1.8ee84ap+6f, 0x1.8fa5fp+0f, 0x1.6d82f4p+11f, 0x1.480124p+4f, 0x0p+0f, 14, false, 0x6f764f735da7cd75ull},
+    {"two-way", RaceDirector::TwoWay, true, 0x1.73cf04p+6f, 0x1.94db6ep+0f, 0x1.b1004cp+11f, 0x1.0e6734p+4f, 0x0p+0f, 19, false, 0x1862e70722e111c1ull},
+    {"straight", RaceDirector::TwoWay, false, 0x1.67d2a4p+7f, 0x1.ac7d48p-2f, 0x1.be56a8p+10f, 0x1.0f5c32p+3f, 0x0p+0f, 12, true, 0xbf71a03d83f05c55ull},
+};
+constexpr uint64_t kSeed = 7;
+constexpr int kCar = 5;
+constexpr double kRaceSeconds = 60;
+
+class PositionHash {
+ public:
+  void add(Vec3 v) {
+    for (float f : {v.x, v.y, v.z}) mix(std::bit_cast<uint32_t>(f));
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  // FNV-1a over the exact bits, so the smallest drift shows.
+  void mix(uint32_t bits) {
+    for (int i = 0; i < 4; ++i) {
+      hash_ ^= (bits >> (8 * i)) & 0xffu;
+      hash_ *= 0x100000001b3ull;
+    }
+  }
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+GoldenRace race(const GoldenRace& golden) {
+  test::EngineFixture game(gameBuildList(), kSeed);
+  crossScene().menu.selectedCar = kCar;
+  crossScene().menu.carcounter = kCar;
+  game.store().setInt(keys::kSelectedModeIndex, golden.mode);
+  crossScene().loading.leveltoload = 2;
+  game.engine().scenes().loadScene(scenes::kLoadingIndex);
+  std::string target(LoadingScript::sceneForRoute(2));
+  for (int i = 0; i < 600 && game.scene().name() != target; ++i) game.frames(1);
+  game.frames(2);
+  GameObject* car = game.engine().findObjectOfType<RaceDirector>()->playerCar();
+  auto* vehicle = car->getComponent<VehicleController>();
+  vehicle->externalInput = true;
+  if (golden.autopilot)
+    car->addComponent<RaceBot>();
+  else
+    vehicle->gas = 1;
+  auto* traffic = game.engine().findObjectOfType<TrafficManager>();
+  PositionHash hash;
+  for (int frame = 0; frame < static_cast<int>(kRaceSeconds * 60); ++frame) {
+    game.frames(1);
+    hash.add(car->transform().position());
+    for (const TrafficCar* other : traffic->cars()) hash.add(other->transform().position());
+  }
+  const auto* t = car->getComponent<PlayerTracker>();
+  return {golden.name, golden.mode, golden.autopilot, t->speed,      t->distance, t->score,
+          t->highSpeed, t->opposite,  t->nearMisses,     t->crashed, hash.value()};
+}
+
+std::string asSource(const GoldenRace& r) {
+  const char* modes[] = {"RaceDirector::OneWay", "RaceDirector::TwoWay"};
+  char line[400];
+  std::snprintf(line, sizeof line, "{\"%s\", %s, %s, %af, %af, %af, %af, %af, %d, %s, 0x%llxull},", r.name,
+                modes[r.mode], r.autopilot ? "true" : "false", r.speed, r.distance, r.score, r.highSpeed, r.opposite, r.nearMisses, r.crashed ? "true" : "false",
+                static_cast<unsigned long long>(r.positionsHash));
+  return line;
+}
+
+TEST(RaceGolden, SeededRacesPlayOutExactlyAsRecorded) {
+  for (const GoldenRace& golden : kGolden) {
+    GoldenRace actual = race(golden);
+    EXPECT_EQ(asSource(actual), asSource(golden)) << "the seeded " << golden.name
+                                                  << " race changed; if that is meant, its golden line is now:\n    "
+                                                  << asSource(actual);
+  }
+}
+
+}  // namespace
+}  // namespace ot
