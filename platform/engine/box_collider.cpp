@@ -17,8 +17,9 @@ void BoxCollider::awake() {
 
 Aabb BoxCollider::worldBounds() const {
   const Transform& t = gameObject().transform();
-  Vec3 half = scaleEach(size, t.lossyScale()) * 0.5f;
-  Quat r = t.rotation();
+  Transform::Frame frame = t.worldFrame();
+  Vec3 half = scaleEach(size, frame.scale) * 0.5f;
+  const Quat& r = frame.rotation;
   Vec3 ax = r.rotate({half.x, 0, 0}), ay = r.rotate({0, half.y, 0}), az = r.rotate({0, 0, half.z});
   Vec3 extent{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
               std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};

@@ -20,9 +20,16 @@ Transform* Transform::parent() const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-  Vec3 p = localRotation_.rotate(scaleEach(local, localScale)) + localPosition;
-  Transform* up = parent();
-  return up ? up->transformPoint(p) : p;
+  for (const Transform* t = this; t; t = t->parent())
+    local = t->localRotation_.rotate(scaleEach(local, t->localScale)) + t->localPosition;
+  return local;
+}
+
+Transform::Frame Transform::worldFrame() const {
+  const Transform* up = parent();
+  if (!up) return {localRotation_, localScale};
+  Frame above = up->worldFrame();
+  return {above.rotation * localRotation_, scaleEach(above.scale, localScale)};
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
@@ -43,19 +50,9 @@ void Transform::setPosition(Vec3 world) {
   localPosition = up ? up->inverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-  Transform* up = parent();
-  return up ? up->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::setRotation(Quat world) {
   Transform* up = parent();
   setLocalRotation(up ? up->rotation().inverse() * world : world);
-}
-
-Vec3 Transform::lossyScale() const {
-  Transform* up = parent();
-  return up ? scaleEach(up->lossyScale(), localScale) : localScale;
 }
 
 void Transform::lookAt(Vec3 worldTarget) {

@@ -19,13 +19,20 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat rotation);
 
+  // The world rotation and scale together, in one walk up the parents.
+  struct Frame {
+    Quat rotation;
+    Vec3 scale;
+  };
+  Frame worldFrame() const;
+
   Vec3 position() const;
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const { return worldFrame().rotation; }
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().toEuler(); }
   void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return worldFrame().scale; }
 
   Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
   Vec3 right() const { return rotation().rotate({1, 0, 0}); }
