@@ -31,6 +31,10 @@ class BoxCollider : public Component {
 
  private:
   bool registered_ = false;
+  // The box's half extent for the world frame of that stamp and that size.
+  mutable uint64_t extentFrame_ = 0;
+  mutable Vec3 extentSize_;
+  mutable Vec3 extent_;
 };
 
 // Marks a body the physics moves; kinematic bodies are moved only by code.

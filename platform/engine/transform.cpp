@@ -1,17 +1,33 @@
 #include "platform/engine/transform.h"
 
+#include <atomic>
+#include <cstring>
+
 #include "platform/engine/game_object.h"
 
 namespace ot {
 
+namespace {
+// Stamps are unique across all transforms, so a child never mistakes a new parent's frame
+// for the one it saw.
+uint64_t nextFrameStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
 void Transform::setLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
   localRotation_ = Quat::fromEuler(degrees);
+  frameStamp_ = 0;
 }
 
 void Transform::setLocalRotation(Quat rotation) {
   localRotation_ = rotation;
   localEuler_ = rotation.toEuler();
+  frameStamp_ = 0;
 }
 
 Transform* Transform::parent() const {
@@ -25,11 +41,34 @@ Vec3 Transform::transformPoint(Vec3 local) const {
   return local;
 }
 
+Transform::PlacedPoint Transform::placePoint(Vec3 local) const {
+  bool frameHolds = true;
+  for (const Transform* t = this; t; t = t->parent()) {
+    frameHolds = frameHolds && t->frameHoldsAtThisLevel();
+    local = t->localRotation_.rotate(scaleEach(local, t->localScale)) + t->localPosition;
+  }
+  return {local, frameHolds ? frameStamp_ : worldFrameStamp()};
+}
+
+// Held at every level up to the root, the kept frame is what worldFrame would give.
+bool Transform::frameHoldsAtThisLevel() const {
+  const Transform* up = parent();
+  return frameStamp_ != 0 && up == frameParent_ && (up ? up->frameStamp_ : 0) == frameParentStamp_ &&
+         sameBits(localScale, frameScale_);
+}
+
 Transform::Frame Transform::worldFrame() const {
   const Transform* up = parent();
-  if (!up) return {localRotation_, localScale};
-  Frame above = up->worldFrame();
-  return {above.rotation * localRotation_, scaleEach(above.scale, localScale)};
+  uint64_t upStamp = up ? up->worldFrameStamp() : 0;
+  if (frameStamp_ != 0 && up == frameParent_ && upStamp == frameParentStamp_ && sameBits(localScale, frameScale_))
+    return frame_;
+  frame_ = up ? Frame{up->frame_.rotation * localRotation_, scaleEach(up->frame_.scale, localScale)}
+              : Frame{localRotation_, localScale};
+  frameParent_ = up;
+  frameParentStamp_ = upStamp;
+  frameScale_ = localScale;
+  frameStamp_ = nextFrameStamp();
+  return frame_;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/engine/math.h"
 
 namespace ot {
@@ -19,12 +21,18 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat rotation);
 
-  // The world rotation and scale together, in one walk up the parents.
+  // The world rotation and scale together. Kept from the last call while the object's own
+  // rotation and scale, its parent and the parent's frame stay as they were.
   struct Frame {
     Quat rotation;
     Vec3 scale;
   };
   Frame worldFrame() const;
+  // Differs from the last call's whenever the world frame may have changed.
+  uint64_t worldFrameStamp() const {
+    worldFrame();
+    return frameStamp_;
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -43,15 +51,28 @@ class Transform {
   void lookAt(Vec3 worldTarget);
 
   Vec3 transformPoint(Vec3 local) const;
+  // transformPoint and worldFrameStamp in a single walk up while the frame holds.
+  struct PlacedPoint {
+    Vec3 world;
+    uint64_t frameStamp;
+  };
+  PlacedPoint placePoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
   Transform* parent() const;
   GameObject& gameObject() const { return owner_; }
 
  private:
+  bool frameHoldsAtThisLevel() const;
+
   GameObject& owner_;
   Vec3 localEuler_;
   Quat localRotation_;
+  mutable Frame frame_;
+  mutable uint64_t frameStamp_ = 0;  // 0: frame_ must be worked out
+  mutable const Transform* frameParent_ = nullptr;
+  mutable uint64_t frameParentStamp_ = 0;
+  mutable Vec3 frameScale_;  // the local scale frame_ was worked out with
 };
 
 }  // namespace ot
