@@ -1,5 +1,7 @@
 #include "platform/engine/game_object.h"
 
+#include <atomic>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 
@@ -15,16 +17,27 @@ GameObject::~GameObject() {
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
+namespace {
+// Moves on whenever any object anywhere is switched on or off or changes parent, so every
+// object's kept activeInHierarchy is worked out again at its next use. The frame loop asks
+// it of every ticking component several times a frame; such changes are rare.
+std::atomic<uint64_t> activityEpoch{1};
+void activityChanged() { activityEpoch.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+  uint64_t epoch = activityEpoch.load(std::memory_order_relaxed);
+  if (activeEpoch_ == epoch) return activeInHierarchy_;
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+  activeEpoch_ = epoch;
+  return activeInHierarchy_;
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  activityChanged();
   if (!wasActive && activeInHierarchy()) onBecameActive();
 }
 
@@ -47,6 +60,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    activityChanged();
     return self;
   }
   return nullptr;
@@ -60,6 +74,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent) {
     scene_ = newParent->scene_;
     parent_ = newParent;
+    activityChanged();
     newParent->children_.push_back(std::move(self));
   } else {
     scene_->roots_.push_back(std::move(self));

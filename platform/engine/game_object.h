@@ -91,6 +91,9 @@ class GameObject {
   Scene* scene_;
   Transform transform_;
   bool activeSelf_ = true;
+  // activeInHierarchy as of the activity epoch it was worked out in.
+  mutable bool activeInHierarchy_ = true;
+  mutable uint64_t activeEpoch_ = 0;
   bool destroyed_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
