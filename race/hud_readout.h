@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "race/shown_number.h"
 
 namespace ot {
 
@@ -19,6 +20,12 @@ class HudReadout : public Component {
   Text* distanceLabel = nullptr;
   Text* scoreLabel = nullptr;
   Text* timeLabel = nullptr;
+
+ private:
+  ShownNumber speed_{"%.0f", 0};
+  ShownNumber distance_{"%.2f KM", 2};
+  ShownNumber score_{"%.0f", 0};
+  ShownNumber time_{"%.1f", 1};
 };
 
 }  // namespace ot
