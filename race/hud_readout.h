@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/component.h"
-#include "race/shown_number.h"
+#include "race/number_label.h"
 
 namespace ot {
 
@@ -22,10 +22,10 @@ class HudReadout : public Component {
   Text* timeLabel = nullptr;
 
  private:
-  ShownNumber speed_{"%.0f", 0};
-  ShownNumber distance_{"%.2f KM", 2};
-  ShownNumber score_{"%.0f", 0};
-  ShownNumber time_{"%.1f", 1};
+  NumberLabel speed_{"%.0f", 0};
+  NumberLabel distance_{"%.2f KM", 2};
+  NumberLabel score_{"%.0f", 0};
+  NumberLabel time_{"%.1f", 1};
 };
 
 }  // namespace ot

@@ -7,10 +7,10 @@ class Text;
 
 // A number shown in a label with printf, written again only when the text would change:
 // the HUD shows speed, distance and score every frame, and formatting floats is dear.
-class ShownNumber {
+class NumberLabel {
  public:
   // `pattern` prints one double with `decimals` digits after the point.
-  ShownNumber(const char* pattern, int decimals);
+  NumberLabel(const char* pattern, int decimals);
   void show(Text& label, double value);
 
  private:

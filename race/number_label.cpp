@@ -1,4 +1,4 @@
-#include "race/shown_number.h"
+#include "race/number_label.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,9 +7,9 @@
 
 namespace ot {
 
-ShownNumber::ShownNumber(const char* pattern, int decimals) : pattern_(pattern), scale_(std::pow(10.0, decimals)) {}
+NumberLabel::NumberLabel(const char* pattern, int decimals) : pattern_(pattern), scale_(std::pow(10.0, decimals)) {}
 
-void ShownNumber::show(Text& label, double value) {
+void NumberLabel::show(Text& label, double value) {
   if (shown_ && label.text == text_ && showsSameAs(value)) return;
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, pattern_, value);
@@ -21,7 +21,7 @@ void ShownNumber::show(Text& label, double value) {
 
 // Both values lie well inside the rounding interval of the same last digit (the margin
 // dwarfs any error of the scaling), with the same sign, so printf gives the same text.
-bool ShownNumber::showsSameAs(double value) const {
+bool NumberLabel::showsSameAs(double value) const {
   constexpr double kMargin = 0.49;
   double before = value_ * scale_, now = value * scale_;
   double digit = std::round(before);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/engine/text.h"
-#include "race/shown_number.h"
+#include "race/number_label.h"
 
 namespace ot {
 namespace {
@@ -16,7 +16,7 @@ std::string printed(const char* pattern, double value) {
 
 // Values climb slowly through rounding boundaries, jump, change sign and stand still: the
 // label always reads exactly what printf would write.
-TEST(ShownNumber, TheLabelAlwaysReadsWhatPrintfWouldWrite) {
+TEST(NumberLabel, TheLabelAlwaysReadsWhatPrintfWouldWrite) {
   struct Case {
     const char* pattern;
     int decimals;
@@ -29,20 +29,20 @@ TEST(ShownNumber, TheLabelAlwaysReadsWhatPrintfWouldWrite) {
   };
   for (const Case& c : cases) {
     Text label;
-    ShownNumber shown(c.pattern, c.decimals);
+    NumberLabel number(c.pattern, c.decimals);
     for (double v : c.values) {
-      shown.show(label, v);
+      number.show(label, v);
       EXPECT_EQ(label.text, printed(c.pattern, v)) << c.pattern << " of " << v;
     }
   }
 }
 
-TEST(ShownNumber, ATextChangedElsewhereIsWrittenBack) {
+TEST(NumberLabel, ATextChangedElsewhereIsWrittenBack) {
   Text label;
-  ShownNumber shown("%.0f", 0);
-  shown.show(label, 42);
+  NumberLabel number("%.0f", 0);
+  number.show(label, 42);
   label.text = "hello";
-  shown.show(label, 42);
+  number.show(label, 42);
   EXPECT_EQ(label.text, "42");
 }
 
