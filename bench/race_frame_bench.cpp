@@ -61,7 +61,7 @@ void BM_RaceFrameWithTraffic(benchmark::State& state) {
   for (auto _ : state) engine.frame(kFrame);
   state.counters["trafficCars"] = traffic ? static_cast<double>(traffic->cars().size()) : 0;
   state.counters["components"] = static_cast<double>(engine.componentCount());
-  state.counters["colliders"] = static_cast<double>(engine.physics().colliders().size());
+  state.counters["colliders"] = static_cast<double>(engine.physics().colliderCount());
   // Simulated race seconds per wall-clock second: how fast a headless run plays a race.
   state.counters["simulatedSpeed"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);

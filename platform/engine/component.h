@@ -66,7 +66,12 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  size_t slot_ = 0;  // place in the engine's component list, so removal needs no search
+  bool scheduled_ = false;  // has had delayed calls or tasks, which must be cancelled with it
+  // Places in the engine's lists, so that removing a component needs no search.
+  size_t slot_ = 0;
+  size_t tickSlot_ = 0;
+  size_t startSlot_ = 0;
+  size_t awakeSlot_ = 0;
   std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 

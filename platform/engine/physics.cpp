@@ -25,16 +25,31 @@ void notify(BoxCollider& a, BoxCollider& b, bool enter) {
 }
 }  // namespace
 
-void Physics::add(BoxCollider* collider) { colliders_.push_back(collider); }
-
-void Physics::remove(BoxCollider* collider) {
-  std::erase(colliders_, collider);
-  std::erase_if(touching_, [&](const auto& pair) { return pair.first == collider || pair.second == collider; });
+void Physics::add(BoxCollider* collider) {
+  collider->physicsSlot_ = colliders_.size();
+  colliders_.push_back(collider);
 }
 
-bool Physics::live(const BoxCollider* c) { return c->isActiveAndEnabled() && !c->gameObject().destroyed(); }
+void Physics::remove(BoxCollider* collider) {
+  size_t slot = collider->physicsSlot_;
+  if (slot >= colliders_.size() || colliders_[slot] != collider) return;
+  colliders_[slot] = nullptr;
+  ++removed_;
+  if (!touching_.empty())
+    std::erase_if(touching_, [&](const auto& pair) { return pair.first == collider || pair.second == collider; });
+}
+
+void Physics::compact() {
+  if (removed_ == 0) return;
+  std::erase(colliders_, nullptr);
+  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->physicsSlot_ = i;
+  removed_ = 0;
+}
+
+bool Physics::live(const BoxCollider* c) { return c && c->isActiveAndEnabled() && !c->gameObject().destroyed(); }
 
 void Physics::step() {
+  compact();
   // Bounds once per step: every trigger is tested against every collider.
   std::vector<BoxCollider*> active;
   std::vector<Aabb> bounds;
@@ -68,7 +83,7 @@ std::vector<BoxCollider*> Physics::overlapping(const BoxCollider& collider) cons
   std::vector<BoxCollider*> hits;
   Aabb bounds = collider.worldBounds();
   for (BoxCollider* other : colliders_) {
-    if (other == &collider || other->isTrigger || !live(other)) continue;
+    if (other == &collider || !live(other) || other->isTrigger) continue;
     if (&other->gameObject() == &collider.gameObject()) continue;
     if (bounds.overlaps(other->worldBounds())) hits.push_back(other);
   }

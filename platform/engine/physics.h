@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,11 +16,14 @@ class Physics {
   void step();
   // Solid colliders of active objects overlapping the given one.
   std::vector<BoxCollider*> overlapping(const BoxCollider& collider) const;
-  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+  size_t colliderCount() const { return colliders_.size() - removed_; }
 
  private:
   static bool live(const BoxCollider* c);
+  void compact();
+  // Removal leaves a gap, closed at the next step, so unloading thousands stays linear.
   std::vector<BoxCollider*> colliders_;
+  size_t removed_ = 0;
   std::set<std::pair<BoxCollider*, BoxCollider*>> touching_;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/engine/box_collider.h"
 #include "platform/engine/inspector.h"
 #include "support/engine_fixture.h"
 
@@ -103,6 +105,39 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
   f.frames(1);
   EXPECT_FALSE(handle);
   EXPECT_EQ(f.scene().roots().size(), 0u);
+}
+
+// Objects leaving at every stage (before starting, running, asleep while inactive, with a
+// delayed call pending) take only their own entries with them.
+TEST_F(LifecycleTest, ObjectsLeavingAtAnyStageLeaveTheOthersRunning) {
+  std::vector<GameObject*> objects;
+  test::EngineFixture f({{"s", [&](Scene& s) {
+                            for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+                              GameObject* o = s.createObject(name);
+                              o->addComponent<Recorder>(name);
+                              o->addComponent<BoxCollider>();
+                              objects.push_back(o);
+                            }
+                            objects[4]->setActive(false);
+                          }}});
+  objects[1]->getComponent<Recorder>()->setEnabled(false);
+  objects[1]->destroy();  // woken, waiting to start
+  objects[4]->destroy();  // never woken
+  objects[6]->getComponent<Recorder>()->invoke("later", 5, [] { calls.push_back("g.later"); });
+  f.frames(1);
+  objects[3]->destroy();  // running
+  objects[6]->destroy();  // with its delayed call pending
+  f.frames(1);
+  calls.clear();
+  f.frames(1);
+  std::vector<std::string> expected;
+  for (const char* phase : {".fixed", ".update", ".late"})
+    for (const char* name : {"a", "c", "f"}) expected.push_back(name + std::string(phase));
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(f.engine().componentCount(), 6u);
+  EXPECT_EQ(f.engine().physics().colliderCount(), 3u);
+  f.frames(400);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "g.later"), 0);
 }
 
 TEST_F(LifecycleTest, FindsWalkActiveObjectsInHierarchyOrder) {
