@@ -25,7 +25,7 @@ void LuckyWheelPanel::startSpin() {
   if (turning()) return;
   Random& random = engine().random();
   spinningWheel->spinAmount = random.range(minSpinAmount, maxSpinAmount);
-  spinningWheel->timer = random.range(minTimer, maxTimer);
+  if (spinsStarted == 0) spinningWheel->timer = random.range(minTimer, maxTimer);
   spinningWheel->spin = true;
   // The wheel is already turning and nothing is won yet.
   if (spinningWheel->spinButton) spinningWheel->spinButton->interactable = false;

@@ -6,8 +6,9 @@ namespace ot {
 class SpinningWheel;
 
 // The scene's side of the lucky wheel. Each time the wheel panel opens it starts a spin
-// with a step and a full-speed time drawn from the engine's seeded random source, so the
-// stop angle varies from spin to spin and a seed repeats it. Once a spin has come to rest
+// with a step drawn from the engine's seeded random source (and, for the first spin of the
+// scene, its full-speed time; later spins keep the wheel's own 2 s), so the stop angle
+// varies from spin to spin and a seed repeats it. Once a spin has come to rest
 // the free gift is used up until the wheel's time check offers it again.
 class LuckyWheelPanel : public Component {
  public:
@@ -18,7 +19,7 @@ class LuckyWheelPanel : public Component {
   SpinningWheel* spinningWheel = nullptr;
   float minSpinAmount = 12;  // degrees per frame
   float maxSpinAmount = 20;
-  float minTimer = 1.5f;  // seconds at full speed
+  float minTimer = 1.5f;  // the first spin's seconds at full speed
   float maxTimer = 2.5f;
   int spinsStarted = 0;
 

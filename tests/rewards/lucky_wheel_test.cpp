@@ -107,6 +107,10 @@ TEST(LuckyWheel, TheGiftIsUsedUpUntilTheCheckOffersItAgain) {
   menu.game.engine().clock().moveBy(2 * 3600.0);
   menu.game.frames(1);
   EXPECT_TRUE(gift->interactable);
+  menu.wheel().FreeGiftButton();
+  menu.game.frames(1);
+  EXPECT_TRUE(menu.wheel().spin);
+  EXPECT_EQ(menu.wheel().timer, 2) << "only the first spin's time is drawn; later ones keep the wheel's";
 }
 
 TEST(LuckyWheel, EachOpeningStartsOneSpinAndLocksTheButtonsWhileItTurns) {
