@@ -1,6 +1,7 @@
 #include "platform/engine/physics.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/box_collider.h"
 #include "platform/engine/game_object.h"
@@ -50,33 +51,38 @@ bool Physics::live(const BoxCollider* c) { return c && c->isActiveAndEnabled() &
 
 void Physics::step() {
   compact();
+  findTouching();
+  exits_.clear();
+  enters_.clear();
+  std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(), std::back_inserter(exits_));
+  std::set_difference(now_.begin(), now_.end(), touching_.begin(), touching_.end(), std::back_inserter(enters_));
+  touching_.swap(now_);
+  for (auto& [a, b] : exits_) notify(*a, *b, false);
+  for (auto& [a, b] : enters_) notify(*a, *b, true);
+}
+
+// The trigger pairs overlapping after this step, sorted.
+void Physics::findTouching() {
   // Bounds once per step: every trigger is tested against every collider.
-  std::vector<BoxCollider*> active;
-  std::vector<Aabb> bounds;
+  active_.clear();
+  bounds_.clear();
   for (BoxCollider* c : colliders_)
     if (live(c)) {
-      active.push_back(c);
-      bounds.push_back(c->worldBounds());
+      active_.push_back(c);
+      bounds_.push_back(c->worldBounds());
     }
-  std::set<std::pair<BoxCollider*, BoxCollider*>> now;
-  for (size_t t = 0; t < active.size(); ++t) {
-    BoxCollider* trigger = active[t];
+  now_.clear();
+  for (size_t t = 0; t < active_.size(); ++t) {
+    BoxCollider* trigger = active_[t];
     if (!trigger->isTrigger) continue;
-    for (size_t o = 0; o < active.size(); ++o) {
-      BoxCollider* other = active[o];
+    for (size_t o = 0; o < active_.size(); ++o) {
+      BoxCollider* other = active_[o];
       if (o == t || &other->gameObject() == &trigger->gameObject()) continue;
       if (other->isTrigger && other < trigger) continue;  // a trigger pair is seen once
-      if (bounds[t].overlaps(bounds[o])) now.insert({trigger, other});
+      if (bounds_[t].overlaps(bounds_[o])) now_.push_back({trigger, other});
     }
   }
-  std::vector<std::pair<BoxCollider*, BoxCollider*>> exits, enters;
-  for (const auto& pair : touching_)
-    if (!now.count(pair)) exits.push_back(pair);
-  for (const auto& pair : now)
-    if (!touching_.count(pair)) enters.push_back(pair);
-  touching_ = std::move(now);
-  for (auto& [a, b] : exits) notify(*a, *b, false);
-  for (auto& [a, b] : enters) notify(*a, *b, true);
+  std::sort(now_.begin(), now_.end());
 }
 
 std::vector<BoxCollider*> Physics::overlapping(const BoxCollider& collider) const {
