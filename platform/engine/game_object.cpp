@@ -1,6 +1,5 @@
 #include "platform/engine/game_object.h"
 
-#include <atomic>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -17,17 +16,8 @@ GameObject::~GameObject() {
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-namespace {
-// Moves on whenever any object anywhere is switched on or off or changes parent, so every
-// object's kept activeInHierarchy is worked out again at its next use. The frame loop asks
-// it of every ticking component several times a frame; such changes are rare.
-std::atomic<uint64_t> activityEpoch{1};
-void activityChanged() { activityEpoch.fetch_add(1, std::memory_order_relaxed); }
-}  // namespace
-
-bool GameObject::activeInHierarchy() const {
-  uint64_t epoch = activityEpoch.load(std::memory_order_relaxed);
-  if (activeEpoch_ == epoch) return activeInHierarchy_;
+bool GameObject::findActiveInHierarchy() const {
+  uint64_t epoch = activityEpoch_.load(std::memory_order_relaxed);
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
   activeEpoch_ = epoch;
   return activeInHierarchy_;
@@ -50,6 +40,7 @@ void GameObject::onBecameActive() {
 GameObject* GameObject::createChild(std::string childName) {
   children_.push_back(std::make_unique<GameObject>(*scene_, std::move(childName)));
   children_.back()->parent_ = this;
+  children_.back()->transform_.parent_ = &transform_;
   return children_.back().get();
 }
 
@@ -60,6 +51,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_.parent_ = nullptr;
     activityChanged();
     return self;
   }
@@ -74,6 +66,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent) {
     scene_ = newParent->scene_;
     parent_ = newParent;
+    transform_.parent_ = &newParent->transform_;
     activityChanged();
     newParent->children_.push_back(std::move(self));
   } else {

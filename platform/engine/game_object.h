@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +33,9 @@ class GameObject {
   Engine& engine() const;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activeEpoch_ == activityEpoch_.load(std::memory_order_relaxed) ? activeInHierarchy_ : findActiveInHierarchy();
+  }
   void setActive(bool active);
 
   GameObject* parent() const { return parent_; }
@@ -91,6 +95,13 @@ class GameObject {
   Scene* scene_;
   Transform transform_;
   bool activeSelf_ = true;
+  bool findActiveInHierarchy() const;
+  static void activityChanged() { activityEpoch_.fetch_add(1, std::memory_order_relaxed); }
+
+  // Moves on whenever any object anywhere is switched on or off or changes parent, so every
+  // object's kept activeInHierarchy is worked out again at its next use. The frame loop asks
+  // it of every ticking component several times a frame; such changes are rare.
+  static inline std::atomic<uint64_t> activityEpoch_{1};
   // activeInHierarchy as of the activity epoch it was worked out in.
   mutable bool activeInHierarchy_ = true;
   mutable uint64_t activeEpoch_ = 0;

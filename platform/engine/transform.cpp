@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/engine/game_object.h"
 
 namespace ot {
 
@@ -28,11 +27,6 @@ void Transform::setLocalRotation(Quat rotation) {
   localRotation_ = rotation;
   localEuler_ = rotation.toEuler();
   frameStamp_ = 0;
-}
-
-Transform* Transform::parent() const {
-  GameObject* p = owner_.parent();
-  return p ? &p->transform() : nullptr;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {

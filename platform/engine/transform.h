@@ -59,13 +59,15 @@ class Transform {
   PlacedPoint placePoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   GameObject& gameObject() const { return owner_; }
 
  private:
+  friend class GameObject;  // keeps parent_ in step with the object's parent
   bool frameHoldsAtThisLevel() const;
 
   GameObject& owner_;
+  Transform* parent_ = nullptr;  // the parent object's transform, one hop up for world walks
   Vec3 localEuler_;
   Quat localRotation_;
   mutable Frame frame_;
