@@ -9,8 +9,8 @@ namespace ot::test {
 // them up. settle() lets the network deliver what the last frame made due; call it after
 // every frame (lockstep, as the headless console does).
 struct AdsRig {
-  explicit AdsRig(Engine& game, bool fill = true)
-      : engine(game), network(SimulatedAdNetwork::install(game, {fill, true})) {
+  explicit AdsRig(Engine& game, bool fill = true, bool lockstep = true)
+      : engine(game), network(SimulatedAdNetwork::install(game, {fill, lockstep})) {
     manager = game.scenes().persistentScene().createObject("AdsManager")->addComponent<AdsManager>();
     manager->androidEcpmAdId = "test-interstitial";
     manager->androidAdUnitIdBanner = "test-banner";

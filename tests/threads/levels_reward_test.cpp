@@ -12,10 +12,7 @@ struct LevelsRewardTest : ::testing::Test {
   void SetUp() override {
     KitSettings::instance().reset();
     fixture.frames(1);
-    scene.tracker->distance = 12.345f;
-    scene.tracker->nearMisses = 7;
-    scene.tracker->highSpeed = 3.7f;
-    scene.tracker->opposite = 2.25f;
+    scene.driveWorkedExample();
     scene.board->DisplayResults();
   }
   int cash() { return fixture.store().getInt("Currency"); }
