@@ -33,6 +33,8 @@ void AdsManager::awake() {
   }
   instance.reset(this);
   registered_ = true;
+  // Found once, here: callbacks on the network's thread must not walk the scenes.
+  sdk_ = AdsService::sdk(engine());
   {
     std::lock_guard lock(gate_->mutex);
     gate_->manager = this;
@@ -51,7 +53,7 @@ void AdsManager::start() {
       parameters, onMainThread<std::optional<FormError>>(&AdsManager::OnConsentInfoUpdated));
 }
 
-AdsSdk* AdsManager::sdk() const { return AdsService::sdk(engine()); }
+AdsSdk* AdsManager::sdk() const { return sdk_.get(); }
 void AdsManager::log(const std::string& line) const { engine().log().info(line); }
 void AdsManager::logError(const std::string& line) const { engine().log().error(line); }
 

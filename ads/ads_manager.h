@@ -120,6 +120,7 @@ class AdsManager : public Component {
   void destroyHeldAds();
 
   std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+  std::shared_ptr<AdsSdk> sdk_;
   std::shared_ptr<InterstitialAd> interstitialAd1_;
   std::shared_ptr<NativeAdLoader> nativeAdLoader_;
   std::shared_ptr<NativeAd> nativeAd_;

@@ -4,10 +4,10 @@
 
 namespace ot {
 
-AdsSdk* AdsService::sdk(Engine& engine) {
+std::shared_ptr<AdsSdk> AdsService::sdk(Engine& engine) {
   Scene& kept = engine.scenes().persistentScene();
   for (const auto& root : kept.roots())
-    if (auto* service = root->getComponent<AdsService>(); service && !root->destroyed()) return service->sdk_.get();
+    if (auto* service = root->getComponent<AdsService>(); service && !root->destroyed()) return service->sdk_;
   return nullptr;
 }
 

@@ -15,8 +15,8 @@ class AdsService : public Component {
   std::string_view className() const override { return "AdsService"; }
   bool takesFrameCalls() const override { return false; }
 
-  // Null when no SDK is installed.
-  static AdsSdk* sdk(Engine& engine);
+  // Null when no SDK is installed. Main thread: it looks through the kept objects.
+  static std::shared_ptr<AdsSdk> sdk(Engine& engine);
   // Puts the SDK on `holder`, which must be kept across loads.
   static void install(GameObject& holder, std::shared_ptr<AdsSdk> sdk);
 
