@@ -63,6 +63,19 @@ void BM_MenuFrameFourAdsHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrameFourAdsHeld);
 
+// The same frame timed the way the two below are, with the timer paused around nothing:
+// their baseline, since pausing the timer costs time of its own.
+void BM_MenuFrameTimedAlone(benchmark::State& state) {
+  MenuWithAds menu;
+  for (auto _ : state) {
+    state.PauseTiming();
+    menu.settle();
+    state.ResumeTiming();
+    menu.engine->frame(kFrame);
+  }
+}
+BENCHMARK(BM_MenuFrameTimedAlone);
+
 // The main thread's share of a full-screen load answer: the frame that follows one. The
 // request and its delivery on the network's thread are outside the timing.
 void BM_MenuFrameAfterLoadAnswer(benchmark::State& state) {
