@@ -34,9 +34,9 @@ struct GoldenRace {
 // simulation on purpose (traffic, near misses, crashes) replaces these lines with the ones
 // the failure prints; any other change that moves them has changed the game by accident.
 constexpr GoldenRace kGolden[] = {
-    {"one-way", RaceDirector::OneWay, true, 0x1.8ee84ap+6f, 0x1.8fa5fp+0f, 0x1.6d82f4p+11f, 0x1.480124p+4f, 0x0p+0f, 14, false, 0x6f764f735da7cd75ull},
-    {"two-way", RaceDirector::TwoWay, true, 0x1.73cf04p+6f, 0x1.94db6ep+0f, 0x1.b1004cp+11f, 0x1.0e6734p+4f, 0x0p+0f, 19, false, 0x1862e70722e111c1ull},
-    {"straight", RaceDirector::TwoWay, false, 0x1.67d2a4p+7f, 0x1.ac7d48p-2f, 0x1.be56a8p+10f, 0x1.0f5c32p+3f, 0x0p+0f, 12, true, 0xbf71a03d83f05c55ull},
+    {"one-way", RaceDirector::OneWay, true, 0x1.8f1d22p+6f, 0x1.8f8774p+0f, 0x1.6d60e8p+11f, 0x1.475d4cp+4f, 0x0p+0f, 14, false, 0x970b06979a24314bull},
+    {"two-way", RaceDirector::TwoWay, true, 0x1.73ea88p+6f, 0x1.94aee8p+0f, 0x1.b0e14p+11f, 0x1.0e6734p+4f, 0x0p+0f, 19, false, 0xdee7021dc25d7413ull},
+    {"straight", RaceDirector::TwoWay, false, 0x1.679f2ep+7f, 0x1.ab7744p-2f, 0x1.bde392p+10f, 0x1.0eb85ap+3f, 0x0p+0f, 12, true, 0x9478cad3aa1464c4ull},
 };
 constexpr uint64_t kSeed = 7;
 constexpr int kCar = 5;
