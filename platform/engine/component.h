@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -59,9 +61,20 @@ class Component {
 
   std::weak_ptr<void> lifeToken() const { return token_; }
 
+  // The frame hooks a component class overrides; the frame loop skips calls that would do
+  // nothing (a race's forty traffic cars have only fixedUpdate).
+  enum Hook : uint8_t { kUpdateHook = 1, kFixedHook = 2, kLateHook = 4, kAllHooks = 7 };
+  template <class T>
+  static constexpr uint8_t hooksOf() {
+    auto overrides = [](auto member) { return !std::is_same_v<decltype(member), void (Component::*)()>; };
+    return (overrides(&T::update) ? kUpdateHook : 0) | (overrides(&T::fixedUpdate) ? kFixedHook : 0) |
+           (overrides(&T::lateUpdate) ? kLateHook : 0);
+  }
+
  private:
   friend class GameObject;
   friend class Engine;
+  uint8_t hooks_ = kAllHooks;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -23,9 +23,9 @@ void Engine::frame(double unscaledDelta) {
   mainThread_.drain();
   runStarts();
   runPhysicsSteps();
-  forEachLive([](Component& c) { c.update(); });
+  forEachLive(Component::kUpdateHook, [](Component& c) { c.update(); });
   scheduler_.run();
-  forEachLive([](Component& c) { c.lateUpdate(); });
+  forEachLive(Component::kLateHook, [](Component& c) { c.lateUpdate(); });
   destroyPending();
   scenes_.applyPendingLoad();
   compactComponents();
@@ -80,18 +80,18 @@ void Engine::runPhysicsSteps() {
   while (physicsAccumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
     physicsAccumulator_ -= Time::kFixedDeltaTime;
     time_.setInFixedStep(true);
-    forEachLive([](Component& c) { c.fixedUpdate(); });
+    forEachLive(Component::kFixedHook, [](Component& c) { c.fixedUpdate(); });
     physics_.step();
     time_.setInFixedStep(false);
   }
 }
 
 template <class Hook>
-void Engine::forEachLive(Hook hook) {
+void Engine::forEachLive(uint8_t which, Hook hook) {
   const size_t count = ticking_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = ticking_[i];
-    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
+    if (c && (c->hooks_ & which) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
   }
 }
 

@@ -53,6 +53,7 @@ class GameObject {
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->hooks_ = Component::hooksOf<T>();
     T* raw = owned.get();
     attach(std::move(owned));
     return raw;

@@ -140,6 +140,29 @@ TEST_F(LifecycleTest, ObjectsLeavingAtAnyStageLeaveTheOthersRunning) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "g.later"), 0);
 }
 
+class Counting : public Component {
+ public:
+  std::string_view className() const override { return "Counting"; }
+  void update() override { ++updates; }
+  int updates = 0;
+};
+class InheritsItsUpdate : public Counting {
+ public:
+  void fixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+static_assert(Component::hooksOf<Counting>() == Component::kUpdateHook);
+static_assert(Component::hooksOf<InheritsItsUpdate>() == (Component::kUpdateHook | Component::kFixedHook));
+static_assert(Component::hooksOf<Recorder>() == Component::kAllHooks);
+
+TEST_F(LifecycleTest, HooksInheritedFromABaseClassStillRun) {
+  InheritsItsUpdate* c = nullptr;
+  test::EngineFixture f({{"s", [&](Scene& s) { c = s.createObject("O")->addComponent<InheritsItsUpdate>(); }}});
+  f.frames(6);
+  EXPECT_EQ(c->updates, 6);
+  EXPECT_EQ(c->steps, 5);
+}
+
 TEST_F(LifecycleTest, FindsWalkActiveObjectsInHierarchyOrder) {
   test::EngineFixture f({{"s", [](Scene& s) {
                             GameObject* a = s.createObject("A");
