@@ -19,6 +19,10 @@ CheckpointWorker::CheckpointWorker(const std::string& path, std::chrono::millise
   // the cheapest write that makes this connection the one to restart the WAL.
   restartWrite_ = "PRAGMA user_version=" + std::to_string(connection_.queryInt("PRAGMA user_version").value_or(0));
   thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+  // A fresh or fully copied WAL is started over before the first frame commits.
+  if (ok_) {
+    requestAndWait(CheckpointMode::Passive);
+  }
 }
 
 void CheckpointWorker::request(CheckpointMode mode) {

@@ -19,10 +19,8 @@ namespace ot {
 // must not be the main thread's.
 class CheckpointWorker {
 public:
-  // What a power cut can take is bounded by this: commits older than one interval are synced.
-  static constexpr std::chrono::milliseconds kDefaultSyncInterval{2000};
-
-  explicit CheckpointWorker(const std::string& path, std::chrono::milliseconds syncInterval = kDefaultSyncInterval);
+  // What a power cut can take is bounded by the interval: older commits are synced.
+  CheckpointWorker(const std::string& path, std::chrono::milliseconds syncInterval);
   CheckpointWorker(const CheckpointWorker&) = delete;
   CheckpointWorker& operator=(const CheckpointWorker&) = delete;
 

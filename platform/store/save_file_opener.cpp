@@ -96,7 +96,7 @@ std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::strin
 
 }  // namespace
 
-OpenResult SaveFileOpener::open(const std::string& path) {
+OpenResult SaveFileOpener::open(const std::string& path, std::chrono::milliseconds syncInterval) {
   if (std::string why = ensureParentFolder(path); !why.empty()) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + why);
   }
@@ -128,7 +128,7 @@ OpenResult SaveFileOpener::open(const std::string& path) {
   if (loaded.state != SaveDatabase::State::Ready) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
   }
-  auto worker = std::make_unique<CheckpointWorker>(path);
+  auto worker = std::make_unique<CheckpointWorker>(path, syncInterval);
   if (!worker->ok()) {
     return refusal(Status::Failed, "cannot open save file " + path + " for checkpoints");
   }

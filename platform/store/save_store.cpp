@@ -10,7 +10,9 @@ namespace ot {
 
 std::unique_ptr<SaveStore> SaveStore::openInMemory() { return SaveFileOpener::openInMemory(); }
 
-OpenResult SaveStore::openFile(const std::string& path) { return SaveFileOpener::open(path); }
+OpenResult SaveStore::openFile(const std::string& path, std::chrono::milliseconds syncInterval) {
+  return SaveFileOpener::open(path, syncInterval);
+}
 
 std::string SaveStore::defaultPath() { return defaultSavePath(); }
 

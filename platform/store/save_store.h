@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +24,9 @@ enum class StoreNotice { Info, Error };
 class SaveStore {
 public:
   static std::unique_ptr<SaveStore> openInMemory();
-  static OpenResult openFile(const std::string& path);
+  // The WAL is synced at least once per syncInterval while commits come in.
+  static OpenResult openFile(const std::string& path, std::chrono::milliseconds syncInterval = kSyncInterval);
+  static constexpr std::chrono::milliseconds kSyncInterval{2000};
   // $XDG_DATA_HOME/overtake/save.db, else ~/.local/share/overtake/save.db.
   static std::string defaultPath();
 
