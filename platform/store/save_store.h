@@ -62,6 +62,7 @@ public:
 
   // True from a failed commit until one succeeds: the player is told progress is not saved.
   bool savingFails() const { return retry_.failing(); }
+  int failedAttempts() const { return retry_.failures(); }
   bool hasUnsavedChanges() const { return prefs_.hasChanges(); }
   // Where the store's few diagnostics go: the first failure, the recovery, the loss at close.
   using Reporter = std::function<void(StoreNotice notice, const std::string& line)>;

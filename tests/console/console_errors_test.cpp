@@ -37,6 +37,64 @@ TEST(ConsoleErrors, EachBadLineNamesItsLineCommandAndReason) {
   }
 }
 
+// Numbers that would overflow a cast, extra words, empty quoted words and handler
+// arguments of the wrong kind are refused before anything runs.
+TEST(ConsoleErrors, ArgumentsOutOfRangeOrOfTheWrongKindAreRefused) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {
+           Case{"\"\"\n", "line 1: : empty command"},
+           Case{"tap \"\"\n", "line 1: tap: tap needs a handler or a path"},
+           Case{"wait 1e300\n", "line 1: wait: bad number: seconds go from 0 to"},
+           Case{"wait nan\n", "line 1: wait: bad number"},
+           Case{"wait inf\n", "line 1: wait: bad number"},
+           Case{"until scene \"x\" within 1e300\n", "line 1: until: bad number: seconds go from 0 to"},
+           Case{"frames 4294967297\n", "line 1: frames: bad number: a frame count is a whole number from 0 to 10000000"},
+           Case{"frames -1\n", "line 1: frames: bad number"},
+           Case{"frames 10000001\n", "line 1: frames: bad number"},
+           Case{"swipe 0 0 1e300 0\n", "line 1: swipe: bad number: a value goes from"},
+           Case{"pinch 10 20 1e300\n", "line 1: pinch: bad number: seconds go from 0 to"},
+           Case{"tilt 1e300\n", "line 1: tilt: bad number"},
+           Case{"clock +1e300h\n", "line 1: clock: bad duration"},
+           Case{"pref set K float 1e300\n", "line 1: pref: bad number"},
+           Case{"quit please\n", "line 1: quit: too many arguments (takes none)"},
+           Case{"frames 1 2 3\n", "line 1: frames: too many arguments (at most 1)"},
+           Case{"frames\n", "line 1: frames: needs 1 argument"},
+           Case{"crash now\n", "line 1: crash: too many arguments (takes none)"},
+           Case{"pref set \"\" int 1\n", "line 1: pref: the key must not be empty"},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel(\"x\")\n",
+                "line 2: call: MenuScript.SelectLevel needs a whole number in the 32-bit range, not \"x\""},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel(99999999999999999999)\n",
+                "line 2: call: MenuScript.SelectLevel needs a whole number in the 32-bit range"},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel()\n", "line 2: call: MenuScript.SelectLevel takes 1 argument, not 0"},
+           Case{"wait 0.5\ncall MenuScript.NextCarButton(3)\n", "line 2: call: MenuScript.NextCarButton takes 0 arguments, not 1"},
+       }) {
+    auto r = runOvertake({"--headless"}, c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\nstderr: " << r.err;
+  }
+}
+
+TEST(ConsoleRun, HandlerArgumentsInRangeStillReachTheHandler) {
+  auto r = runOvertake({"--headless"}, "wait 0.5\ncall MenuScript.SelectLevel(1)\nframes 10000\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(ConsoleRun, ALogLineLongerThanFourKilobytesIsCut) {
+  auto r = runOvertake({"--headless"}, "pref set PlayDate string \"" + std::string(20000, '9') + "\"\nwait 1\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err.substr(0, 500);
+  size_t longest = 0;
+  for (size_t start = 0, end; start < r.err.size(); start = end + 1) {
+    end = r.err.find('\n', start);
+    if (end == std::string::npos) end = r.err.size();
+    longest = std::max(longest, end - start);
+  }
+  EXPECT_LE(longest, 4096u + 16);
+  EXPECT_NE(r.err.find("[line cut: "), std::string::npos) << r.err.substr(0, 500);
+}
+
 TEST(ConsoleErrors, ARunStopsAtTheFirstFailure) {
   auto r = runOvertake({"--headless"}, "print pref A\nbogus\nprint pref B\n");
   EXPECT_EQ(r.status, 1);
