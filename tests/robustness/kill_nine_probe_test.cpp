@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -8,6 +6,7 @@
 
 #include "platform/store/save_store.h"
 #include "robustness/robustness_scale.h"
+#include "store/forked_writer.h"
 #include "store/temp_save_dir.h"
 
 namespace ot {
@@ -32,40 +31,20 @@ int32_t cashAfter(int32_t frame) { return kStartCash - kPrice * frame; }
   }
 }
 
-// Kills the child once it reported `reports` frames; returns the last frame it reported.
-int32_t killAfter(pid_t child, int reportFd, int reports) {
-  int32_t frame = -1;
-  int32_t got = 0;
-  for (int seen = 0; seen < reports && ::read(reportFd, &got, sizeof got) == sizeof got; ++seen) frame = got;
-  ::kill(child, SIGKILL);
-  while (::read(reportFd, &got, sizeof got) == sizeof got) frame = got;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return frame;
-}
-
 TEST(Robustness, KillNineDuringPurchaseStormsLosesNoCommittedFrame) {
   const int cases = test::robustnessCases(150);
   std::mt19937 random(912);
   TempSaveDir dir;
   int lost = 0, damaged = 0;
   for (int i = 0; i < cases; ++i) {
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(report[0]);
-      purchaseStorm(dir.savePath(), report[1]);
-    }
-    ::close(report[1]);
-    const int32_t last = killAfter(child, report[0], 1 + static_cast<int>(random() % 120));
-    ::close(report[0]);
+    const test::KilledWriter writer = test::killWriterAfter(
+        1 + static_cast<int>(random() % 120), [&](int reportFd) { purchaseStorm(dir.savePath(), reportFd); });
+    ASSERT_TRUE(writer.started);
     OpenResult reopened = SaveStore::openFile(dir.savePath());
     ASSERT_TRUE(reopened.store) << reopened.message;
     const int32_t frame = reopened.store->getInt("frame");
     damaged += reopened.status != OpenResult::Status::Opened || reopened.store->getInt("Currency") != cashAfter(frame);
-    lost += frame < last;
+    lost += frame < writer.lastReported;
   }
   std::cout << "kill -9 cases: " << cases << ", committed frames lost: " << lost << ", damaged saves: " << damaged
             << "\n";

@@ -86,6 +86,7 @@ int shimRead(sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
 }
 
 int shimWrite(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+  if (shim(file)->model && shim(file)->owner->diskFull()) return SQLITE_FULL;
   if (shim(file)->model && !shim(file)->owner->recordWrite(*shim(file)->model, offset, data, size))
     return SQLITE_IOERR_WRITE;
   return real(file)->pMethods->xWrite(real(file), data, size, offset);
@@ -229,6 +230,16 @@ uint64_t TestVfs::writeCount() const {
 uint64_t TestVfs::writesCoveredByLastWalSync() const {
   std::lock_guard lock(mutex_);
   return coveredBySync_;
+}
+
+void TestVfs::setDiskFull(bool full) {
+  std::lock_guard lock(mutex_);
+  diskFull_ = full;
+}
+
+bool TestVfs::diskFull() const {
+  std::lock_guard lock(mutex_);
+  return diskFull_;
 }
 
 void TestVfs::cut() {

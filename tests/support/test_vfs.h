@@ -44,6 +44,10 @@ public:
   // everything up to there must survive a power cut.
   uint64_t writesCoveredByLastWalSync() const;
 
+  // While set, every write to the save or its journals fails as on a full disk.
+  void setDiskFull(bool full);
+  bool diskFull() const;
+
   // The power goes off now, or as the write with this number is issued.
   void cut();
   void cutAtWrite(uint64_t writeNumber);
@@ -73,6 +77,7 @@ private:
   uint64_t coveredBySync_ = 0;
   uint64_t cutAt_ = UINT64_MAX;
   bool cut_ = false;
+  bool diskFull_ = false;
 };
 
 }  // namespace ot::test
