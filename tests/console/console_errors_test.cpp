@@ -133,6 +133,16 @@ TEST(ConsoleRun, SaveFileKeepsKeysAndASecondGameIsRefused) {
   auto second = runOvertake({"--headless", "--save", save}, "pref set Currency int 7\n");
   EXPECT_EQ(second.status, 2);
   EXPECT_NE(second.err.find("in use"), std::string::npos) << second.err;
+  // Any other path to the same file meets the same lock.
+  std::filesystem::create_symlink(save, dir / "symlink.db");
+  std::filesystem::create_hard_link(save, dir / "hardlink.db");
+  for (const char* other : {"symlink.db", "hardlink.db"}) {
+    const std::string path = (dir / other).string();
+    auto refused = runOvertake({"--headless", "--save", path}, "pref set Currency int 7\n");
+    EXPECT_EQ(refused.status, 2) << other;
+    EXPECT_NE(refused.err.find("save file " + path + " is in use by another running game"), std::string::npos)
+        << refused.err;
+  }
   EXPECT_EQ(first.finish(), 0);
   EXPECT_EQ(runOvertake({"--headless", "--save", save}, "expect pref Currency == 42\n").status, 0);
   std::filesystem::remove_all(dir);
