@@ -18,11 +18,19 @@ CheckpointWorker::CheckpointWorker(const std::string& path, std::chrono::millise
   // Rewriting the schema version with its own value changes nothing but is a real commit:
   // the cheapest write that makes this connection the one to restart the WAL.
   restartWrite_ = "PRAGMA user_version=" + std::to_string(connection_.queryInt("PRAGMA user_version").value_or(0));
-  thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
-  // A fresh or fully copied WAL is started over before the first frame commits.
+  // The first job starts a fresh or fully copied WAL over; frames put their commits off
+  // until it is done rather than wait for it, so opening never waits for a sync.
   if (ok_) {
-    requestAndWait(CheckpointMode::Passive);
+    enqueue(CheckpointMode::Passive);
   }
+  thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+}
+
+std::unique_lock<std::mutex> CheckpointWorker::tryHoldWal() {
+  if (!walReady_.load(std::memory_order_acquire)) {
+    return {};
+  }
+  return std::unique_lock(walGuard_, std::try_to_lock);
 }
 
 void CheckpointWorker::request(CheckpointMode mode) {
@@ -78,6 +86,7 @@ void CheckpointWorker::checkpoint(CheckpointMode mode) {
   if (connection_.checkpoint(mode).copiedAll()) {
     connection_.exec(restartWrite_);
   }
+  walReady_.store(true, std::memory_order_release);
 }
 
 }  // namespace ot

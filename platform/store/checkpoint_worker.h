@@ -31,8 +31,9 @@ public:
   void requestAndWait(CheckpointMode mode);
 
   // Held by the main thread for one commit. Empty while the worker checkpoints or restarts
-  // the WAL: the commit is put off to a later frame instead of waiting.
-  std::unique_lock<std::mutex> tryHoldWal() { return std::unique_lock(walGuard_, std::try_to_lock); }
+  // the WAL, or has not yet made it ready: the commit is put off to a later frame instead
+  // of waiting.
+  std::unique_lock<std::mutex> tryHoldWal();
   // The same for a flush, which may wait.
   std::unique_lock<std::mutex> holdWal() { return std::unique_lock(walGuard_); }
   // A commit reached the WAL: the next interval ends with a sync.
@@ -50,6 +51,7 @@ private:
   bool ok_ = false;
   std::mutex walGuard_;
   std::atomic<bool> unsynced_ = false;
+  std::atomic<bool> walReady_ = false;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::condition_variable finished_;

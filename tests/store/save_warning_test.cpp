@@ -24,6 +24,8 @@ TEST(SaveWarning, ShownWhileProgressCannotBeSavedAndGoneOnceItIs) {
   ASSERT_TRUE(created.session) << created.error;
   Engine& engine = created.session->engine();
   for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+  // Frames this fast outrun the worker readying the WAL; a flush waits for it.
+  engine.prefs().flush();
   ASSERT_TRUE(banner(engine));
   EXPECT_FALSE(banner(engine)->activeSelf());
   EXPECT_EQ(banner(engine)->getComponentInChildren<Text>(true)->text, "Progress can't be saved right now");

@@ -39,6 +39,8 @@ protected:
     opened_ = SaveStore::openFile(dir_.savePath());
     ASSERT_EQ(opened_.status, OpenResult::Status::Opened) << opened_.message;
     store().setReporter([this](StoreNotice notice, const std::string& line) { reported_.push_back({notice, line}); });
+    // Frames put their commits off until the worker has the WAL ready; a flush waits for it.
+    store().flush();
   }
   SaveStore& store() { return *opened_.store; }
   void frames(int count) {

@@ -46,6 +46,8 @@ inline void writeFileBytes(const std::string& path, const std::string& bytes) {
 inline void runSql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  // The store's worker may be writing at that moment.
+  sqlite3_busy_timeout(db, 2000);
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
