@@ -187,6 +187,10 @@ void BM_StoreOpenPlayedSave(benchmark::State& state) {
   for (auto _ : state) {
     OpenResult opened = SaveStore::openFile(dir.savePath());
     benchmark::DoNotOptimize(opened.store);
+    // Closing syncs the file; only the opening is measured.
+    state.PauseTiming();
+    opened.store.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_StoreOpenPlayedSave)->Unit(benchmark::kMicrosecond);
