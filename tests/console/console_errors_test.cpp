@@ -59,6 +59,7 @@ TEST(ConsoleErrors, ArgumentsOutOfRangeOrOfTheWrongKindAreRefused) {
            Case{"tilt 1e300\n", "line 1: tilt: bad number"},
            Case{"clock +1e300h\n", "line 1: clock: bad duration"},
            Case{"pref set K float 1e300\n", "line 1: pref: bad number"},
+           Case{"wait 0.5\nexpect SaveWarning.message.position == 1e300 0 0\n", "line 2: expect: not true"},
            Case{"quit please\n", "line 1: quit: too many arguments (takes none)"},
            Case{"frames 1 2 3\n", "line 1: frames: too many arguments (at most 1)"},
            Case{"frames\n", "line 1: frames: needs 1 argument"},
