@@ -118,7 +118,9 @@ std::unique_ptr<SaveStore> openPlayedSave(const BenchSaveDir& dir, benchmark::St
   return std::move(opened.store);
 }
 
-// The main thread's share of a frame that changed ten keys, on a real file.
+// The main thread's share of a frame that changed ten keys, on a real file, frames back to
+// back. Commits made while the worker checkpoints are put off and cost next to nothing, so
+// their share is reported beside the time.
 void BM_StoreCommitFrameTenKeys(benchmark::State& state) {
   BenchSaveDir dir;
   std::unique_ptr<SaveStore> store = openPlayedSave(dir, state);
@@ -126,13 +128,16 @@ void BM_StoreCommitFrameTenKeys(benchmark::State& state) {
     return;
   }
   int32_t value = 0;
+  int64_t deferred = 0;
   for (auto _ : state) {
     ++value;
     for (int car = 0; car < 10; ++car) {
       store->setInt("CAR" + std::to_string(car) + "SPEEDLEVEL", value);
     }
     store->commitFrame();
+    deferred += store->hasUnsavedChanges();
   }
+  state.counters["deferred"] = benchmark::Counter(static_cast<double>(deferred), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StoreCommitFrameTenKeys);
 
