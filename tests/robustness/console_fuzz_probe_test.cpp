@@ -20,13 +20,14 @@ constexpr int kLinesPerScript = 12;
 // used to slip past the checks.
 constexpr std::array kCommands{"frames", "wait", "until", "tap", "call", "press", "release", "slide", "swipe",
                                "pinch", "tilt", "key", "background", "foreground", "clock", "pref", "expect",
-                               "print", "log", "autopilot", "tracker", "crash", "\"\"", "#", "bogus"};
+                               "print", "log", "autopilot", "tracker", "crash", "ads", "consent", "\"\"", "#", "bogus"};
 constexpr std::array kWords{"1", "0", "-1", "3", "0.5", "1e300", "-1e300", "nan", "inf", "4294967297",
                             "99999999999999999999", "\"\"", "\"x\"", "x", "set", "int", "float", "string",
                             "Currency", "MenuScript.NextCarButton", "MenuScript.SelectLevel(\"x\")",
                             "MenuScript.SelectLevel(3)", "MenuScript.SelectLevel(99999999999999999999)",
                             "MenuScript.currencyLabel.text", "MenuScript[9].x", "/MenuCanvas", "==", "<", "within",
-                            "+1e300h", "+2d", "on", "off", "clear", "pref", "scene", "not", "()", "(", "."};
+                            "+1e300h", "+2d", "on", "off", "clear", "pref", "scene", "not", "()", "(", ".",
+                            "latency", "fill", "close", "native-fail", "rewarded", "required", "dismiss"};
 
 std::string randomLine(std::mt19937& random) {
   std::string line = kCommands[random() % kCommands.size()];
