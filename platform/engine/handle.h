@@ -19,6 +19,12 @@ class Handle {
   T* get() const { return token_.expired() ? nullptr : target_; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // The target, found again by `find` only while there is none: a per-step lookup done once.
+  template <class Find>
+  T* getOrFind(Find find) {
+    if (!get()) reset(find());
+    return get();
+  }
 
  private:
   T* target_ = nullptr;

@@ -43,7 +43,7 @@ void RaceBot::inspect(Inspector& in) {
 }
 
 void RaceBot::fixedUpdate() {
-  auto* vehicle = getComponent<VehicleController>();
+  auto* vehicle = vehicle_.getOrFind([this] { return getComponent<VehicleController>(); });
   if (!vehicle) return;
   vehicle->externalInput = true;
   if (!traffic_) traffic_.reset(engine().findObjectOfType<TrafficManager>());

@@ -29,6 +29,7 @@ class RaceBot : public Component {
   void steerToLane(VehicleController& vehicle);
   bool laneSafe(int lane, float speed) const;
   Handle<TrafficManager> traffic_;
+  Handle<VehicleController> vehicle_;
   std::vector<Vec3> carPositions_;  // the traffic's world positions, read once per step
 };
 

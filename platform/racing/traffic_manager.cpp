@@ -61,7 +61,7 @@ void TrafficManager::fixedUpdate() {
   if (!player) return;
   followLeaders();
   recycle();
-  if (auto* tracker = player->getComponent<PlayerTracker>())
+  if (auto* tracker = playerTracker_.getOrFind([player] { return player->getComponent<PlayerTracker>(); }))
     tracker->onOncomingSide = twoWay() && player->transform().position().x < 0;
 }
 
@@ -137,7 +137,7 @@ void TrafficManager::place(size_t index, float fromZ, float toZ) {
 // Cars are visited in pool order and read the speeds already taken this step.
 void TrafficManager::followLeaders() {
   Vec3 playerAt = player_->transform().position();
-  auto* vehicle = player_->getComponent<VehicleController>();
+  auto* vehicle = playerVehicle_.getOrFind([this] { return player_->getComponent<VehicleController>(); });
   float playerKmh = vehicle ? vehicle->speedKmh() : 0;
   findCars();
   for (size_t i = 0; i < cars_.size(); ++i) {

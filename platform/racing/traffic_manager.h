@@ -9,7 +9,9 @@
 namespace ot {
 
 class Scene;
+class PlayerTracker;
 class TrafficCar;
+class VehicleController;
 
 // Builds one traffic car model under `parent` (a style index picks its look).
 using TrafficPrefab = std::function<GameObject*(Scene& scene, GameObject* parent, int style)>;
@@ -52,6 +54,9 @@ class TrafficManager : public Component {
   std::vector<Vec3> carPositions_;  // world positions, read once per step
   TrafficLanes lanes_;
   Handle<GameObject> player_;
+  // The player's components read every step.
+  Handle<PlayerTracker> playerTracker_;
+  Handle<VehicleController> playerVehicle_;
 };
 
 }  // namespace ot

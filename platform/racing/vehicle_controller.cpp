@@ -97,7 +97,7 @@ float VehicleController::currentSteerAngle() const {
 }
 
 void VehicleController::fixedUpdate() {
-  if (auto* body = getComponent<Rigidbody>(); body && body->isKinematic) return;
+  if (auto* body = body_.getOrFind([this] { return getComponent<Rigidbody>(); }); body && body->isKinematic) return;
   if (!canControl) {
     gas = 0;
     brake = 1;

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
 namespace ot {
 
 class PedalButton;
+class Rigidbody;
 
 // Drives a car along the road (+z forward, x across the lanes, metres and seconds).
 // Acceleration comes from engine torque up to the top speed, braking from brake torque,
@@ -60,6 +62,7 @@ class VehicleController : public Component {
   void moveAcross(float dt);
   float speed_ = 0;    // m/s along the road
   float lateral_ = 0;  // m/s across it
+  Handle<Rigidbody> body_;
 };
 
 }  // namespace ot
