@@ -23,7 +23,10 @@ namespace {
 static_assert(catalogue::kCarCount == kCarCount);
 
 const Vec3 kHull{2.0f, 1.4f, 4.4f};
-const Vec3 kNearMissZone{6.5f, 1.6f, 6.0f};  // wide enough to feel a car in the next lane
+// A close pass leaves at most this many metres between the two cars' sides: the zone
+// reaches that far beyond the hull on either side.
+constexpr float kNearMissGap = 1.0f;
+const Vec3 kNearMissZone{kHull.x + 2 * kNearMissGap, 1.6f, 6.0f};
 
 void configureVehicle(VehicleController& vehicle, const CarPerformance& performance) {
   vehicle.topSpeed = performance.stockTopSpeed;

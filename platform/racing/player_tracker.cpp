@@ -6,6 +6,7 @@
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
+#include "platform/racing/kit_settings.h"
 #include "platform/racing/race_hooks.h"
 #include "platform/racing/traffic_car.h"
 #include "platform/racing/vehicle_controller.h"
@@ -61,7 +62,8 @@ bool PlayerTracker::touchesTraffic() {
 }
 
 void PlayerTracker::registerNearMiss() {
-  if (raceEnded) return;
+  // A car going past one that is parked or crawling is no close call.
+  if (raceEnded || speed <= KitSettings::instance().nearMissMinSpeed) return;
   ++nearMisses;
   score += kNearMissBonus;
   play("whoosh");

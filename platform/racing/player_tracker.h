@@ -34,7 +34,8 @@ class PlayerTracker : public Component {
   bool raceEnded = false;       // statistics stop changing
   bool crashed = false;         // the race ended in a crash (the director polls it)
 
-  // A traffic car passed close: count it, with a bonus, sound and a pop-up.
+  // A traffic car passed close: count it, with a bonus, sound and a pop-up, when the car
+  // is faster than the kit's near-miss speed.
   void registerNearMiss();
   // The player's car hit traffic hard enough to end the race.
   void crash();

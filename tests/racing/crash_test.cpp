@@ -87,6 +87,7 @@ TEST_F(Crashing, ACarPassingCloseCountsOnceUntilItsAllowanceIsSetAgain) {
   trigger->center = {0, 0.7f, 0};
   zone->addComponent<NearMissZone>();
   TrafficCar* passed = test::trafficCarAt(scene(), {2.6f, 0, 15}, 0);
+  car->setSpeedKmh(100);  // near misses count at speed only
   auto passAgain = [&] {
     passed->transform().localPosition = {2.6f, 0, car->transform().position().z + 30};
     f.seconds(3);
