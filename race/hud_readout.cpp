@@ -7,6 +7,7 @@
 #include "platform/engine/text.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_director.h"
+#include "platform/racing/vehicle_controller.h"
 
 namespace ot {
 
@@ -30,7 +31,10 @@ void HudReadout::update() {
   GameObject* car = director ? director->playerCar() : nullptr;
   const PlayerTracker* tracker = car ? car->getComponent<PlayerTracker>() : nullptr;
   if (tracker) {
-    if (speedLabel) speedLabel->text = formatted("%.0f", std::floor(tracker->speed));
+    // The speedometer reads the car itself, so it runs down to 0 as a crashed car slides to rest.
+    const auto* vehicle = car->getComponent<VehicleController>();
+    float speed = vehicle && tracker->raceEnded ? vehicle->speedKmh() : tracker->speed;
+    if (speedLabel) speedLabel->text = formatted("%.0f", std::floor(speed));
     if (distanceLabel) distanceLabel->text = formatted("%.2f KM", tracker->distance);
     if (scoreLabel) scoreLabel->text = formatted("%.0f", std::floor(tracker->score));
   }

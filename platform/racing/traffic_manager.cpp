@@ -131,6 +131,12 @@ void TrafficManager::place(TrafficCar& car, float fromZ, float toZ) {
   car.transform().setLocalEulerAngles({0, oncoming ? 180.0f : 0.0f, 0});
 }
 
+void TrafficManager::knockOut(TrafficCar& car) {
+  car.speedKmh = 0;
+  for (size_t i = 0; i < cars_.size(); ++i)
+    if (cars_[i] == &car) desiredKmh_[i] = 0;
+}
+
 // A car that closes in on a slower one in its lane, or on the player's car, takes its speed.
 void TrafficManager::followLeaders() {
   Vec3 playerAt = player_->transform().position();
