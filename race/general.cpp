@@ -127,8 +127,9 @@ void General::QuitGameButton() {
 
 void General::QuitGameYes() { engine().application().quit(); }
 
+// Back to the pause panel when it is still up: the race stays stopped until it is resumed.
 void General::QuitGameNo() {
-  engine().time().setTimeScale(1);
+  if (!crossScene().race.ISPaused) engine().time().setTimeScale(1);
   if (quitPanel) quitPanel->setActive(false);
 }
 
