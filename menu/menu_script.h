@@ -132,6 +132,8 @@ class MenuScript : public Component {
   // Catalogue.
   void NextCarButton();
   void PreviousCarButton();
+  // The garage's car view is the screen on top: no other panel or dialog covers it.
+  bool carViewOnTop() const;
   void UnlockCarButton();
   void SelectCarButton();
   void checkCarAchi();

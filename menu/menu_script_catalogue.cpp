@@ -33,6 +33,15 @@ void MenuScript::showCarDisplay() {
   if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
 }
 
+bool MenuScript::carViewOnTop() const {
+  if (!carsSelectionPanel || !carsSelectionPanel->activeInHierarchy()) return false;
+  for (const GameObject* above : {mainPanel, gameModeSelection, envSelectionPanel, modeSelection, challangesSelection,
+                                  trafficModeSelection, settingsSprite, quitgamePanel, getFreeCashPanel,
+                                  firstTimeCashSprite, dailyBonusPanel})
+    if (above && above->activeInHierarchy()) return false;
+  return true;
+}
+
 void MenuScript::NextCarButton() { stepCar(+1); }
 void MenuScript::PreviousCarButton() { stepCar(-1); }
 

@@ -7,6 +7,8 @@ namespace ot {
 
 // A horizontal swipe of the first finger changes the car on show: to the right the next
 // car, to the left the previous one. Sits on MenuScript's object, whose handlers it calls.
+// It acts only on a swipe that begins and ends while `acceptsSwipes` holds (the garage's
+// car view is the top screen), so scrolling another panel never changes the car behind it.
 class SwipeDetector : public Component {
  public:
   std::string_view className() const override { return "SwipeDetector"; }
@@ -17,9 +19,12 @@ class SwipeDetector : public Component {
   float startPos_x = 0;
   std::function<void()> nextCar;      // MenuScript.NextCarButton
   std::function<void()> previousCar;  // MenuScript.PreviousCarButton
+  std::function<bool()> acceptsSwipes;  // absent: always
 
  private:
   void swipeEnded(float endX);
+  bool accepting() const { return !acceptsSwipes || acceptsSwipes(); }
+  bool began_ = false;  // the current touch began while swipes were accepted
 };
 
 }  // namespace ot
