@@ -1,5 +1,6 @@
 #include "menu/customisation_categories.h"
 
+#include "platform/store/save_store.h"
 #include "save/save_keys.h"
 
 namespace ot {
@@ -29,6 +30,10 @@ const CustomisationCategory& customisationCategory(ItemCategory id) {
 std::string itemHandlerName(const CustomisationCategory& category, int item) {
   std::string number = item < 10 ? "0" + std::to_string(item) : std::to_string(item);
   return std::string(category.itemHandlerPrefix) + number;
+}
+
+bool itemOwned(const SaveStore& prefs, const CustomisationCategory& category, int item) {
+  return (category.firstItemFree && item == 1) || prefs.getInt(category.ownershipPrefix + std::to_string(item)) == 1;
 }
 
 }  // namespace ot

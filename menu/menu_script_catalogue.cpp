@@ -1,6 +1,7 @@
 #include "menu/car_catalogue.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -82,9 +83,11 @@ void MenuScript::UnlockCarButton() {
   int car = crossScene().menu.carcounter;
   if (car == 0 || !catalogue::isCarIndex(car)) return;
   int price = catalogue::cars()[static_cast<size_t>(car)].price;
-  int cash = prefs().getInt(keys::kCurrency);
-  if (cash < price) return;
-  prefs().setInt(keys::kCurrency, cash - price);
+  if (prefs().getInt(keys::kCurrency) < price) {
+    showColorMessage(kNotEnoughCash);
+    return;
+  }
+  addCash(-price);
   prefs().setInt(keys::carOwned(car), 1);
   checkCarAchi();
 }
