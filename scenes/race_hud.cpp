@@ -1,6 +1,3 @@
-#include <tuple>
-
-#include "platform/engine/engine.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/race_director.h"
 #include "race/brake.h"
@@ -44,11 +41,9 @@ void addReadouts(GameObject* hud, RaceDirector& director) {
 
 void addPedals(GameObject* hud) {
   auto* layout = hud->addComponent<ControlsHud>();
-  for (auto [name, rect, caption, role] : {
-           std::tuple{"Left", UiRect{24, 560, 130, 130}, "<", PedalButton::Role::Left},
-           std::tuple{"Right", UiRect{170, 560, 130, 130}, ">", PedalButton::Role::Right},
-       })
-    layout->steeringButtons.push_back(&addPedal(hud, name, rect, caption, role)->gameObject());
+  for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left),
+                        addPedal(hud, "Right", {170, 560, 130, 130}, ">", PedalButton::Role::Right)})
+    layout->steeringButtons.push_back(&steer->gameObject());
   Button* brake = addPedal(hud, "Brake", {930, 580, 130, 110}, "BRAKE", PedalButton::Role::Brake);
   brake->gameObject().addComponent<Brake>();
   Button* secondBrake = addPedal(hud, "SecondBrake", {24, 400, 130, 110}, "BRAKE", PedalButton::Role::Brake);
