@@ -1,6 +1,7 @@
 #include "platform/engine/slider.h"
 #include "race/controller_type_menu.h"
 #include "scenes/menu_layout.h"
+#include "scenes/menu_rewards.h"
 #include "scenes/menu_widgets.h"
 
 namespace ot {
@@ -63,11 +64,14 @@ void buildQuit(MenuScript& menu, GameObject* canvas) {
   menuButton(menu, card, "QuitGameNoButton", {310, 190, 250, 96}, "NO", &MenuScript::QuitGameNoButton);
 }
 
+// The rewards' components sit on an object of their own that is always active, so the
+// wheel's checks run from the menu's first frame whether or not the panel is open.
 void buildFreeCash(MenuScript& menu, GameObject* canvas) {
   GameObject* layer = dialog(canvas, "GetFreeCashPanel", kCardRect, "FREE CASH");
   menu.getFreeCashPanel = layer;
-  menuButton(menu, cardOf(layer), "CloseButtonGetFreeCash", {200, 440, 300, 96}, "CLOSE",
+  menuButton(menu, cardOf(layer), "CloseButtonGetFreeCash", {200, 450, 300, 90}, "CLOSE",
              &MenuScript::CloseButtonGetFreeCash);
+  buildFreeCashOffers(canvas->createChild("Rewards"), layer, cardOf(layer));
 }
 
 }  // namespace

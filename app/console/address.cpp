@@ -212,6 +212,8 @@ ReadResult readProperty(const InspectValue& target, const std::string& property)
     if (auto* button = onObject<Button>(object, component)) return {button->interactable, ""};
     if (auto* slider = onObject<Slider>(object, component)) return {slider->interactable, ""};
   }
+  if (property == "alpha")
+    if (auto* widget = onObject<Widget>(object, component)) return {static_cast<double>(widget->alpha), ""};
   if (property == "fill")
     if (auto* image = onObject<Image>(object, component)) return {static_cast<double>(image->fillAmount), ""};
   if (property == "value")

@@ -20,6 +20,12 @@ class Widget : public Component {
   Vec2 position;
   Vec2 size{100, 40};
   bool raycastTarget = false;  // takes touches (buttons, sliders, scroll views set it)
+  // Opacity of everything the object and its children draw; the widgets of one object
+  // multiply. A faded-out object (0) takes no touches.
+  float alpha = 1;
+  // The point of the rectangle the object's z rotation turns about: (0, 0) top left,
+  // (1, 1) bottom right. The object's first widget gives it.
+  Vec2 pivot{0.5f, 0.5f};
 
   UiRect screenRect() const;
   // The rectangle children are placed in (a scroll view moves its content).

@@ -47,22 +47,37 @@ void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, con
   box_ = box;
   area_ = box.canvasArea();
   const UiRect screen{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};
-  for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), screen);
+  for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), screen, CanvasPose{}, 1);
   target.resetClip();
   raster_ = nullptr;
 }
 
-void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip) {
+void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip, const CanvasPose& above, float alpha) {
   if (!object.activeSelf() || object.destroyed() || clip.w <= 0 || clip.h <= 0) return;
+  for (const auto& c : object.components())
+    if (auto* widget = dynamic_cast<const Widget*>(c.get())) alpha *= widget->alpha;
+  if (alpha <= 0) return;
+  CanvasPose pose = poseOf(object, above);
   UiRect childClip = clip;
   for (const auto& c : object.components()) {
     auto* widget = dynamic_cast<const Widget*>(c.get());
     if (!widget || !widget->enabled()) continue;
     target_->setClip(Letterbox::pixelRect(box_.toOutput(clip)).intersect(area_));
+    pose_ = pose;
+    alpha_ = alpha;
     drawWidget(*widget);
     if (auto* scroll = dynamic_cast<const ScrollRect*>(widget)) childClip = intersect(childClip, scroll->screenRect());
   }
-  for (const auto& child : object.children()) drawObject(*child, childClip);
+  for (const auto& child : object.children()) drawObject(*child, childClip, pose, alpha);
+}
+
+CanvasPose CanvasRenderer::poseOf(const GameObject& object, const CanvasPose& above) const {
+  float degrees = object.transform().localEulerAngles().z;
+  const Widget* widget = object.getComponent<Widget>();
+  if (degrees == 0 || !widget) return above;
+  UiRect rect = widget->screenRect();
+  Vec2 pivot = box_.toOutput(Vec2{rect.x + widget->pivot.x * rect.w, rect.y + widget->pivot.y * rect.h});
+  return above.turnedAbout(pivot, degrees);
 }
 
 void CanvasRenderer::drawWidget(const Widget& widget) {
@@ -73,15 +88,16 @@ void CanvasRenderer::drawWidget(const Widget& widget) {
 }
 
 void CanvasRenderer::drawImage(const Image& image) {
-  Color color = multiply(image.color, buttonTint(image));
+  Color color = faded(multiply(image.color, buttonTint(image)));
   if (color.a <= 0) return;
   UiRect rect = box_.toOutput(image.screenRect());
   float radius = image.cornerRadius * box_.scale;
-  if (!image.sprite.empty() && SpritePainter(*raster_).draw(image.sprite, rect, color)) return;
+  if (!image.sprite.empty() && SpritePainter(*raster_).draw(image.sprite, rect, color, pose_)) return;
   ShapePainter shapes(*raster_);
-  if (!image.filled) return shapes.fillRoundedRect(rect, radius, color);
-  float fill = clamp01(image.fillAmount);
+  float fill = image.filled ? clamp01(image.fillAmount) : 1.0f;
   if (fill <= 0) return;
+  if (pose_.turned) return shapes.fillRoundedRect({rect.x, rect.y, rect.w * fill, rect.h}, radius, color, pose_);
+  if (!image.filled) return shapes.fillRoundedRect(rect, radius, color);
   // The bar keeps its rounded ends: the whole shape is drawn, clipped to the filled part.
   PixelRect outer = target_->clip();
   target_->setClip(outer.intersect(Letterbox::pixelRect({rect.x, rect.y, rect.w * fill, rect.h})));
@@ -91,16 +107,20 @@ void CanvasRenderer::drawImage(const Image& image) {
 
 void CanvasRenderer::drawRawImage(const RawImage& image) {
   UiRect rect = box_.toOutput(image.screenRect());
+  Rgba8 tint = toRgba8(faded(image.color));
   const Texture* texture = image.texture.get();
   size_t needed = texture ? static_cast<size_t>(std::max(texture->width, 0)) * static_cast<size_t>(std::max(texture->height, 0)) * 4 : 0;
-  if (!texture || needed == 0 || texture->rgba.size() < needed)
-    return raster_->fillRect(rect.x, rect.y, rect.w, rect.h, toRgba8(image.color));
-  raster_->drawImage(texture->rgba.data(), texture->width, texture->height, rect.x, rect.y, rect.w, rect.h,
-                     toRgba8(image.color));
+  if (!texture || needed == 0 || texture->rgba.size() < needed) {
+    if (pose_.turned) return ShapePainter(*raster_).fillRoundedRect(rect, 0, faded(image.color), pose_);
+    return raster_->fillRect(rect.x, rect.y, rect.w, rect.h, tint);
+  }
+  if (pose_.turned) return drawTurnedImage(*texture, rect, tint);
+  raster_->drawImage(texture->rgba.data(), texture->width, texture->height, rect.x, rect.y, rect.w, rect.h, tint);
 }
 
 void CanvasRenderer::drawText(const Text& text) {
-  if (text.color.a <= 0) return;
+  Color color = faded(text.color);
+  if (color.a <= 0) return;
   UiRect rect = box_.toOutput(text.screenRect());
   int pixelSize = static_cast<int>(std::lround(text.fontSize * box_.scale));
   TextCache::Rendered drawn = text_.get({text.text, pixelSize, text.bold, static_cast<int>(rect.w), text.align});
@@ -109,8 +129,10 @@ void CanvasRenderer::drawText(const Text& text) {
   float x = rect.x;
   if (text.align == TextAlign::Center) x = rect.x + (rect.w - w) / 2;
   if (text.align == TextAlign::Right) x = rect.x + rect.w - w;
-  raster_->drawMask(drawn.mask, drawn.width, drawn.height, static_cast<int>(std::lround(x)),
-                    static_cast<int>(std::lround(rect.y + (rect.h - h) / 2)), toRgba8(text.color));
+  Vec2 topLeft{std::round(x), std::round(rect.y + (rect.h - h) / 2)};
+  if (pose_.turned) return drawTurnedMask(drawn.mask, drawn.width, drawn.height, topLeft, toRgba8(color));
+  raster_->drawMask(drawn.mask, drawn.width, drawn.height, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                    toRgba8(color));
 }
 
 void CanvasRenderer::drawSlider(const Slider& slider) {
@@ -118,12 +140,14 @@ void CanvasRenderer::drawSlider(const Slider& slider) {
   float span = slider.maxValue - slider.minValue;
   float t = span != 0 ? clamp01((slider.value() - slider.minValue) / span) : 0;
   float knob = std::min(rect.h, 48 * box_.scale);
-  UiRect rim{rect.x + t * rect.w - knob / 2, rect.y + (rect.h - knob) / 2, knob, knob};
+  // The knob is a disc: a turned slider only moves its centre.
+  Vec2 centre = pose_.apply({rect.x + t * rect.w, rect.y + rect.h / 2});
+  UiRect rim{centre.x - knob / 2, centre.y - knob / 2, knob, knob};
   float inset = std::max(2.0f, knob * 0.08f);
   UiRect face{rim.x + inset, rim.y + inset, knob - 2 * inset, knob - 2 * inset};
   ShapePainter shapes(*raster_);
-  shapes.fillRoundedRect(rim, knob / 2, slider.interactable ? kKnobRim : kDisabledTint);
-  shapes.fillRoundedRect(face, face.w / 2, slider.interactable ? kKnob : kDisabledTint);
+  shapes.fillRoundedRect(rim, knob / 2, faded(slider.interactable ? kKnobRim : kDisabledTint));
+  shapes.fillRoundedRect(face, face.w / 2, faded(slider.interactable ? kKnob : kDisabledTint));
 }
 
 }  // namespace ot

@@ -4,6 +4,7 @@
 #include "platform/engine/raw_image.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
+#include "platform/render/canvas_pose.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/rasterizer.h"
 #include "platform/render/shape_painter.h"
@@ -12,7 +13,9 @@
 namespace ot {
 
 // Draws the screen-space canvases over the 3D view: canvases by sort order, widgets in
-// hierarchy order (later ones on top), scroll views clipping their content.
+// hierarchy order (later ones on top), scroll views clipping their content. An object's z
+// rotation turns it and its children about its widget's pivot; its widgets' alpha fades
+// it and its children.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(TextCache& text) : text_(text) {}
@@ -20,8 +23,15 @@ class CanvasRenderer {
   void drawCanvases(const Engine& engine, PixelBuffer& target, const Letterbox& box);
 
  private:
-  void drawObject(GameObject& object, const UiRect& clip);
+  void drawObject(GameObject& object, const UiRect& clip, const CanvasPose& pose, float alpha);
+  CanvasPose poseOf(const GameObject& object, const CanvasPose& above) const;
   void drawWidget(const Widget& widget);
+  Color faded(Color color) const { return {color.r, color.g, color.b, color.a * alpha_}; }
+  // Turned drawing: each output pixel looks up the unturned picture it shows.
+  void drawTurnedMask(const uint8_t* mask, int width, int height, Vec2 topLeft, Rgba8 color);
+  void drawTurnedImage(const Texture& texture, const UiRect& rect, Rgba8 tint);
+  template <class Sample>
+  void drawTurned(const UiRect& rect, Sample sample);
   void drawImage(const Image& image);
   void drawRawImage(const RawImage& image);
   void drawText(const Text& text);
@@ -32,6 +42,8 @@ class CanvasRenderer {
   Rasterizer* raster_ = nullptr;
   Letterbox box_;
   PixelRect area_;
+  CanvasPose pose_;
+  float alpha_ = 1;
 };
 
 }  // namespace ot

@@ -1,7 +1,9 @@
 #include "platform/render/shape_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace ot {
 
@@ -19,6 +21,38 @@ void ShapePainter::fillRoundedRect(const UiRect& rect, float radius, Color color
     float inset = radius - std::sqrt(std::max(0.0f, radius * radius - into * into));
     raster_.fillSpanRow(y, rect.x + inset, rect.x + rect.w - inset, c);
   }
+}
+
+void ShapePainter::fillRoundedRect(const UiRect& rect, float radius, Color color, const CanvasPose& pose) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  radius = std::max(0.0f, std::min({radius, rect.w / 2, rect.h / 2}));
+  constexpr int kArcSteps = 6;
+  constexpr float kQuarter = 1.57079633f;
+  // Corner centres clockwise from the top right, each arc swept from its start angle.
+  const std::array<Vec2, 4> centres{{{rect.x + rect.w - radius, rect.y + radius},
+                                     {rect.x + rect.w - radius, rect.y + rect.h - radius},
+                                     {rect.x + radius, rect.y + rect.h - radius},
+                                     {rect.x + radius, rect.y + radius}}};
+  std::array<Vec2, 4 * (kArcSteps + 1)> outline;
+  int count = 0;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int step = 0; step <= kArcSteps; ++step) {
+      float angle = kQuarter * (static_cast<float>(corner) - 1 + static_cast<float>(step) / kArcSteps);
+      outline[static_cast<size_t>(count++)] = {centres[static_cast<size_t>(corner)].x + radius * std::cos(angle),
+                                               centres[static_cast<size_t>(corner)].y + radius * std::sin(angle)};
+    }
+  fillOutline(outline.data(), count, color, pose);
+}
+
+void ShapePainter::fillOutline(const Vec2* points, int count, Color color, const CanvasPose& pose) {
+  Rgba8 c = toRgba8(color);
+  if (c.a == 0 || count < 3) return;
+  std::vector<ShadedCorner> corners(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Vec2 p = pose.apply(points[i]);
+    corners[static_cast<size_t>(i)] = {p.x, p.y, c};
+  }
+  raster_.fillPolygon(corners.data(), count);
 }
 
 }  // namespace ot

@@ -13,13 +13,15 @@ namespace ot::test {
 // time. Write keys first, then loadMenu(): the menu starts on the first frame after it.
 class MenuFixture {
  public:
-  explicit MenuFixture(Culture culture = Culture::EnUS, LocalDateTime clock = {2026, 12, 23, 9, 0, 0})
+  explicit MenuFixture(Culture culture = Culture::EnUS, LocalDateTime clock = {2026, 12, 23, 9, 0, 0},
+                       uint64_t seed = 1)
       : store_(SaveStore::openInMemory()) {
     crossScene().reset();
     EngineConfig config;
     config.store = store_.get();
     config.culture = culture;
     config.clockStart = clock;
+    config.seed = seed;
     engine_ = std::make_unique<Engine>(config);
     engine_->scenes().setBuildList({{"new main", buildMenuScene}});
   }
