@@ -4,6 +4,7 @@
 #include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/event_system.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
 #include "platform/racing/player_tracker.h"
@@ -34,13 +35,17 @@ void MenuScript::showCarDisplay() {
   if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
 }
 
-bool MenuScript::carViewOnTop() const {
+bool MenuScript::carViewOnTop(Vec2 touch) const {
   if (!carsSelectionPanel || !carsSelectionPanel->activeInHierarchy()) return false;
   for (const GameObject* above : {mainPanel, gameModeSelection, envSelectionPanel, modeSelection, challangesSelection,
                                   trafficModeSelection, settingsSprite, quitgamePanel, getFreeCashPanel,
                                   firstTimeCashSprite, dailyBonusPanel})
     if (above && above->activeInHierarchy()) return false;
-  return true;
+  // Any other screen that takes the touch (the reward panels, for one) lies above the garage.
+  const Widget* hit = EventSystem::hitTest(engine(), touch);
+  for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+    if (o == carsSelectionPanel) return true;
+  return !hit;
 }
 
 void MenuScript::NextCarButton() { stepCar(+1); }

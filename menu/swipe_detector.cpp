@@ -19,9 +19,9 @@ void SwipeDetector::update() {
   const Touch& first = touches.front();
   if (first.phase == TouchPhase::Began) {
     startPos_x = first.position.x;
-    began_ = accepting();
+    began_ = accepting(first.position);
   }
-  if (first.phase == TouchPhase::Ended && began_ && accepting()) swipeEnded(first.position.x);
+  if (first.phase == TouchPhase::Ended && began_ && accepting(first.position)) swipeEnded(first.position.x);
 }
 
 void SwipeDetector::swipeEnded(float endX) {

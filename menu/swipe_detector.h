@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace ot {
 
@@ -19,11 +20,11 @@ class SwipeDetector : public Component {
   float startPos_x = 0;
   std::function<void()> nextCar;      // MenuScript.NextCarButton
   std::function<void()> previousCar;  // MenuScript.PreviousCarButton
-  std::function<bool()> acceptsSwipes;  // absent: always
+  std::function<bool(Vec2)> acceptsSwipes;  // at a touch's position; absent: always
 
  private:
   void swipeEnded(float endX);
-  bool accepting() const { return !acceptsSwipes || acceptsSwipes(); }
+  bool accepting(Vec2 at) const { return !acceptsSwipes || acceptsSwipes(at); }
   bool began_ = false;  // the current touch began while swipes were accepted
 };
 
