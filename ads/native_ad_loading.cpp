@@ -1,43 +1,51 @@
 #include "ads/native_ad_loading.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/inspector.h"
-#include "platform/engine/raw_image.h"
-#include "platform/engine/text.h"
 #include "platform/loading/loading_screen_service.h"
 
 namespace ot {
 
 Handle<NativeAdLoading> NativeAdLoading::instance;
 
-void NativeAdLoading::inspect(Inspector& in) {
-  Component::inspect(in);
-  in.field("adNativePanel", adNativePanel);
-  in.field("adIcon", adIcon);
-  in.field("adChoices", adChoices);
-  in.field("adHeadline", adHeadline);
-  in.field("adCallToAction", adCallToAction);
-  in.field("adAdvertiser", adAdvertiser);
-  in.field("nativeAdLoaded", nativeAdLoaded);
-  in.handler("HideNativeAd", [this] { HideNativeAd(); });
-}
-
 void NativeAdLoading::awake() {
   instance.reset(this);
-  if (adNativePanel) adNativePanel->setActive(false);
+  NativeAdPanel::awake();
 }
 
-// No ad manager is registered in this build, so there is no native request to wait for.
-void NativeAdLoading::start() { startTask(FakeLoading()); }
+// The answer may come on the network's thread, where no task can start: the start is
+// handed to the main thread.
+void NativeAdLoading::start() {
+  AdsManager* manager = adsManager.get();
+  managerFound_ = manager != nullptr;
+  if (!manager) return startFakeLoading();
+  MainThreadQueue* queue = &engine().mainThread();
+  Handle<NativeAdLoading> self(this);
+  manager->RequestNativeAd(storeDelivered([queue, self] {
+    queue->post([self] {
+      if (NativeAdLoading* panel = self.get()) panel->startFakeLoading();
+    });
+  }));
+}
 
-void NativeAdLoading::HideNativeAd() {
-  nativeAdLoaded = false;
-  if (adNativePanel) adNativePanel->setActive(false);
+void NativeAdLoading::HideNativeAd() { hide(true); }
+
+// Only the latest native callback is kept by the manager, so an earlier request's answer
+// may arrive here too: the loading sequence still runs once.
+void NativeAdLoading::startFakeLoading() {
+  if (fakeLoadingStarted_) return;
+  fakeLoadingStarted_ = true;
+  startTask(FakeLoading());
 }
 
 Task NativeAdLoading::FakeLoading() {
-  co_await wait(kFirstWait);
-  co_await wait(kSecondWait);
+  const double first = engine().time().unscaledTime() + kFirstWait;
+  while (engine().time().unscaledTime() + 1e-9 < first) co_await nextFrame();
+  if (AdsManager* manager = AdsManager::registered())
+    manager->showInterstitial();
+  else if (managerFound_)
+    engine().log().error("error adsmanager not loaded");
+  const double second = engine().time().unscaledTime() + kSecondWait;
+  while (engine().time().unscaledTime() + 1e-9 < second) co_await nextFrame();
   LoadingScreenService::of(engine()).activate();
 }
 

@@ -1,5 +1,6 @@
 #include "app/console_extensions.h"
 
+#include "app/ads_commands.h"
 #include "app/console/console.h"
 #include "app/racing_commands.h"
 #include "app/render_commands.h"
@@ -8,6 +9,7 @@ namespace ot {
 
 void addConsoleExtensions(Console& console) {
   addRacingCommands(console);
+  addAdsCommands(console);
   addRenderCommands(console);
 }
 

@@ -29,6 +29,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   // Headless runs never start a browser; the window app replaces this with one that does.
   Engine& engine = *engine_;
   engine_->application().setUrlOpener([&engine](const std::string& url) { engine.log().info("open URL " + url); });
+  // Headless runs see no ad unless a script asks for fill; the window fills from the start.
+  network_ = &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless});
   engine_->scenes().setBuildList(gameBuildList());
   engine_->scenes().loadScene(0);
   engine_->scenes().applyPendingLoad();

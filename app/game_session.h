@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "platform/engine/engine.h"
 #include "platform/store/save_store.h"
 
@@ -22,6 +23,8 @@ class GameSession {
 
   Engine& engine() { return *engine_; }
   SaveStore& store() { return *store_; }
+  // The embedded ad network; the engine owns it, so it lives as long as the engine.
+  SimulatedAdNetwork& network() { return *network_; }
   const Options& options() const { return options_; }
 
  private:
@@ -30,6 +33,7 @@ class GameSession {
   Options options_;
   std::unique_ptr<SaveStore> store_;
   std::unique_ptr<Engine> engine_;
+  SimulatedAdNetwork* network_ = nullptr;
 };
 
 }  // namespace ot

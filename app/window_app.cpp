@@ -152,6 +152,7 @@ void WindowApp::frame(double seconds) {
   events_.process(engine);
   if (audio_ && events_.clickCount() != clicksBefore) audio_->click(engine);
   engine.frame(seconds);
+  session_->network().advanceClock(engine.time().unscaledTime());
   if (audio_) audio_->sync(engine);
 }
 

@@ -1,8 +1,9 @@
 #include <array>
 
+#include "ads/ads_manager.h"
+#include "ads/reward_hand_over.h"
 #include "menu/menu_script.h"
 #include "menu/set_shown.h"
-#include "menu/rewarded_ads_link.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -28,7 +29,6 @@ enum TrafficMode { OneWay = 0, TwoWay = 1, TimeTrial = 2 };
 
 bool isEnvironment(int environment) { return environment >= 1 && environment <= MenuScript::kEnvironmentCount; }
 
-// The reward of a watched ad: it stands even when the player has left the menu meanwhile.
 void unlockEnvironment(Engine& game, int environment) {
   if (environment < 2 || !isEnvironment(environment)) return;
   game.prefs().setInt(keys::envUnlocked(environment), 1);
@@ -93,13 +93,11 @@ void MenuScript::SelectEnv(int environment) {
     setShown(modeSelection, true);
     return;
   }
-  RewardedAdsLink* ads = RewardedAdsLink::registered();
-  if (!ads || !ads->holdsRewardedInterstitial()) return;
-  // The SDK may reward on its own thread; the store and the log belong to the main thread.
-  Engine* game = &engine();
-  ads->showRewardedInterstitial([game, environment] {
-    game->mainThread().post([game, environment] { unlockEnvironment(*game, environment); });
-  });
+  AdsManager* ads = AdsManager::registered();
+  std::shared_ptr<RewardedInterstitialAd> ad = ads ? ads->rewardedInterstitialAd() : nullptr;
+  if (!ad) return;
+  ad->show(rewardOnMainThread(*this, "Env" + std::to_string(environment),
+                              [this, environment] { HandleUserEarnedRewardEnv(environment); }));
 }
 
 void MenuScript::HandleUserEarnedRewardEnv(int environment) { unlockEnvironment(engine(), environment); }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "menu/rewarded_ads_link.h"
+#include "ads/ads_manager.h"
+#include "ads/reward_hand_over.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -118,17 +119,14 @@ void Scoreboard::showCashAdded() {
 }
 
 void Scoreboard::ViewVideoAd() {
-  RewardedAdsLink* ads = RewardedAdsLink::registered();
-  if (!ads || isVideoWatched || !ads->holdsRewardedInterstitial()) return;
-  ads->showRewardedInterstitial(rewardCallback());
+  AdsManager* ads = AdsManager::registered();
+  std::shared_ptr<RewardedInterstitialAd> ad = ads && !isVideoWatched ? ads->rewardedInterstitialAd() : nullptr;
+  if (!ad) return;
+  ad->show(rewardCallback());
 }
 
-std::function<void()> Scoreboard::rewardCallback() {
-  return [queue = &engine().mainThread(), life = lifeToken(), this] {
-    queue->post([life, this] {
-      if (!life.expired()) HandleShowResult();
-    });
-  };
+RewardCallback Scoreboard::rewardCallback() {
+  return rewardOnMainThread(*this, "double cash", [this] { HandleShowResult(); });
 }
 
 void Scoreboard::HandleShowResult() {

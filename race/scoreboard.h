@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ads/full_screen_ad.h"
 #include "platform/engine/component.h"
 
 namespace ot {
@@ -55,9 +56,9 @@ class Scoreboard : public Component {
   void endAudio();
   void ShowAD(const std::string& zone);
 
-  // The ad's reward callback: safe to call from any thread, it hands the reward to the
-  // main thread, where HandleShowResult runs if this screen still exists.
-  std::function<void()> rewardCallback();
+  // The ad's reward callback: safe to call from any thread, late or twice; it hands one
+  // reward to the main thread, where HandleShowResult runs if this screen still exists.
+  RewardCallback rewardCallback();
 
  private:
   void showStatistics(const PlayerTracker& tracker, const Earnings& earnings);

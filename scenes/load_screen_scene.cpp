@@ -1,10 +1,10 @@
 #include <string>
 
 #include "ads/native_ad_loading.h"
-#include "platform/engine/raw_image.h"
 #include "race/load_screen_progress.h"
 #include "save/scene_names.h"
 #include "scenes/content/environments.h"
+#include "scenes/native_ad_widgets.h"
 #include "scenes/scene_builders.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -19,20 +19,7 @@ std::string placeTitle(const std::string& sceneName) {
 
 void addNativeAdPanel(GameObject* canvas) {
   GameObject* holder = canvas->createChild("NativeAd");
-  auto* native = holder->addComponent<NativeAdLoading>();
-  GameObject* panel = ui::makePanel(holder, "AdNativePanel", {340, 120, 600, 260}, ui::kCard);
-  auto raw = [panel](const std::string& name, UiRect rect) {
-    RawImage* image = panel->createChild(name)->addComponent<RawImage>();
-    image->position = {rect.x, rect.y};
-    image->size = {rect.w, rect.h};
-    return image;
-  };
-  native->adNativePanel = panel;
-  native->adIcon = raw("AdIcon", {20, 20, 120, 120});
-  native->adChoices = raw("AdChoices", {560, 8, 32, 32});
-  native->adHeadline = ui::makeLabel(panel, "AdHeadline", {160, 20, 400, 50}, "", ui::kBodySize);
-  native->adAdvertiser = ui::makeLabel(panel, "AdAdvertiser", {160, 80, 400, 40}, "", ui::kSmallSize, ui::kMutedText);
-  native->adCallToAction = ui::makeLabel(panel, "AdCallToAction", {160, 180, 280, 56}, "", ui::kBodySize, ui::kAccent);
+  buildNativeAdWidgets(*holder->addComponent<NativeAdLoading>(), holder, {340, 140, 600, 240});
 }
 
 }  // namespace

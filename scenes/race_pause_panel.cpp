@@ -1,9 +1,11 @@
 #include <array>
 
+#include "ads/native_ad_pause.h"
 #include "platform/racing/race_director.h"
 #include "race/controller_type_menu.h"
 #include "race/general.h"
 #include "race/settings.h"
+#include "scenes/native_ad_widgets.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -57,7 +59,8 @@ GameObject* addQuitPanel(GameObject* canvas, General& general) {
 GameObject* buildPausePanel(Scene& scene, RaceDirector& director, General& general) {
   GameObject* canvas = ui::makeCanvas(scene, "PausePanel", 20);
   ui::makeImage(canvas, "Shade", {0, 0, 1280, 720}, Color{0, 0, 0, 0.55f});
-  GameObject* card = ui::makePanel(canvas, "Card", {290, 110, 700, 500}, ui::kBackdrop);
+  // Tall enough for the native ad under the controls.
+  GameObject* card = ui::makePanel(canvas, "Card", {290, 30, 700, 660}, ui::kBackdrop);
   ui::makeLabel(card, "Title", {0, 20, 700, 60}, "PAUSED", ui::kTitleSize, ui::kAccent)->bold = true;
   Button* resume = ui::makeButton(card, "Resume", {40, 110, 300, 90}, "RESUME", "RaceDirector.ResumeButton",
                                   [&director] { director.ResumeButton(); });
@@ -69,6 +72,8 @@ GameObject* buildPausePanel(Scene& scene, RaceDirector& director, General& gener
   ui::makeButton(card, "Quit", {360, 220, 300, 90}, "QUIT", "General.QuitGameButton",
                  [&general] { general.QuitGameButton(); }, ui::kDanger, ui::kText);
   addControlChoice(card);
+  GameObject* nativeAd = card->createChild("NativeAd");
+  buildNativeAdWidgets(*nativeAd->addComponent<NativeAdPause>(), nativeAd, {40, 480, 620, 160});
   general.quitPanel = addQuitPanel(canvas, general);
   canvas->setActive(false);
   return canvas;

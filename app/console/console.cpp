@@ -84,6 +84,7 @@ bool Console::step() {
   Engine& engine = session_.engine();
   if (beforeFrame_) beforeFrame_();
   engine.frame(kFrameTime);
+  if (afterFrame_) afterFrame_();
   for (const std::string& key : keysToRelease_) engine.input().releaseKey(key);
   keysToRelease_.clear();
   if (engine.application().quitRequested()) quit_ = true;

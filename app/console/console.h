@@ -37,6 +37,8 @@ class Console {
   void print(const std::string& line);
   // Runs before every frame, once the frame's touches are set (the UI event system).
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+  // Runs after every frame (the ad network catches up with the frame's clock).
+  void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
 
  private:
   std::string execute(const std::vector<Token>& tokens);
@@ -56,6 +58,7 @@ class Console {
   std::vector<std::string> keysToRelease_;
   std::function<bool()> screenCovered_;
   std::function<void()> beforeFrame_;
+  std::function<void()> afterFrame_;
   bool quit_ = false;
 };
 

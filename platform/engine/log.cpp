@@ -6,12 +6,25 @@ namespace ot {
 constexpr size_t kMaxKeptLines = 20000;
 
 void Log::write(LogLevel level, std::string text) {
+  // The sink runs under the lock too, so printed lines keep the order they were kept in.
+  std::lock_guard lock(mutex_);
   if (lines_.size() >= kMaxKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
   lines_.push_back({level, std::move(text)});
   if (sink_) sink_(lines_.back());
 }
 
+std::vector<LogLine> Log::lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+void Log::clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
 bool Log::contains(const std::string& fragment) const {
+  std::lock_guard lock(mutex_);
   for (const auto& line : lines_)
     if (line.text.find(fragment) != std::string::npos) return true;
   return false;

@@ -47,6 +47,7 @@ void CountingLabel::startCounting() {
   if (!label || !parseNumber(label->text, target, decimals_)) return;
   finalText_ = label->text;
   label->text = kCountFrom;
+  shownText_ = label->text;
   elapsed_ = 0;
   counting = true;
 }
@@ -54,6 +55,11 @@ void CountingLabel::startCounting() {
 void CountingLabel::update() {
   Text* label = getComponent<Text>();
   if (!counting || !label) return;
+  // Someone else wrote the label while it counted (a doubled total): their text stands.
+  if (label->text != shownText_) {
+    counting = false;
+    return;
+  }
   // The results count up while the game may be paused, so unscaled time drives them.
   elapsed_ += engine().time().unscaledDeltaTime();
   if (elapsed_ >= duration) {
@@ -62,6 +68,7 @@ void CountingLabel::update() {
     return;
   }
   label->text = formatFixed(target * (elapsed_ / duration), decimals_);
+  shownText_ = label->text;
 }
 
 void SlidingElement::inspect(Inspector& in) {

@@ -23,6 +23,7 @@ class CountingLabel : public Component {
   double elapsed_ = 0;
   int decimals_ = 0;
   std::string finalText_;  // the text as written, shown again exactly at the end
+  std::string shownText_;  // the text the count wrote last
 };
 
 // An element that slides in from an offset when told "Animate". One whose object name

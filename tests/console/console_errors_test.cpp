@@ -29,7 +29,12 @@ TEST(ConsoleErrors, EachBadLineNamesItsLineCommandAndReason) {
            Case{"until scene \"nowhere\" within 0.5\n", "line 1: until: not true within 0.5 s"},
            Case{"pref set K int 3000000000\n", "line 1: pref: bad number"},
            Case{"autopilot on\n", "line 1: autopilot: no player car"},
-           Case{"ads fill on\n", "not available in this build"},
+           Case{"ads close\n", "line 1: ads: no ad is on screen"},
+           Case{"ads fill on billboard\n", "line 1: ads: unknown ad format billboard"},
+           Case{"ads latency -1\n", "line 1: ads: bad number"},
+           Case{"ads native-fail on logo\n", "line 1: ads: unknown native ad part logo"},
+           Case{"consent dismiss\n", "line 1: consent: no consent form is on screen"},
+           Case{"consent maybe\n", "line 1: consent: unknown consent status maybe"},
        }) {
     auto r = runOvertake({"--headless"}, c.script);
     EXPECT_EQ(r.status, 1) << c.script;

@@ -27,6 +27,14 @@ struct ResultsScene {
   AudioSource* ding = nullptr;
   MessageLog* messages = nullptr;
 
+  // The statistics of the worked example: shown total 1725, 3316 credited.
+  void driveWorkedExample() {
+    tracker->distance = 12.345f;
+    tracker->nearMisses = 7;
+    tracker->highSpeed = 3.7f;
+    tracker->opposite = 2.25f;
+  }
+
   BuildEntry entry(bool withTracker = true) {
     return {"race", [this, withTracker](Scene& s) { build(s, withTracker); }};
   }

@@ -4,34 +4,23 @@
 
 #include "levels/results_scene.h"
 #include "platform/racing/kit_settings.h"
-#include "menu/rewarded_ads_link.h"
+#include "platform/ads/ad_overlay.h"
+#include "support/ads_rig.h"
 
 namespace ot {
 namespace {
 
-// A stand-in ad manager: holds an ad or not, and pays the reward when told to.
-class FakeAds : public RewardedAdsLink {
- public:
-  bool holdsRewardedInterstitial() const override { return loaded; }
-  void showRewardedInterstitial(std::function<void()> onReward) override {
-    ++shows;
-    pending = std::move(onReward);
-  }
-  void earnReward() {
-    if (pending) pending();
-  }
-
-  bool loaded = false;
-  int shows = 0;
-  std::function<void()> pending;
-};
-
 struct ScoreboardTest : ::testing::Test {
   void SetUp() override {
     KitSettings::instance().reset();  // 100 / 50 / 20 / 30
-    RewardedAdsLink::setRegistered(nullptr);
   }
-  void TearDown() override { RewardedAdsLink::setRegistered(nullptr); }
+  // A registered manager holding a rewarded interstitial.
+  test::AdsRig& adsReady() {
+    ads = std::make_unique<test::AdsRig>(fixture.engine());
+    ads->manager->CreateAndLoadRewardedInterstitial();
+    ads->seconds(0.6);
+    return *ads;
+  }
 
   void race(float d, int n, float h, float o, float s = 0) {
     scene.tracker->distance = d;
@@ -44,6 +33,7 @@ struct ScoreboardTest : ::testing::Test {
 
   test::ResultsScene scene;
   test::EngineFixture fixture{{scene.entry()}};
+  std::unique_ptr<test::AdsRig> ads;
 };
 
 TEST_F(ScoreboardTest, OneLineSaysWhatTheRaceReallyAddedToTheCash) {
@@ -149,33 +139,52 @@ TEST_F(ScoreboardTest, DoubleRewardButtonNeedsALoadedAdAndPaysOnce) {
   const int paid = cash();
 
   scene.board->ViewVideoAd();  // no ad manager registered
-  FakeAds ads;
-  RewardedAdsLink::setRegistered(&ads);
+  test::AdsRig unfilled(fixture.engine(), false);
+  unfilled.manager->CreateAndLoadRewardedInterstitial();
+  unfilled.seconds(0.6);
   scene.board->ViewVideoAd();  // registered, but nothing loaded
-  EXPECT_EQ(ads.shows, 0);
+  EXPECT_FALSE(unfilled.network.adShowing());
+  EXPECT_EQ(cash(), paid);
 
-  ads.loaded = true;
+  unfilled.network.setFill(AdFormat::RewardedInterstitial, true);
+  unfilled.manager->CreateAndLoadRewardedInterstitial();
+  unfilled.seconds(0.6);
   scene.board->ViewVideoAd();
-  ASSERT_EQ(ads.shows, 1);
-  ads.earnReward();
-  EXPECT_EQ(cash(), paid) << "the reward waits for the main thread's next frame";
-  fixture.frames(1);
+  ASSERT_TRUE(unfilled.network.adShowing());
+  unfilled.seconds(AdOverlay::kRewardedCountdown + 0.1);
   EXPECT_EQ(cash(), paid + 3450);
+  EXPECT_EQ(scene.board->totalMoney->text, "3450");
 
+  unfilled.seconds(0.6);  // the next one has loaded
   scene.board->ViewVideoAd();
-  EXPECT_EQ(ads.shows, 1);
+  EXPECT_FALSE(unfilled.network.adShowing());
   EXPECT_EQ(cash(), paid + 3450);
 }
 
-TEST_F(ScoreboardTest, AnAdShownWithoutARewardLeavesTheButtonUsable) {
+TEST_F(ScoreboardTest, AnAdClosedBeforeItsRewardLeavesTheButtonUsable) {
   fixture.frames(1);
-  FakeAds ads;
-  ads.loaded = true;
-  RewardedAdsLink::setRegistered(&ads);
+  test::AdsRig& rig = adsReady();
+  rig.network.setWatchRewarded(false);
   scene.board->ViewVideoAd();
+  EXPECT_TRUE(rig.network.adShowing());
+  rig.seconds(AdOverlay::kSkipAfter + 0.1);
+  EXPECT_FALSE(rig.network.adShowing());
+  rig.seconds(0.6);
   scene.board->ViewVideoAd();
-  EXPECT_EQ(ads.shows, 2);
+  EXPECT_TRUE(rig.network.adShowing());
   EXPECT_FALSE(scene.board->isVideoWatched);
+}
+
+TEST_F(ScoreboardTest, ARewardDeliveredTwiceIsPaidOnce) {
+  fixture.frames(1);
+  race(12.345f, 7, 3.7f, 2.25f);
+  scene.board->DisplayResults();
+  const int paid = cash();
+  RewardCallback reward = scene.board->rewardCallback();
+  reward(Reward{});
+  reward(Reward{});
+  fixture.frames(2);
+  EXPECT_EQ(cash(), paid + 3450);
 }
 
 TEST_F(ScoreboardTest, EndAudioStopsTheDingAndPropertiesFollowTheKit) {

@@ -1,78 +1,61 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include "menu/rewarded_ads_link.h"
+#include "platform/ads/ad_overlay.h"
+#include "support/ads_rig.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace ot::test {
 namespace {
 
-// An ad manager whose reward arrives on the ads SDK's own thread.
-class ThreadedRewardAds : public RewardedAdsLink {
- public:
-  bool holds = true;
-  int shown = 0;
-  bool holdsRewardedInterstitial() const override { return holds; }
-  void showRewardedInterstitial(std::function<void()> onReward) override {
-    ++shown;
-    std::thread sdk(std::move(onReward));
-    sdk.join();
-  }
-};
-
+// The menu with a registered ad manager on the simulated network, whose rewards come from
+// the network's own thread.
 class EnvironmentReward : public ::testing::Test {
  protected:
-  void SetUp() override { RewardedAdsLink::setRegistered(&ads); }
-  void TearDown() override { RewardedAdsLink::setRegistered(nullptr); }
-  ThreadedRewardAds ads;
+  void SetUp() override {
+    game.loadMenu();
+    ads.manager->CreateAndLoadRewardedInterstitial();
+    ads.seconds(0.6);
+  }
   MenuFixture game;
+  AdsRig ads{game.engine()};
 };
 
-TEST_F(EnvironmentReward, UnlockIsWrittenOnTheMainThreadAndNeedsASecondTap) {
-  game.loadMenu();
+TEST_F(EnvironmentReward, UnlockIsWrittenAfterTheWatchedAdAndNeedsASecondTap) {
   game.menu().SelectFreeMode();
   game.menu().SelectEnv(4);
-  EXPECT_EQ(ads.shown, 1);
-  EXPECT_FALSE(game.store().hasKey("ENV4")) << "the reward waits for the main thread";
-  game.frames(1);
+  ASSERT_TRUE(ads.network.adShowing());
+  ads.seconds(AdOverlay::kRewardedCountdown - 0.5);
+  EXPECT_FALSE(game.store().hasKey("ENV4")) << "no reward before the countdown ends";
+  ads.seconds(1);
   EXPECT_EQ(game.store().getInt("ENV4"), 1);
   EXPECT_EQ(game.store().getInt("firstEnvBought"), 1);
   EXPECT_TRUE(game.engine().log().contains("Env4 Unclocked"));
   EXPECT_FALSE(game.menu().envLocks[2]->activeSelf());
   EXPECT_FALSE(game.menu().modeSelection->activeSelf());
   EXPECT_EQ(crossScene().loading.leveltoload, 0);
+  ads.seconds(0.6);
   game.menu().SelectEnv(4);
-  EXPECT_EQ(ads.shown, 1);
+  EXPECT_FALSE(ads.network.adShowing());
   EXPECT_EQ(crossScene().loading.leveltoload, 5);
 }
 
 TEST_F(EnvironmentReward, NothingIsShownWithoutAHeldAd) {
-  ads.holds = false;
-  game.loadMenu();
+  ads.network.setFill(AdFormat::RewardedInterstitial, false);
+  ads.manager->CreateAndLoadRewardedInterstitial();
+  ads.seconds(0.6);
   game.menu().SelectEnv(9);
-  game.frames(1);
-  EXPECT_EQ(ads.shown, 0);
+  ads.frames(1);
+  EXPECT_FALSE(ads.network.adShowing());
   EXPECT_FALSE(game.store().hasKey("ENV9"));
 }
 
-TEST_F(EnvironmentReward, RewardStandsWhenTheMenuIsGone) {
-  game.loadMenu();
-  std::function<void()> reward;
-  struct HeldReward : RewardedAdsLink {
-    std::function<void()>* out;
-    bool holdsRewardedInterstitial() const override { return true; }
-    void showRewardedInterstitial(std::function<void()> onReward) override { *out = std::move(onReward); }
-  } late;
-  late.out = &reward;
-  RewardedAdsLink::setRegistered(&late);
+TEST_F(EnvironmentReward, ARewardArrivingAfterTheMenuIsGoneIsDroppedAndLogged) {
   game.menu().SelectEnv(7);
+  ASSERT_TRUE(ads.network.adShowing());
   game.menu().gameObject().destroy();
-  game.frames(1);
-  std::thread sdk(reward);
-  sdk.join();
-  game.frames(1);
-  EXPECT_EQ(game.store().getInt("ENV7"), 1);
+  ads.seconds(AdOverlay::kRewardedCountdown + 0.5);
+  EXPECT_FALSE(game.store().hasKey("ENV7"));
+  EXPECT_TRUE(game.engine().log().contains("Reward dropped"));
 }
 
 }  // namespace

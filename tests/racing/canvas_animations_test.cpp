@@ -41,6 +41,16 @@ TEST_F(Canvas, CountingLabelsCountUpToTheNumberTheyHeld) {
   EXPECT_EQ(decimals->text, "12.35");
 }
 
+TEST_F(Canvas, ALabelWrittenWhileItCountsKeepsTheNewText) {
+  Text* total = label("1725");
+  f.frames(1);
+  total->gameObject().broadcastMessage("GetNumber");
+  f.seconds(0.5);
+  total->text = "3450";
+  f.seconds(2);
+  EXPECT_EQ(total->text, "3450");
+}
+
 TEST_F(Canvas, SlidingElementsSlideInAndTheMoneyOneStopsTheDing) {
   SlidingElement* money = slider("TotalMoneyButton");
   SlidingElement* other = slider("ScoreButton");

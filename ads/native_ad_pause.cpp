@@ -1,0 +1,18 @@
+#include "ads/native_ad_pause.h"
+
+namespace ot {
+
+Handle<NativeAdPause> NativeAdPause::instance;
+
+void NativeAdPause::awake() {
+  instance.reset(this);
+  NativeAdPanel::awake();
+}
+
+void NativeAdPause::start() {
+  if (AdsManager* manager = adsManager.get()) manager->RequestNativeAd(storeDelivered());
+}
+
+void NativeAdPause::HideNativeAd() { hide(false); }
+
+}  // namespace ot
