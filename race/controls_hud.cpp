@@ -21,7 +21,7 @@ void ControlsHud::inspect(Inspector& in) {
   for (size_t i = 0; i < captions.size(); ++i) in.field("caption" + std::to_string(i), captions[i].text);
 }
 
-void ControlsHud::update() {
+void ControlsHud::lateUpdate() {
   // "ControllerType" 0 is the one choice that steers by the on-screen buttons.
   bool buttonSteering = engine().prefs().getInt(keys::kControllerType) == 0;
   for (GameObject* button : steeringButtons) button->setActive(buttonSteering);

@@ -15,7 +15,8 @@ class ControlsHud : public Component {
  public:
   std::string_view className() const override { return "ControlsHud"; }
   void inspect(Inspector& in) override;
-  void update() override;
+  // After every update: the brake buttons show or hide their images in theirs.
+  void lateUpdate() override;
 
   struct Caption {
     Image* button = nullptr;
