@@ -1,9 +1,7 @@
 #include "app/ads_commands.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "app/console/console.h"
+#include "app/console/number_args.h"
 #include "app/game_session.h"
 
 namespace ot {
@@ -29,11 +27,8 @@ std::string formatSwitch(const std::vector<Token>& a, void (SimulatedAdNetwork::
 
 std::string latency(const std::vector<Token>& a, SimulatedAdNetwork& network) {
   if (a.size() != 2) return "use ads latency SECONDS";
-  const std::string& text = a[1].text;
   double seconds = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0)
-    return "bad number";
+  if (std::string why = NumberArgs::seconds(a[1].text, seconds); !why.empty()) return why;
   network.setLatency(seconds);
   return "";
 }
@@ -83,8 +78,8 @@ void addAdsCommands(Console& console) {
     network.settle();
   });
   console.setScreenCoveredCheck([&network] { return network.adShowing() || network.consentFormShowing(); });
-  console.addCommand("ads", [&network](const std::vector<Token>& a) { return adsCommand(a, network); });
-  console.addCommand("consent", [&network](const std::vector<Token>& a) { return consentCommand(a, network); });
+  console.addCommand("ads", [&network](const std::vector<Token>& a) { return adsCommand(a, network); }, {1, 3});
+  console.addCommand("consent", [&network](const std::vector<Token>& a) { return consentCommand(a, network); }, {1, 1});
 }
 
 }  // namespace ot

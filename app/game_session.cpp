@@ -32,13 +32,20 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   // Headless runs see no ad unless a script asks for fill; the window fills from the start.
   network_ = &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless});
   engine_->scenes().setBuildList(gameBuildList());
+  store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
+    notice == StoreNotice::Error ? engine.log().error(line) : engine.log().info(line);
+  });
   engine_->scenes().loadScene(0);
   engine_->scenes().applyPendingLoad();
 }
 
+// The scenes go first, since they may still write keys; the store reports any loss while
+// the log can still print it.
 GameSession::~GameSession() {
+  engine_->scenes().unloadAll();
+  store_->close();
+  store_->setReporter({});
   engine_.reset();
-  store_->flush();
 }
 
 }  // namespace ot

@@ -87,9 +87,9 @@ std::string crash(Console& console) {
 }  // namespace
 
 void addRacingCommands(Console& console) {
-  console.addCommand("autopilot", [&console](const std::vector<Token>& a) { return autopilot(console, a); });
-  console.addCommand("tracker", [&console](const std::vector<Token>& a) { return trackerCommand(console, a); });
-  console.addCommand("crash", [&console](const std::vector<Token>&) { return crash(console); });
+  console.addCommand("autopilot", [&console](const std::vector<Token>& a) { return autopilot(console, a); }, {1, 1});
+  console.addCommand("tracker", [&console](const std::vector<Token>& a) { return trackerCommand(console, a); }, {1, 3});
+  console.addCommand("crash", [&console](const std::vector<Token>&) { return crash(console); }, {0, 0});
 }
 
 }  // namespace ot

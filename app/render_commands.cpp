@@ -38,7 +38,7 @@ void addRenderCommands(Console& console) {
     if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
     GameSession& session = console.session();
     return writer->capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
-  });
+  }, {1, 1});
 }
 
 }  // namespace ot

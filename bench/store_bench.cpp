@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/save_store.h"
@@ -84,33 +88,134 @@ void BM_StoreMenuFrameReads(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreMenuFrameReads);
 
-// The main thread's share of a frame that changed ten keys, on a real file.
+// A save folder for one benchmark, removed afterwards.
+class BenchSaveDir {
+public:
+  BenchSaveDir() : dir_((std::filesystem::temp_directory_path() / "ot-store-bench-XXXXXX").string()) {
+    ok_ = ::mkdtemp(dir_.data()) != nullptr;
+  }
+  ~BenchSaveDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  bool ok() const { return ok_; }
+  std::string savePath() const { return dir_ + "/save.db"; }
+
+private:
+  std::string dir_;
+  bool ok_ = false;
+};
+
+// A played save on disk, flushed; empty (with the benchmark skipped) if it cannot be made.
+std::unique_ptr<SaveStore> openPlayedSave(const BenchSaveDir& dir, benchmark::State& state) {
+  OpenResult opened = dir.ok() ? SaveStore::openFile(dir.savePath()) : OpenResult{};
+  if (!opened.store) {
+    state.SkipWithError("cannot open a save");
+    return nullptr;
+  }
+  fillLikeAPlayedSave(*opened.store);
+  opened.store->flush();
+  return std::move(opened.store);
+}
+
+// The main thread's share of a frame that changed ten keys, on a real file, frames back to
+// back. Commits made while the worker checkpoints are put off and cost next to nothing, so
+// their share is reported beside the time.
 void BM_StoreCommitFrameTenKeys(benchmark::State& state) {
-  std::string dir = (std::filesystem::temp_directory_path() / "ot-store-bench-XXXXXX").string();
-  if (!::mkdtemp(dir.data())) {
-    state.SkipWithError("no temp folder");
+  BenchSaveDir dir;
+  std::unique_ptr<SaveStore> store = openPlayedSave(dir, state);
+  if (!store) {
     return;
   }
-  {
-    OpenResult opened = SaveStore::openFile(dir + "/save.db");
-    if (!opened.store) {
-      state.SkipWithError(opened.message.c_str());
-    } else {
-      fillLikeAPlayedSave(*opened.store);
-      opened.store->flush();
-      int32_t value = 0;
-      for (auto _ : state) {
-        ++value;
-        for (int car = 0; car < 10; ++car) {
-          opened.store->setInt("CAR" + std::to_string(car) + "SPEEDLEVEL", value);
-        }
-        opened.store->commitFrame();
-      }
+  int32_t value = 0;
+  int64_t deferred = 0;
+  for (auto _ : state) {
+    ++value;
+    for (int car = 0; car < 10; ++car) {
+      store->setInt("CAR" + std::to_string(car) + "SPEEDLEVEL", value);
     }
+    store->commitFrame();
+    deferred += store->hasUnsavedChanges();
   }
-  std::filesystem::remove_all(dir);
+  state.counters["deferred"] = benchmark::Counter(static_cast<double>(deferred), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StoreCommitFrameTenKeys);
+
+double percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  return samples[std::min(samples.size() - 1, static_cast<size_t>(fraction * static_cast<double>(samples.size())))];
+}
+
+// Frame commits as the game makes them: ten changed keys, one frame every 1/60 s, with the
+// worker's timed syncs and checkpoints running beside them. Reports the median and the
+// 99th percentile of the main thread's commit, and how many commits were put off.
+void BM_StoreCommitAt60Hz(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  BenchSaveDir dir;
+  std::unique_ptr<SaveStore> opened = openPlayedSave(dir, state);
+  if (!opened) {
+    return;
+  }
+  SaveStore& store = *opened;
+  std::vector<double> micros;
+  int32_t value = 0;
+  int deferred = 0;
+  Clock::time_point tick = Clock::now();
+  for (auto _ : state) {
+    tick += kFrame;
+    std::this_thread::sleep_until(tick);
+    ++value;
+    for (int car = 0; car < 10; ++car) {
+      store.setInt("CAR" + std::to_string(car) + "SPEEDLEVEL", value);
+    }
+    const Clock::time_point start = Clock::now();
+    store.commitFrame();
+    const std::chrono::duration<double, std::micro> took = Clock::now() - start;
+    state.SetIterationTime(took.count() / 1e6);
+    micros.push_back(took.count());
+    deferred += store.hasUnsavedChanges();
+  }
+  state.counters["median_us"] = percentile(micros, 0.5);
+  state.counters["p99_us"] = percentile(micros, 0.99);
+  state.counters["max_us"] = percentile(micros, 1.0);
+  state.counters["deferred"] = deferred;
+}
+BENCHMARK(BM_StoreCommitAt60Hz)->Iterations(900)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Opening runs the full integrity check; this is its cost on a save of a played game.
+void BM_StoreOpenPlayedSave(benchmark::State& state) {
+  BenchSaveDir dir;
+  if (!openPlayedSave(dir, state)) {
+    return;
+  }
+  for (auto _ : state) {
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    benchmark::DoNotOptimize(opened.store);
+    // Closing syncs the file; only the opening is measured.
+    state.PauseTiming();
+    opened.store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StoreOpenPlayedSave)->Unit(benchmark::kMicrosecond);
+
+// The check alone, full against quick, on the same save.
+void BM_SaveIntegrityCheck(benchmark::State& state) {
+  BenchSaveDir dir;
+  if (!openPlayedSave(dir, state)) {
+    return;
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(dir.savePath().c_str(), &db);
+  const char* pragma = state.range(0) ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+  for (auto _ : state) {
+    sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+  state.SetLabel(state.range(0) ? "integrity_check" : "quick_check");
+}
+BENCHMARK(BM_SaveIntegrityCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ot

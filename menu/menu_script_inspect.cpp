@@ -182,7 +182,7 @@ void MenuScript::registerSelectionHandlers(Inspector& in) {
   for (int environment = 2; environment <= kEnvironmentCount; ++environment)
     in.handler("HandleUserEarnedRewardEnv" + std::to_string(environment),
                [this, environment] { HandleUserEarnedRewardEnv(environment); });
-  in.handlerWithArgs("SelectLevel", [this](const std::vector<std::string>& args) { SelectLevel(argumentNumber(args)); });
+  in.handlerWithArgs("SelectLevel", {Inspector::Arg::Int}, [this](const std::vector<std::string>& args) { SelectLevel(argumentNumber(args)); });
 }
 
 }  // namespace ot

@@ -152,7 +152,7 @@ void SpinningWheel::inspect(Inspector& in) {
       {"SpinButton", &SpinningWheel::SpinButton},     {"ViewVideoAd", &SpinningWheel::ViewVideoAd},
   };
   for (const auto& [name, method] : handlers) in.handler(name, [this, method] { (this->*method)(); });
-  in.handlerWithArgs("ShowAD", [this](const std::vector<std::string>& args) { ShowAD(args.empty() ? "" : args[0]); });
+  in.handlerWithArgs("ShowAD", {Inspector::Arg::Text}, [this](const std::vector<std::string>& args) { ShowAD(args[0]); });
 }
 
 }  // namespace ot

@@ -64,6 +64,7 @@ void buildMenuScene(Scene& scene) {
   buildMenuDialogs(*menu, ui::makeCanvas(scene, "DialogCanvas", kDialogsSortOrder));
   buildMenuGifts(*menu, ui::makeCanvas(scene, "GiftCanvas", kGiftsSortOrder));
   addRaceDirector(scene, *menu, garage);
+  buildSaveWarningBanner(scene);
 }
 
 }  // namespace ot

@@ -9,6 +9,7 @@
 #include "platform/store/save_store.h"
 #include "race/camera_info.h"
 #include "race/engine_sound.h"
+#include "scenes/scene_builders.h"
 #include "race/general.h"
 #include "race/smooth_camera.h"
 #include "save/save_keys.h"
@@ -100,6 +101,7 @@ void buildRaceScene(Scene& scene, const Environment& environment) {
   RaceDirector* director = addDirector(scene, *traffic);
   addSound(scene, *director);
   addRaceUi(scene, *director);
+  buildSaveWarningBanner(scene);
 }
 
 }  // namespace ot

@@ -75,6 +75,24 @@ T* onObject(GameObject* object, Component* preferred) {
 
 InspectValue vec(Vec3 v) { return std::vector<double>{v.x, v.y, v.z}; }
 
+bool isInt32(const std::string& text) {
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+// The handler runs only with the arguments it declared, so it never sees a bad one.
+std::string checkHandlerArgs(const std::string& name, const std::vector<Inspector::Arg>& params,
+                             const std::vector<std::string>& args) {
+  if (args.size() != params.size())
+    return name + " takes " + std::to_string(params.size()) + " argument" + (params.size() == 1 ? "" : "s") +
+           ", not " + std::to_string(args.size());
+  for (size_t i = 0; i < args.size(); ++i)
+    if (params[i] == Inspector::Arg::Int && !isInt32(args[i]))
+      return name + " needs a whole number in the 32-bit range, not \"" + args[i] + "\"";
+  return "";
+}
+
 }  // namespace
 
 bool parseAddress(const std::string& text, Address& out, std::string& error) {
@@ -181,12 +199,14 @@ std::function<void()> AddressReader::handler(const std::string& text, std::strin
   }
   auto inspector = std::make_shared<Inspector>();
   live[index]->inspect(*inspector);
-  const Inspector::Handler* fn = inspector->findHandler(a.member);
-  if (!fn) {
+  const Inspector::HandlerEntry* entry = inspector->findHandler(a.member);
+  if (!entry) {
     error = "unknown handler " + a.className + "." + a.member;
     return nullptr;
   }
-  return [inspector, fn, args = a.args] { (*fn)(args); };
+  error = checkHandlerArgs(a.className + "." + a.member, entry->params, a.args);
+  if (!error.empty()) return nullptr;
+  return [inspector, entry, args = a.args] { entry->call(args); };
 }
 
 ReadResult readProperty(const InspectValue& target, const std::string& property) {

@@ -1,10 +1,11 @@
 #include "app/console/console.h"
 
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <istream>
 #include <ostream>
 
+#include "app/console/number_args.h"
 #include "app/console/value_text.h"
 #include "app/game_session.h"
 #include "platform/engine/button.h"
@@ -14,15 +15,9 @@ namespace ot {
 
 namespace {
 
-bool parseDouble(const std::string& text, double& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
+constexpr double kMaxClockShift = 1e9;  // seconds, about 31 years
 
-bool parseInt(const std::string& text, long long& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
+bool parseDouble(const std::string& text, double& out) { return NumberArgs::parseDouble(text, out); }
 
 int framesFor(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds / Console::kFrameTime - 1e-6))); }
 
@@ -40,7 +35,7 @@ bool parseDuration(const std::string& text, double& seconds) {
     default: return false;
   }
   seconds = (text[0] == '-' ? -amount : amount) * unit;
-  return true;
+  return std::fabs(seconds) <= kMaxClockShift;
 }
 
 std::vector<Button*> buttonsBoundTo(Engine& engine, const std::string& handler) {
@@ -76,7 +71,9 @@ Console::Console(GameSession& session, std::ostream& out, std::ostream& err)
     addCommand(later, [](const std::vector<Token>&) { return std::string("not available in this build"); });
 }
 
-void Console::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+void Console::addCommand(const std::string& name, Command command, Arity arity) {
+  commands_[name] = {std::move(command), arity};
+}
 
 void Console::print(const std::string& line) { out_ << line << std::endl; }
 
@@ -104,7 +101,7 @@ int Console::run(std::istream& script) {
     ++number;
     std::string error;
     std::vector<Token> tokens = tokenize(line, error);
-    if (error.empty() && (tokens.empty() || tokens[0].text.front() == '#')) continue;
+    if (error.empty() && (tokens.empty() || (!tokens[0].quoted && tokens[0].text.front() == '#'))) continue;
     if (error.empty()) error = execute(tokens);
     if (!error.empty()) {
       err_ << "line " << number << ": " << (tokens.empty() ? line : tokens[0].text) << ": " << error << std::endl;
@@ -117,33 +114,41 @@ int Console::run(std::istream& script) {
 }
 
 std::string Console::execute(const std::vector<Token>& tokens) {
+  if (tokens[0].text.empty()) return "empty command";
   auto it = commands_.find(tokens[0].text);
   if (it == commands_.end()) return "unknown command";
   std::vector<Token> args(tokens.begin() + 1, tokens.end());
-  return it->second(args);
+  const Arity& arity = it->second.arity;
+  if (args.size() < arity.least)
+    return "needs " + std::string(arity.least == arity.most ? "" : "at least ") + std::to_string(arity.least) +
+           " argument" + (arity.least == 1 ? "" : "s");
+  if (args.size() > arity.most)
+    return "too many arguments (" + (arity.most == 0 ? std::string("takes none") : "at most " + std::to_string(arity.most)) + ")";
+  return it->second.run(args);
 }
 
 void Console::addBuiltins() {
   Engine& engine = session_.engine();
-  auto needArgs = [](const std::vector<Token>& a, size_t n) { return a.size() >= n; };
+  const Arity one{1, 1};
+  const Arity none{0, 0};
 
-  addCommand("frames", [this, needArgs](const std::vector<Token>& a) -> std::string {
+  addCommand("frames", [this](const std::vector<Token>& a) -> std::string {
     long long n = 0;
-    if (!needArgs(a, 1) || !parseInt(a[0].text, n) || n < 0) return "bad number";
+    if (std::string why = NumberArgs::frameCount(a[0].text, n); !why.empty()) return why;
     stepFrames(static_cast<int>(n));
     return "";
-  });
-  addCommand("wait", [this, needArgs](const std::vector<Token>& a) -> std::string {
+  }, one);
+  addCommand("wait", [this](const std::vector<Token>& a) -> std::string {
     double s = 0;
-    if (!needArgs(a, 1) || !parseDouble(a[0].text, s) || s < 0) return "bad number";
+    if (std::string why = NumberArgs::seconds(a[0].text, s); !why.empty()) return why;
     stepFrames(framesFor(s));
     return "";
-  });
+  }, one);
   addCommand("until", [this](const std::vector<Token>& a) -> std::string {
     std::vector<Token> expression = a;
     double limit = 60;
     if (a.size() >= 2 && a[a.size() - 2].text == "within") {
-      if (!parseDouble(a.back().text, limit) || limit < 0) return "bad number";
+      if (std::string why = NumberArgs::seconds(a.back().text, limit); !why.empty()) return why;
       expression.resize(a.size() - 2);
     }
     int frames = framesFor(limit);
@@ -154,23 +159,21 @@ void Console::addBuiltins() {
       if (i >= frames) return "not true within " + formatNumber(limit) + " s";
       if (!step()) return "";
     }
-  });
-  addCommand("tap", [this, needArgs](const std::vector<Token>& a) -> std::string {
-    if (!needArgs(a, 1)) return "tap needs a handler or a path";
+  }, {1, Arity::kAny});
+  addCommand("tap", [this](const std::vector<Token>& a) -> std::string {
+    if (a[0].text.empty()) return "tap needs a handler or a path";
     if (screenCovered_ && screenCovered_()) return "the screen is covered by a full-screen ad or form";
     return a[0].text.front() == '/' ? tapPath(a[0].text) : tap(a[0].text);
-  });
-  addCommand("call", [this, needArgs](const std::vector<Token>& a) -> std::string {
-    if (!needArgs(a, 1)) return "call needs a handler";
+  }, one);
+  addCommand("call", [this](const std::vector<Token>& a) -> std::string {
     std::string error;
     auto fn = reader_.handler(a[0].text, error);
     if (!fn) return error;
     fn();
     return "";
-  });
-  auto hold = [this, needArgs](bool down) {
-    return [this, needArgs, down](const std::vector<Token>& a) -> std::string {
-      if (!needArgs(a, 1)) return "needs an address";
+  }, one);
+  auto hold = [this](bool down) {
+    return [this, down](const std::vector<Token>& a) -> std::string {
       ReadResult r = reader_.read(a[0].text);
       if (!r.error.empty()) return r.error;
       GameObject* object = nullptr;
@@ -182,11 +185,11 @@ void Console::addBuiltins() {
       return "";
     };
   };
-  addCommand("press", hold(true));
-  addCommand("release", hold(false));
-  addCommand("slide", [this, needArgs](const std::vector<Token>& a) -> std::string {
+  addCommand("press", hold(true), one);
+  addCommand("release", hold(false), one);
+  addCommand("slide", [this](const std::vector<Token>& a) -> std::string {
     double v = 0;
-    if (!needArgs(a, 2) || !parseDouble(a[1].text, v)) return "bad number";
+    if (std::string why = NumberArgs::value(a[1].text, v); !why.empty()) return why;
     ReadResult r = reader_.read(a[0].text);
     if (!r.error.empty()) return r.error;
     auto* c = std::get_if<Component*>(&r.value);
@@ -195,12 +198,13 @@ void Console::addBuiltins() {
     if (!slider) return "no slider at " + a[0].text;
     slider->setValue(static_cast<float>(v));
     return "";
-  });
+  }, {2, 2});
   addCommand("swipe", [this](const std::vector<Token>& a) -> std::string {
     double v[5] = {0, 0, 0, 0, 0.2};
-    if (a.size() < 4) return "swipe needs X0 Y0 X1 Y1";
-    for (size_t i = 0; i < a.size() && i < 5; ++i)
-      if (!parseDouble(a[i].text, v[i])) return "bad number";
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::string why = i == 4 ? NumberArgs::seconds(a[i].text, v[i]) : NumberArgs::value(a[i].text, v[i]);
+          !why.empty())
+        return why;
     int n = std::max(1, framesFor(v[4]));
     std::vector<std::vector<Touch>> frames;
     Vec2 from{float(v[0]), float(v[1])}, to{float(v[2]), float(v[3])}, last = from;
@@ -212,12 +216,13 @@ void Console::addBuiltins() {
       last = p;
     }
     return playTouches(frames);
-  });
+  }, {4, 5});
   addCommand("pinch", [this](const std::vector<Token>& a) -> std::string {
     double v[3] = {0, 0, 0.2};
-    if (a.size() < 2) return "pinch needs D0 D1";
-    for (size_t i = 0; i < a.size() && i < 3; ++i)
-      if (!parseDouble(a[i].text, v[i])) return "bad number";
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::string why = i == 2 ? NumberArgs::seconds(a[i].text, v[i]) : NumberArgs::value(a[i].text, v[i]);
+          !why.empty())
+        return why;
     int n = std::max(1, framesFor(v[2]));
     std::vector<std::vector<Touch>> frames;
     Vec2 centre{Widget::kCanvasWidth / 2, Widget::kCanvasHeight / 2};
@@ -230,57 +235,58 @@ void Console::addBuiltins() {
       lastHalf = half;
     }
     return playTouches(frames);
-  });
-  addCommand("tilt", [&engine, needArgs](const std::vector<Token>& a) -> std::string {
+  }, {2, 3});
+  addCommand("tilt", [&engine](const std::vector<Token>& a) -> std::string {
     double x = 0;
-    if (!needArgs(a, 1) || !parseDouble(a[0].text, x)) return "bad number";
+    if (std::string why = NumberArgs::value(a[0].text, x); !why.empty()) return why;
     engine.input().tilt = std::clamp(static_cast<float>(x), -1.0f, 1.0f);
     return "";
-  });
-  addCommand("key", [this, &engine, needArgs](const std::vector<Token>& a) -> std::string {
+  }, one);
+  addCommand("key", [this, &engine](const std::vector<Token>& a) -> std::string {
     static const std::vector<std::string> known{"escape", "left", "right", "up", "down", "space", "c", "p"};
-    if (!needArgs(a, 1) || std::find(known.begin(), known.end(), a[0].text) == known.end()) return "unknown key";
+    if (std::find(known.begin(), known.end(), a[0].text) == known.end()) return "unknown key";
     engine.input().pressKey(a[0].text);
     keysToRelease_.push_back(a[0].text);
     return "";
-  });
+  }, one);
   addCommand("background", [&engine](const std::vector<Token>&) -> std::string {
     engine.setApplicationPaused(true);
     return "";
-  });
+  }, none);
   addCommand("foreground", [&engine](const std::vector<Token>&) -> std::string {
     engine.setApplicationPaused(false);
     return "";
-  });
-  addCommand("clock", [&engine, needArgs](const std::vector<Token>& a) -> std::string {
+  }, none);
+  addCommand("clock", [&engine](const std::vector<Token>& a) -> std::string {
     double seconds = 0;
-    if (!needArgs(a, 1) || !parseDuration(a[0].text, seconds)) return "bad duration (like +30h, -1h, +90m)";
+    if (!parseDuration(a[0].text, seconds)) return "bad duration (like +30h, -1h, +90m)";
     engine.clock().moveBy(seconds);
     return "";
-  });
+  }, one);
   addCommand("pref", [this](const std::vector<Token>& a) -> std::string {
     if (!a.empty() && a[0].text == "set") return prefSet(a);
     if (a.size() == 2 && a[0].text == "delete") {
+      if (a[1].text.empty()) return "the key must not be empty";
       session_.store().deleteKey(a[1].text);
       return "";
     }
     return "use pref set KEY int|float|string VALUE or pref delete KEY";
-  });
+  }, {1, 4});
   addCommand("expect", [this](const std::vector<Token>& a) -> std::string {
     bool holds = false;
     if (std::string error = evaluate(a, holds); !error.empty()) return error;
     return holds ? "" : "not true: " + join(a, 0);
-  });
-  addCommand("print", [this](const std::vector<Token>& a) { return printCommand(a); });
+  }, {1, Arity::kAny});
+  addCommand("print", [this](const std::vector<Token>& a) { return printCommand(a); }, {1, 2});
   addCommand("log", [&engine](const std::vector<Token>& a) -> std::string {
-    if (a.size() != 1 || a[0].text != "clear") return "use log clear";
+    if (a[0].text != "clear") return "use log clear";
     engine.log().clear();
     return "";
-  });
+  }, one);
   addCommand("quit", [this](const std::vector<Token>&) -> std::string {
     quit_ = true;
     return "";
-  });
+  }, none);
 }
 
 std::string Console::tap(const std::string& handler) {
@@ -320,13 +326,14 @@ std::string Console::prefSet(const std::vector<Token>& a) {
   SaveStore& store = session_.store();
   const std::string& key = a[1].text;
   const std::string& type = a[2].text;
+  if (key.empty()) return "the key must not be empty";
   if (type == "int") {
     long long v = 0;
-    if (!parseInt(a[3].text, v) || v < INT32_MIN || v > INT32_MAX) return "bad number";
+    if (!NumberArgs::parseInt(a[3].text, v) || v < INT32_MIN || v > INT32_MAX) return "bad number";
     store.setInt(key, static_cast<int32_t>(v));
   } else if (type == "float") {
     double v = 0;
-    if (!parseDouble(a[3].text, v)) return "bad number";
+    if (!parseDouble(a[3].text, v) || std::fabs(v) > std::numeric_limits<float>::max()) return "bad number";
     store.setFloat(key, static_cast<float>(v));
   } else if (type == "string") {
     store.setString(key, a[3].text);

@@ -13,17 +13,25 @@ namespace ot {
 
 class GameSession;
 
+// How many arguments a console command takes; the console refuses other counts before it runs.
+struct CommandArity {
+  static constexpr size_t kAny = static_cast<size_t>(-1);
+  size_t least = 0;
+  size_t most = kAny;
+};
+
 // The headless console: runs a script of commands against the real game, one frame of
 // 1/60 s at a time. Later subsystems add their commands with addCommand.
 class Console {
  public:
   // Returns an empty string on success, otherwise the reason the command failed.
   using Command = std::function<std::string(const std::vector<Token>& args)>;
+  using Arity = CommandArity;
   static constexpr double kFrameTime = 1.0 / 60.0;
 
   Console(GameSession& session, std::ostream& out, std::ostream& err);
 
-  void addCommand(const std::string& name, Command command);
+  void addCommand(const std::string& name, Command command, Arity arity = {});
   // Runs every line; returns the exit status (0 success, 1 a failed command).
   int run(std::istream& script);
 
@@ -54,7 +62,11 @@ class Console {
   std::ostream& out_;
   std::ostream& err_;
   AddressReader reader_;
-  std::map<std::string, Command> commands_;
+  struct Entry {
+    Command run;
+    Arity arity;
+  };
+  std::map<std::string, Entry> commands_;
   std::vector<std::string> keysToRelease_;
   std::function<bool()> screenCovered_;
   std::function<void()> beforeFrame_;

@@ -2,16 +2,24 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/game_object.h"
 
 namespace ot {
 
+namespace {
+
+// Narrowing a double beyond the float range is undefined, so such numbers stay doubles.
+bool fitsFloat(double number) { return !(std::fabs(number) > std::numeric_limits<float>::max()); }
+
+}  // namespace
+
 std::string formatNumber(double number) {
   char buffer[64];
-  float asFloat = static_cast<float>(number);
+  float asFloat = fitsFloat(number) ? static_cast<float>(number) : 0.0f;
   // Most game values are floats: print them as the float they are, not its double widening.
-  auto [end, ec] = static_cast<double>(asFloat) == number
+  auto [end, ec] = fitsFloat(number) && static_cast<double>(asFloat) == number
                        ? std::to_chars(buffer, buffer + sizeof buffer, asFloat)
                        : std::to_chars(buffer, buffer + sizeof buffer, number);
   (void)ec;
@@ -137,8 +145,10 @@ bool compareValue(const InspectValue& actual, const std::string& op, const std::
   // Game values are floats: 0.1 in a script means the float nearest to it.
   if (std::holds_alternative<double>(actual) || std::holds_alternative<std::vector<double>>(actual))
     for (size_t i = 0; i < want.size(); ++i) {
-      want[i] = static_cast<float>(want[i]);
-      have[i] = static_cast<float>(have[i]);
+      if (fitsFloat(want[i]) && fitsFloat(have[i])) {
+        want[i] = static_cast<float>(want[i]);
+        have[i] = static_cast<float>(have[i]);
+      }
     }
   result = true;
   for (size_t i = 0; i < have.size(); ++i) {

@@ -7,7 +7,7 @@ const Inspector::Getter* Inspector::findField(const std::string& name) const {
   return it == fields_.end() ? nullptr : &it->second;
 }
 
-const Inspector::Handler* Inspector::findHandler(const std::string& name) const {
+const Inspector::HandlerEntry* Inspector::findHandler(const std::string& name) const {
   auto it = handlers_.find(name);
   return it == handlers_.end() ? nullptr : &it->second;
 }

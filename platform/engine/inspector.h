@@ -25,6 +25,12 @@ class Inspector {
  public:
   using Getter = std::function<InspectValue()>;
   using Handler = std::function<void(const std::vector<std::string>& args)>;
+  // What each argument of a handler must be; the console checks them before the call.
+  enum class Arg { Int, Text };
+  struct HandlerEntry {
+    std::vector<Arg> params;
+    Handler call;
+  };
 
   void field(const std::string& name, const bool& v) { value(name, [&v] { return InspectValue{v}; }); }
   void field(const std::string& name, const int& v) {
@@ -59,17 +65,20 @@ class Inspector {
 
   void value(const std::string& name, Getter getter) { fields_[name] = std::move(getter); }
   void handler(const std::string& name, std::function<void()> fn) {
-    handlers_[name] = [fn = std::move(fn)](const std::vector<std::string>&) { fn(); };
+    handlers_[name] = {{}, [fn = std::move(fn)](const std::vector<std::string>&) { fn(); }};
   }
-  void handlerWithArgs(const std::string& name, Handler fn) { handlers_[name] = std::move(fn); }
+  // Int arguments reach the handler as decimal text in the 32-bit range.
+  void handlerWithArgs(const std::string& name, std::vector<Arg> params, Handler fn) {
+    handlers_[name] = {std::move(params), std::move(fn)};
+  }
 
   const Getter* findField(const std::string& name) const;
-  const Handler* findHandler(const std::string& name) const;
+  const HandlerEntry* findHandler(const std::string& name) const;
   std::vector<std::string> fieldNames() const;
 
  private:
   std::map<std::string, Getter> fields_;
-  std::map<std::string, Handler> handlers_;
+  std::map<std::string, HandlerEntry> handlers_;
 };
 
 // Cross-scene fields of the game's classes (`MenuScript.selectedCar`), readable while no

@@ -4,15 +4,33 @@ namespace ot {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kWalSizeLimit = "PRAGMA journal_size_limit=1048576";
 
 }  // namespace
 
-CheckpointWorker::CheckpointWorker(const std::string& path) : connection_(path) {
+CheckpointWorker::CheckpointWorker(const std::string& path, std::chrono::milliseconds syncInterval)
+    : connection_(path), syncInterval_(syncInterval) {
   connection_.setBusyTimeout(kBusyTimeoutMs);
   // A connection only learns the file is in WAL mode once it has read it; until then a
-  // checkpoint does nothing.
-  ok_ = connection_.ok() && connection_.queryText("PRAGMA journal_mode") == "wal";
+  // checkpoint does nothing. FULL makes this connection's own commits sync, on this thread.
+  ok_ = connection_.ok() && connection_.queryText("PRAGMA journal_mode") == "wal" &&
+        connection_.exec("PRAGMA synchronous=FULL") && connection_.exec(kWalSizeLimit);
+  // Rewriting the schema version with its own value changes nothing but is a real commit:
+  // the cheapest write that makes this connection the one to restart the WAL.
+  restartWrite_ = "PRAGMA user_version=" + std::to_string(connection_.queryInt("PRAGMA user_version").value_or(0));
+  // The first job starts a fresh or fully copied WAL over; frames put their commits off
+  // until it is done rather than wait for it, so opening never waits for a sync.
+  if (ok_) {
+    enqueue(CheckpointMode::Passive);
+  }
   thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+}
+
+std::unique_lock<std::mutex> CheckpointWorker::tryHoldWal() {
+  if (!walReady_.load(std::memory_order_acquire)) {
+    return {};
+  }
+  return std::unique_lock(walGuard_, std::try_to_lock);
 }
 
 void CheckpointWorker::request(CheckpointMode mode) {
@@ -35,16 +53,40 @@ uint64_t CheckpointWorker::enqueue(CheckpointMode mode) {
 
 void CheckpointWorker::run(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [&] { return requested_ > completed_; })) {
+  while (due(stop, lock)) {
     const uint64_t ticket = requested_;
     const CheckpointMode mode = truncate_ ? CheckpointMode::Truncate : CheckpointMode::Passive;
     truncate_ = false;
     lock.unlock();
-    connection_.checkpoint(mode);
+    checkpoint(mode);
     lock.lock();
     completed_ = ticket;
     finished_.notify_all();
   }
+}
+
+// Wakes for a request, or when an interval passed with commits not yet synced.
+bool CheckpointWorker::due(std::stop_token stop, std::unique_lock<std::mutex>& lock) {
+  while (!stop.stop_requested()) {
+    if (wake_.wait_for(lock, stop, syncInterval_, [&] { return requested_ > completed_; })) {
+      return true;
+    }
+    if (unsynced_.load(std::memory_order_relaxed)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The checkpoint syncs the WAL before it copies it, so every commit made so far is safe
+// from a power cut once it returns.
+void CheckpointWorker::checkpoint(CheckpointMode mode) {
+  std::lock_guard wal(walGuard_);
+  unsynced_.store(false, std::memory_order_relaxed);
+  if (connection_.checkpoint(mode).copiedAll()) {
+    connection_.exec(restartWrite_);
+  }
+  walReady_.store(true, std::memory_order_release);
 }
 
 }  // namespace ot

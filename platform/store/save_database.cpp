@@ -65,7 +65,7 @@ SaveDatabase::State SaveDatabase::open(bool inMemory) {
   if (!hasOurSchema()) {
     return fail(State::NotASave, "not an Overtake save");
   }
-  if (!passesQuickCheck()) {
+  if (!passesIntegrityCheck()) {
     return fail(State::NotASave, "the database is damaged");
   }
   if (!inMemory && !useWal()) {
@@ -96,7 +96,12 @@ bool SaveDatabase::hasOurSchema() const {
          connection_.queryInt("PRAGMA user_version") == kSchemaVersion && connection_.prepare(kSelectAll).ok();
 }
 
-bool SaveDatabase::passesQuickCheck() const { return connection_.queryText("PRAGMA quick_check") == "ok"; }
+// The full check, not quick_check: only it sees rows out of key order, which would make
+// later writes land beside the old rows instead of replacing them. A save is small enough
+// for it to cost about a millisecond.
+bool SaveDatabase::passesIntegrityCheck() const {
+  return connection_.queryText("PRAGMA integrity_check") == "ok";
+}
 
 // NORMAL in WAL mode makes a commit a plain write; the fsyncs happen at checkpoints, which
 // the store runs off the main thread.
@@ -125,20 +130,26 @@ bool SaveDatabase::loadInto(PrefTable& prefs) {
 }
 
 bool SaveDatabase::write(const std::vector<PrefChange>& changes) {
-  if (state_ != State::Ready || !statements_->begin.run()) {
+  if (state_ != State::Ready) {
     return false;
+  }
+  if (!statements_->begin.run()) {
+    return failWrite(false);
   }
   for (const PrefChange& change : changes) {
     if (!writeChange(change)) {
-      statements_->rollback.run();
-      return false;
+      return failWrite(true);
     }
   }
-  if (!statements_->commit.run()) {
+  return statements_->commit.run() || failWrite(true);
+}
+
+bool SaveDatabase::failWrite(bool rollBack) {
+  error_ = connection_.errorMessage();
+  if (rollBack) {
     statements_->rollback.run();
-    return false;
   }
-  return true;
+  return false;
 }
 
 bool SaveDatabase::writeChange(const PrefChange& change) {

@@ -25,13 +25,13 @@ public:
   SaveDatabase& operator=(const SaveDatabase&) = delete;
 
   State state() const { return state_; }
+  // Why opening, or the last write, failed.
   const std::string& error() const { return error_; }
 
   // Reads every row; false if the file turned out unreadable part way.
   bool loadInto(PrefTable& prefs);
   // Writes all changes in one transaction; on failure nothing is written.
   bool write(const std::vector<PrefChange>& changes);
-  bool checkpoint(CheckpointMode mode) { return connection_.checkpoint(mode); }
   int walPages() const { return connection_.walPages(); }
 
 private:
@@ -39,9 +39,10 @@ private:
   bool isBlank() const;
   bool createSchema();
   bool hasOurSchema() const;
-  bool passesQuickCheck() const;
+  bool passesIntegrityCheck() const;
   bool useWal();
   bool writeChange(const PrefChange& change);
+  bool failWrite(bool rollBack);
   State fail(State state, const std::string& why);
 
   // Prepared once: a commit runs every frame that changed a key.

@@ -4,13 +4,14 @@
 
 namespace ot {
 
-// An exclusive flock on a file beside the save, held while the store lives, so a second
-// running game cannot write the same save.
+// An exclusive flock on the save file itself (its inode), held while the store lives, so a
+// second running game is refused whichever path it takes to the file: the same name, a
+// symlink or a hard link. Opening creates the file, private to the user, when it is missing.
 class SaveFileLock {
 public:
   enum class State { Held, InUse, Failed };
 
-  explicit SaveFileLock(const std::string& lockPath);
+  explicit SaveFileLock(const std::string& path);
   ~SaveFileLock();
   SaveFileLock(const SaveFileLock&) = delete;
   SaveFileLock& operator=(const SaveFileLock&) = delete;
@@ -19,6 +20,9 @@ public:
   const std::string& error() const { return error_; }
 
 private:
+  bool lockOnce(const std::string& path);
+  void fail(State state);
+
   int fd_ = -1;
   State state_ = State::Failed;
   std::string error_;

@@ -1,11 +1,7 @@
 #include "platform/store/save_file_opener.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -42,17 +38,16 @@ std::string ensureParentFolder(const std::string& path) {
   return error ? "cannot create folder " + parent.string() + ": " + error.message() : std::string();
 }
 
-// SQLite gives the WAL and shared-memory files the mode of the save, so 0600 here covers all.
-std::string ensurePrivateFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-    const std::string why = std::strerror(errno);
-    if (fd >= 0) {
-      ::close(fd);
+// A directory or device where SQLite keeps the journal beside the save would make an intact
+// save look unreadable; it is reported instead, so the save is never set aside for it.
+std::string unusableCompanion(const std::string& path) {
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string companion = path + suffix;
+    struct stat info {};
+    if (::lstat(companion.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      return "cannot use the save's journal file " + companion + ": it is not a regular file";
     }
-    return why;
   }
-  ::close(fd);
   return {};
 }
 
@@ -63,9 +58,6 @@ LoadedSave loadSave(const std::string& path) {
   }
   if (probe.kind == SaveFileProbe::Kind::Unreadable) {
     return {SaveDatabase::State::Failed, probe.detail, nullptr, {}};
-  }
-  if (std::string why = ensurePrivateFile(path); !why.empty()) {
-    return {SaveDatabase::State::Failed, why, nullptr, {}};
   }
   LoadedSave loaded;
   loaded.database = std::make_unique<SaveDatabase>(path);
@@ -95,18 +87,21 @@ std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::strin
     case SaveFileLock::State::Failed:
       break;
   }
-  return refusal(Status::Failed, "cannot lock save file " + path + ".lock: " + lock.error());
+  return refusal(Status::Failed, "cannot open save file " + path + ": " + lock.error());
 }
 
 }  // namespace
 
-OpenResult SaveFileOpener::open(const std::string& path) {
+OpenResult SaveFileOpener::open(const std::string& path, std::chrono::milliseconds syncInterval) {
   if (std::string why = ensureParentFolder(path); !why.empty()) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + why);
   }
-  auto lock = std::make_unique<SaveFileLock>(path + ".lock");
+  auto lock = std::make_unique<SaveFileLock>(path);
   if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
     return std::move(*refused);
+  }
+  if (std::string why = unusableCompanion(path); !why.empty()) {
+    return refusal(Status::Failed, why);
   }
   LoadedSave loaded = loadSave(path);
   Status status = Status::Opened;
@@ -119,12 +114,17 @@ OpenResult SaveFileOpener::open(const std::string& path) {
     }
     status = Status::Recovered;
     message = recoveredMessage(path, loaded.error, quarantine.destination);
+    // The lock went with the moved file; the fresh one at the same name needs its own.
+    lock = std::make_unique<SaveFileLock>(path);
+    if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
+      return std::move(*refused);
+    }
     loaded = loadSave(path);
   }
   if (loaded.state != SaveDatabase::State::Ready) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
   }
-  auto worker = std::make_unique<CheckpointWorker>(path);
+  auto worker = std::make_unique<CheckpointWorker>(path, syncInterval);
   if (!worker->ok()) {
     return refusal(Status::Failed, "cannot open save file " + path + " for checkpoints");
   }

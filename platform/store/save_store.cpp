@@ -1,5 +1,7 @@
 #include "platform/store/save_store.h"
 
+#include <algorithm>
+
 #include "platform/store/save_file_opener.h"
 #include "platform/store/save_path.h"
 #include "platform/store/store_backend.h"
@@ -8,7 +10,9 @@ namespace ot {
 
 std::unique_ptr<SaveStore> SaveStore::openInMemory() { return SaveFileOpener::openInMemory(); }
 
-OpenResult SaveStore::openFile(const std::string& path) { return SaveFileOpener::open(path); }
+OpenResult SaveStore::openFile(const std::string& path, std::chrono::milliseconds syncInterval) {
+  return SaveFileOpener::open(path, syncInterval);
+}
 
 std::string SaveStore::defaultPath() { return defaultSavePath(); }
 
@@ -55,16 +59,71 @@ void SaveStore::deleteKey(const std::string& key) { prefs_.erase(key); }
 
 std::vector<std::string> SaveStore::keys() const { return prefs_.sortedKeys(); }
 
-// A failed commit keeps the keys marked, so the next frame tries them again.
 void SaveStore::commitFrame() {
-  if (prefs_.hasChanges() && backend_->write(prefs_.changes())) {
-    prefs_.markSaved();
+  if (prefs_.hasChanges() && retry_.due()) {
+    commit(false);
   }
 }
 
 void SaveStore::flush() {
-  commitFrame();
+  if (prefs_.hasChanges()) {
+    commit(true);
+  }
   backend_->sync();
+}
+
+void SaveStore::close() {
+  flush();
+  if (!prefs_.hasChanges()) {
+    return;
+  }
+  std::vector<std::string> lost;
+  for (const PrefChange& change : prefs_.changes()) {
+    lost.emplace_back(change.key);
+  }
+  std::sort(lost.begin(), lost.end());
+  std::string line = "quitting with " + std::to_string(lost.size()) + " changed keys not saved, lost:";
+  for (const std::string& key : lost) {
+    line += " " + key;
+  }
+  report(StoreNotice::Error, line);
+}
+
+// A failed commit keeps the keys marked, so a later frame tries them again.
+void SaveStore::commit(bool mayWait) {
+  switch (backend_->write(prefs_.changes(), mayWait)) {
+    case CommitOutcome::Written:
+      committed();
+      break;
+    case CommitOutcome::Failed:
+      failed();
+      break;
+    case CommitOutcome::Deferred:
+      break;
+  }
+}
+
+void SaveStore::committed() {
+  prefs_.markSaved();
+  if (retry_.failing()) {
+    report(StoreNotice::Info, "progress saved again after " + std::to_string(retry_.failures()) + " failed attempts");
+  }
+  retry_.succeeded();
+}
+
+// Logged once for a run of failures, not once a frame.
+void SaveStore::failed() {
+  if (!retry_.failing()) {
+    report(StoreNotice::Error, "cannot save progress (" + backend_->lastError() + "); keeping " +
+                                   std::to_string(prefs_.changes().size()) + " changed keys and trying again");
+  }
+  retry_.failed();
+}
+
+void SaveStore::report(StoreNotice notice, const std::string& line) const {
+  if (reporter_) {
+    reporter_(notice, line);
+  }
 }
 
 }  // namespace ot

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/store/commit_retry.h"
 #include "platform/store/pref_table.h"
 #include "platform/store/pref_value.h"
 
@@ -14,12 +17,16 @@ namespace ot {
 class StoreBackend;
 struct OpenResult;
 
+enum class StoreNotice { Info, Error };
+
 // The persistent key-value store of the game. Reads and writes touch only memory; the
 // changed keys reach the save file at the end of each frame.
 class SaveStore {
 public:
   static std::unique_ptr<SaveStore> openInMemory();
-  static OpenResult openFile(const std::string& path);
+  // The WAL is synced at least once per syncInterval while commits come in.
+  static OpenResult openFile(const std::string& path, std::chrono::milliseconds syncInterval = kSyncInterval);
+  static constexpr std::chrono::milliseconds kSyncInterval{2000};
   // $XDG_DATA_HOME/overtake/save.db, else ~/.local/share/overtake/save.db.
   static std::string defaultPath();
 
@@ -45,17 +52,34 @@ public:
   void deleteKey(const std::string& key);
   std::vector<std::string> keys() const;
 
-  // End of every frame: the changed keys in one transaction, without an fsync.
+  // End of every frame: the changed keys in one transaction, without an fsync or a wait.
+  // After a failure the keys stay in memory and are tried again, less and less often.
   void commitFrame();
   // Commits and syncs the save file fully: explicit flush, going to the background, quitting.
   void flush();
+  // The last flush, when the game quits: whatever could still not be written is reported.
+  void close();
+
+  // True from a failed commit until one succeeds: the player is told progress is not saved.
+  bool savingFails() const { return retry_.failing(); }
+  int failedAttempts() const { return retry_.failures(); }
+  bool hasUnsavedChanges() const { return prefs_.hasChanges(); }
+  // Where the store's few diagnostics go: the first failure, the recovery, the loss at close.
+  using Reporter = std::function<void(StoreNotice notice, const std::string& line)>;
+  void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
 private:
   template <typename T>
   const T* find(const std::string& key) const;
+  void commit(bool mayWait);
+  void committed();
+  void failed();
+  void report(StoreNotice notice, const std::string& line) const;
 
   PrefTable prefs_;
   std::unique_ptr<StoreBackend> backend_;
+  CommitRetry retry_;
+  Reporter reporter_;
 };
 
 struct OpenResult {

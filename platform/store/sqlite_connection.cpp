@@ -40,9 +40,11 @@ std::optional<std::string> SqliteConnection::queryText(std::string_view sql) con
 
 void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
-bool SqliteConnection::checkpoint(CheckpointMode mode) {
+CheckpointResult SqliteConnection::checkpoint(CheckpointMode mode) {
   const int sqliteMode = mode == CheckpointMode::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
-  return sqlite3_wal_checkpoint_v2(db_, nullptr, sqliteMode, nullptr, nullptr) == SQLITE_OK;
+  CheckpointResult result;
+  result.ok = sqlite3_wal_checkpoint_v2(db_, nullptr, sqliteMode, &result.walFrames, &result.copiedFrames) == SQLITE_OK;
+  return result;
 }
 
 void SqliteConnection::trackWalPages() { sqlite3_wal_hook(db_, &SqliteConnection::onWalCommit, this); }

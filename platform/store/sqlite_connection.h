@@ -13,6 +13,14 @@ namespace ot {
 
 enum class CheckpointMode { Passive, Truncate };
 
+struct CheckpointResult {
+  bool ok = false;
+  // Frames in the WAL, and how many of them are now in the save file itself.
+  int walFrames = 0;
+  int copiedFrames = 0;
+  bool copiedAll() const { return ok && walFrames == copiedFrames; }
+};
+
 // One SQLite connection. It is never moved: the WAL hook keeps a pointer to it.
 class SqliteConnection {
 public:
@@ -28,7 +36,7 @@ public:
   std::optional<int64_t> queryInt(std::string_view sql) const;
   std::optional<std::string> queryText(std::string_view sql) const;
   void setBusyTimeout(int milliseconds);
-  bool checkpoint(CheckpointMode mode);
+  CheckpointResult checkpoint(CheckpointMode mode);
 
   // After this, walPages() follows the number of pages in the WAL after each commit.
   void trackWalPages();

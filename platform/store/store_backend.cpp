@@ -5,9 +5,6 @@ namespace {
 
 // About 1 MB of WAL with 4 KB pages: time to fold it back into the file.
 constexpr int kCheckpointPages = 256;
-// Writes outrun the worker: the next commit waits for one checkpoint to finish so the WAL
-// can start over instead of growing.
-constexpr int kWalPageLimit = 2048;
 
 }  // namespace
 
@@ -17,27 +14,28 @@ StoreBackend::StoreBackend(std::unique_ptr<SaveFileLock> lock, std::unique_ptr<S
                            std::unique_ptr<CheckpointWorker> worker)
     : lock_(std::move(lock)), database_(std::move(database)), worker_(std::move(worker)) {}
 
-bool StoreBackend::write(const std::vector<PrefChange>& changes) {
+CommitOutcome StoreBackend::write(const std::vector<PrefChange>& changes, bool mayWait) {
+  if (!worker_) {
+    return database_->write(changes) ? CommitOutcome::Written : CommitOutcome::Failed;
+  }
+  std::unique_lock wal = mayWait ? worker_->holdWal() : worker_->tryHoldWal();
+  if (!wal) {
+    return CommitOutcome::Deferred;
+  }
   const bool written = database_->write(changes);
-  limitWal();
-  return written;
+  wal.unlock();
+  if (written) {
+    worker_->noteCommit();
+  }
+  if (database_->walPages() >= kCheckpointPages) {
+    worker_->request(CheckpointMode::Passive);
+  }
+  return written ? CommitOutcome::Written : CommitOutcome::Failed;
 }
 
 void StoreBackend::sync() {
   if (worker_) {
     worker_->requestAndWait(CheckpointMode::Truncate);
-  }
-}
-
-void StoreBackend::limitWal() {
-  if (!worker_) {
-    return;
-  }
-  const int pages = database_->walPages();
-  if (pages >= kWalPageLimit) {
-    worker_->requestAndWait(CheckpointMode::Passive);
-  } else if (pages >= kCheckpointPages) {
-    worker_->request(CheckpointMode::Passive);
   }
 }
 

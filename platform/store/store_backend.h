@@ -10,6 +10,13 @@
 
 namespace ot {
 
+enum class CommitOutcome {
+  Written,
+  // The worker was checkpointing: nothing was tried, the keys go with a later frame.
+  Deferred,
+  Failed,
+};
+
 // What stands behind a SaveStore: the database, and for a file the lock and the
 // checkpoint worker.
 class StoreBackend {
@@ -18,14 +25,15 @@ public:
   StoreBackend(std::unique_ptr<SaveFileLock> lock, std::unique_ptr<SaveDatabase> database,
                std::unique_ptr<CheckpointWorker> worker);
 
-  // Never syncs on the calling thread; keeps the WAL in bounds by asking the worker.
-  bool write(const std::vector<PrefChange>& changes);
+  // Never syncs on the calling thread; keeps the WAL in bounds by asking the worker. Waits
+  // for a running checkpoint only when mayWait is set, else defers.
+  CommitOutcome write(const std::vector<PrefChange>& changes, bool mayWait);
   // Everything committed reaches the save file itself and the disk; returns when done.
   void sync();
+  // Why the last write or the opening failed.
+  const std::string& lastError() const { return database_->error(); }
 
 private:
-  void limitWal();
-
   // Destroyed bottom-up: the worker stops before the database closes, and the lock is
   // released last.
   std::unique_ptr<SaveFileLock> lock_;

@@ -42,6 +42,65 @@ TEST(ConsoleErrors, EachBadLineNamesItsLineCommandAndReason) {
   }
 }
 
+// Numbers that would overflow a cast, extra words, empty quoted words and handler
+// arguments of the wrong kind are refused before anything runs.
+TEST(ConsoleErrors, ArgumentsOutOfRangeOrOfTheWrongKindAreRefused) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {
+           Case{"\"\"\n", "line 1: : empty command"},
+           Case{"tap \"\"\n", "line 1: tap: tap needs a handler or a path"},
+           Case{"wait 1e300\n", "line 1: wait: bad number: seconds go from 0 to"},
+           Case{"wait nan\n", "line 1: wait: bad number"},
+           Case{"wait inf\n", "line 1: wait: bad number"},
+           Case{"until scene \"x\" within 1e300\n", "line 1: until: bad number: seconds go from 0 to"},
+           Case{"frames 4294967297\n", "line 1: frames: bad number: a frame count is a whole number from 0 to 10000000"},
+           Case{"frames -1\n", "line 1: frames: bad number"},
+           Case{"frames 10000001\n", "line 1: frames: bad number"},
+           Case{"swipe 0 0 1e300 0\n", "line 1: swipe: bad number: a value goes from"},
+           Case{"pinch 10 20 1e300\n", "line 1: pinch: bad number: seconds go from 0 to"},
+           Case{"tilt 1e300\n", "line 1: tilt: bad number"},
+           Case{"clock +1e300h\n", "line 1: clock: bad duration"},
+           Case{"pref set K float 1e300\n", "line 1: pref: bad number"},
+           Case{"wait 0.5\nexpect SaveWarning.message.position == 1e300 0 0\n", "line 2: expect: not true"},
+           Case{"quit please\n", "line 1: quit: too many arguments (takes none)"},
+           Case{"frames 1 2 3\n", "line 1: frames: too many arguments (at most 1)"},
+           Case{"frames\n", "line 1: frames: needs 1 argument"},
+           Case{"crash now\n", "line 1: crash: too many arguments (takes none)"},
+           Case{"pref set \"\" int 1\n", "line 1: pref: the key must not be empty"},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel(\"x\")\n",
+                "line 2: call: MenuScript.SelectLevel needs a whole number in the 32-bit range, not \"x\""},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel(99999999999999999999)\n",
+                "line 2: call: MenuScript.SelectLevel needs a whole number in the 32-bit range"},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel()\n", "line 2: call: MenuScript.SelectLevel takes 1 argument, not 0"},
+           Case{"wait 0.5\ncall MenuScript.NextCarButton(3)\n", "line 2: call: MenuScript.NextCarButton takes 0 arguments, not 1"},
+       }) {
+    auto r = runOvertake({"--headless"}, c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\nstderr: " << r.err;
+  }
+}
+
+TEST(ConsoleRun, HandlerArgumentsInRangeStillReachTheHandler) {
+  auto r = runOvertake({"--headless"}, "wait 0.5\ncall MenuScript.SelectLevel(1)\nframes 10000\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(ConsoleRun, ALogLineLongerThanFourKilobytesIsCut) {
+  auto r = runOvertake({"--headless"}, "pref set PlayDate string \"" + std::string(20000, '9') + "\"\nwait 1\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err.substr(0, 500);
+  size_t longest = 0;
+  for (size_t start = 0, end; start < r.err.size(); start = end + 1) {
+    end = r.err.find('\n', start);
+    if (end == std::string::npos) end = r.err.size();
+    longest = std::max(longest, end - start);
+  }
+  EXPECT_LE(longest, 4096u + 16);
+  EXPECT_NE(r.err.find("[line cut: "), std::string::npos) << r.err.substr(0, 500);
+}
+
 TEST(ConsoleErrors, ARunStopsAtTheFirstFailure) {
   auto r = runOvertake({"--headless"}, "print pref A\nbogus\nprint pref B\n");
   EXPECT_EQ(r.status, 1);
@@ -80,6 +139,16 @@ TEST(ConsoleRun, SaveFileKeepsKeysAndASecondGameIsRefused) {
   auto second = runOvertake({"--headless", "--save", save}, "pref set Currency int 7\n");
   EXPECT_EQ(second.status, 2);
   EXPECT_NE(second.err.find("in use"), std::string::npos) << second.err;
+  // Any other path to the same file meets the same lock.
+  std::filesystem::create_symlink(save, dir / "symlink.db");
+  std::filesystem::create_hard_link(save, dir / "hardlink.db");
+  for (const char* other : {"symlink.db", "hardlink.db"}) {
+    const std::string path = (dir / other).string();
+    auto refused = runOvertake({"--headless", "--save", path}, "pref set Currency int 7\n");
+    EXPECT_EQ(refused.status, 2) << other;
+    EXPECT_NE(refused.err.find("save file " + path + " is in use by another running game"), std::string::npos)
+        << refused.err;
+  }
   EXPECT_EQ(first.finish(), 0);
   EXPECT_EQ(runOvertake({"--headless", "--save", save}, "expect pref Currency == 42\n").status, 0);
   std::filesystem::remove_all(dir);

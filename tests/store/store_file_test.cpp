@@ -35,6 +35,38 @@ TEST(SaveStoreFile, SecondOpenerIsRefusedUntilTheFirstCloses) {
   EXPECT_EQ(third.store->getInt("Currency"), 10);
 }
 
+// The lock is on the file, not its name: every other way to the same save is refused alike.
+TEST(SaveStoreFile, EveryPathToAHeldSaveIsRefusedTheSameWay) {
+  struct Way {
+    const char* name;
+    void (*make)(const std::string& save, const std::string& other);
+  };
+  const Way ways[] = {
+      {"the same name", [](const std::string&, const std::string&) {}},
+      {"a symlink", [](const std::string& save, const std::string& other) { std::filesystem::create_symlink(save, other); }},
+      {"a hard link", [](const std::string& save, const std::string& other) { std::filesystem::create_hard_link(save, other); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    TempSaveDir dir;
+    OpenResult first = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(first.status, OpenResult::Status::Opened) << first.message;
+    first.store->setInt("Currency", 10);
+    first.store->flush();
+    const std::string other = way.make == ways[0].make ? dir.savePath() : dir.dir() + "/other.db";
+    way.make(dir.savePath(), other);
+
+    OpenResult second = SaveStore::openFile(other);
+    EXPECT_EQ(second.status, OpenResult::Status::Locked);
+    EXPECT_FALSE(second.store);
+    EXPECT_EQ(second.message, "save file " + other + " is in use by another running game");
+    first.store.reset();
+    OpenResult reopened = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(reopened.status, OpenResult::Status::Opened) << reopened.message;
+    EXPECT_EQ(reopened.store->getInt("Currency"), 10);
+  }
+}
+
 TEST(SaveStoreFile, FolderIsCreatedAndEveryFileIsPrivate) {
   TempSaveDir dir;
   const std::string path = dir.dir() + "/data/overtake/save.db";
@@ -45,7 +77,7 @@ TEST(SaveStoreFile, FolderIsCreatedAndEveryFileIsPrivate) {
     opened.store->commitFrame();
     EXPECT_EQ(permissionsOf(path), 0600u);
     EXPECT_EQ(permissionsOf(path + "-wal"), 0600u);
-    EXPECT_EQ(permissionsOf(path + ".lock"), 0600u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << "the lock is on the save itself";
     EXPECT_EQ(permissionsOf(dir.dir() + "/data/overtake"), 0700u);
   }
   ASSERT_EQ(::chmod(path.c_str(), 0644), 0);

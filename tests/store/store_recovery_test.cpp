@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <ctime>
 #include <filesystem>
@@ -11,13 +10,6 @@
 
 namespace ot {
 namespace {
-
-void runSql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
 
 void makeSave(const std::string& path, int keys) {
   OpenResult opened = SaveStore::openFile(path);
@@ -61,6 +53,16 @@ const BadFile kBadFiles[] = {
        bytes.replace(4096, 2 * 4096, 2 * 4096, '\xff');
        writeFileBytes(p, bytes);
      }},
+    // Rows out of key order: later writes of that key would land beside the old row.
+    {"a key with one byte changed",
+     [](const std::string& p) {
+       makeSave(p, 200);
+       std::string bytes = readFileBytes(p);
+       const size_t at = bytes.find("KEY150");
+       ASSERT_NE(at, std::string::npos);
+       bytes[at + 3] = '0';
+       writeFileBytes(p, bytes);
+     }},
 };
 
 TEST(SaveStoreRecovery, UnreadableFileIsMovedAsideUntouchedAndStoreStartsFresh) {
@@ -102,6 +104,22 @@ TEST(SaveStoreRecovery, MovingAsideNeverReplacesAnEarlierCopy) {
   EXPECT_EQ(readFileBytes(first.destination), "first");
   EXPECT_EQ(readFileBytes(second.destination), "second");
   EXPECT_FALSE(std::filesystem::exists(dir.savePath()));
+}
+
+TEST(SaveStoreRecovery, AJournalNameTakenByAFolderIsReportedAndTheSaveLeftAlone) {
+  for (const char* suffix : {"-wal", "-shm"}) {
+    SCOPED_TRACE(suffix);
+    TempSaveDir dir;
+    makeSave(dir.savePath(), 3);
+    const std::string original = readFileBytes(dir.savePath());
+    std::filesystem::create_directory(dir.savePath() + suffix);
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    EXPECT_EQ(opened.status, OpenResult::Status::Failed);
+    EXPECT_NE(opened.message.find("cannot use the save's journal file " + dir.savePath() + suffix), std::string::npos)
+        << opened.message;
+    EXPECT_TRUE(movedAsideFiles(dir).empty());
+    EXPECT_EQ(readFileBytes(dir.savePath()), original);
+  }
 }
 
 TEST(SaveStoreRecovery, RowsAndTablesItDoesNotKnowAreIgnored) {

@@ -13,6 +13,9 @@ constexpr int kFrames = 1500;
 constexpr int kKeysPerFrame = 10;
 // Without checkpoints these frames would leave about 70 MB of WAL.
 constexpr std::uintmax_t kWalBound = 16u << 20;
+// After a flush the worker starts the WAL over with one small commit of its own: a header
+// and one page frame.
+constexpr std::uintmax_t kRestartedWal = 32 + 24 + 4096;
 
 std::uintmax_t fileSize(const std::string& path) {
   std::error_code missing;
@@ -23,7 +26,7 @@ std::uintmax_t fileSize(const std::string& path) {
 std::string valueFor(int frame, int key) { return std::string(3000, static_cast<char>('a' + key)) + std::to_string(frame); }
 
 // The main thread commits as fast as it can while the worker checkpoints on its own
-// connection: the WAL stays bounded, and flush leaves it empty.
+// connection: the WAL stays bounded, and flush folds it back into the file.
 TEST(SaveStoreCheckpoints, WorkerKeepsTheWalBoundedWhileFramesCommit) {
   TempSaveDir dir;
   const std::string wal = dir.savePath() + "-wal";
@@ -41,7 +44,7 @@ TEST(SaveStoreCheckpoints, WorkerKeepsTheWalBoundedWhileFramesCommit) {
     }
     EXPECT_LT(largestWal, kWalBound);
     opened.store->flush();
-    EXPECT_EQ(fileSize(wal), 0u);
+    EXPECT_LE(fileSize(wal), kRestartedWal);
   }
   OpenResult reopened = SaveStore::openFile(dir.savePath());
   ASSERT_EQ(reopened.status, OpenResult::Status::Opened) << reopened.message;
