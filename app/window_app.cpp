@@ -40,6 +40,7 @@ class WindowApp {
   void run();
 
  private:
+  void openSound();
   bool handleEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
   void frame(double seconds);
@@ -63,6 +64,7 @@ class WindowApp {
   std::string screenshotDir_;
   bool focused_ = true;
   bool closed_ = false;
+  bool soundTried_ = false;
 };
 
 WindowApp::~WindowApp() {
@@ -101,9 +103,16 @@ std::string WindowApp::open(const Options& options) {
     engine.log().info("open URL " + url);
     if (!openInBrowser(url)) engine.log().error("could not start xdg-open for " + url);
   });
+  return "";
+}
+
+// After the first frame is on screen: setting up a sound device takes a tenth of a second,
+// and longer while SDL looks for a card that is not there.
+void WindowApp::openSound() {
+  soundTried_ = true;
+  std::string error;
   audio_ = AudioOutput::open(error);
   if (!audio_) std::cerr << "overtake: " << error << " (playing without sound)" << std::endl;
-  return "";
 }
 
 void WindowApp::run() {
@@ -116,6 +125,7 @@ void WindowApp::run() {
     last = now;
     if (application.quitRequested()) break;
     draw();
+    if (!soundTried_) openSound();
     int rate = application.targetFrameRate > 0 ? application.targetFrameRate : kDefaultFrameRate;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
     double spare = 1.0 / rate - spent;

@@ -28,8 +28,10 @@ const CustomisationCategory& customisationCategory(ItemCategory id) {
 }
 
 std::string itemHandlerName(const CustomisationCategory& category, int item) {
-  std::string number = item < 10 ? "0" + std::to_string(item) : std::to_string(item);
-  return std::string(category.itemHandlerPrefix) + number;
+  std::string name(category.itemHandlerPrefix);
+  if (item < 10) name += '0';
+  name += std::to_string(item);
+  return name;
 }
 
 bool itemOwned(const SaveStore& prefs, const CustomisationCategory& category, int item) {

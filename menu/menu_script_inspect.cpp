@@ -121,7 +121,7 @@ void MenuScript::registerPanelHandlers(Inspector& in) {
       {"CloseDaily", &MenuScript::CloseDaily},
       {"ClaimCashButton", &MenuScript::ClaimCashButton},
   };
-  for (const auto& [name, method] : handlers) in.handler(name, [this, method] { (this->*method)(); });
+  for (const auto& [name, method] : handlers) in.handler(name, [this, method = method] { (this->*method)(); });
   for (int day = 1; day <= kDayCount; ++day)
     in.handler("DailyBonus" + std::to_string(day), [this, day] { DailyBonus(day); });
 }
@@ -150,7 +150,7 @@ void MenuScript::registerGarageHandlers(Inspector& in) {
       {"GarageButton", &MenuScript::GarageButton},
       {"CarGarageVisuals", &MenuScript::CarGarageVisuals},
   };
-  for (const auto& [name, method] : handlers) in.handler(name, [this, method] { (this->*method)(); });
+  for (const auto& [name, method] : handlers) in.handler(name, [this, method = method] { (this->*method)(); });
   for (const auto& category : customisationCategories())
     for (int item = 1; item <= kItemsPerCategory; ++item)
       in.handler(itemHandlerName(category, item), [this, id = category.id, item] { selectItem(id, item); });
@@ -176,7 +176,7 @@ void MenuScript::registerSelectionHandlers(Inspector& in) {
       {"RemoveLocks", &MenuScript::RemoveLocks},
       {"CheckLocks", &MenuScript::CheckLocks},
   };
-  for (const auto& [name, method] : handlers) in.handler(name, [this, method] { (this->*method)(); });
+  for (const auto& [name, method] : handlers) in.handler(name, [this, method = method] { (this->*method)(); });
   for (int environment = 1; environment <= kEnvironmentCount; ++environment)
     in.handler("SelectEnv" + std::to_string(environment), [this, environment] { SelectEnv(environment); });
   for (int environment = 2; environment <= kEnvironmentCount; ++environment)

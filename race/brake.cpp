@@ -17,11 +17,17 @@ void Brake::inspect(Inspector& in) {
   in.value("pedal", [this] { return InspectValue{static_cast<Component*>(getComponent<PedalButton>())}; });
 }
 
+void Brake::start() {
+  button_ = getComponent<Button>();
+  image_ = getComponent<Image>();
+  pedal_ = getComponent<PedalButton>();
+}
+
 void Brake::update() {
   bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == 1;
-  if (auto* button = getComponent<Button>()) button->interactable = automaticGas;
-  if (auto* image = getComponent<Image>()) image->color = automaticGas ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
-  if (auto* pedal = getComponent<PedalButton>()) pedal->setEnabled(automaticGas);
+  if (button_) button_->interactable = automaticGas;
+  if (image_) image_->color = automaticGas ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
+  if (pedal_) pedal_->setEnabled(automaticGas);
 }
 
 }  // namespace ot

@@ -1,7 +1,6 @@
 #include "race/hud_readout.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/engine/inspector.h"
 #include "platform/engine/text.h"
@@ -10,14 +9,6 @@
 #include "platform/racing/vehicle_controller.h"
 
 namespace ot {
-
-namespace {
-std::string formatted(const char* pattern, double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, pattern, value);
-  return buffer;
-}
-}  // namespace
 
 void HudReadout::inspect(Inspector& in) {
   Component::inspect(in);
@@ -34,14 +25,14 @@ void HudReadout::update() {
     // The speedometer reads the car itself, so it runs down to 0 as a crashed car slides to rest.
     const auto* vehicle = car->getComponent<VehicleController>();
     float speed = vehicle && tracker->raceEnded ? vehicle->speedKmh() : tracker->speed;
-    if (speedLabel) speedLabel->text = formatted("%.0f", std::floor(speed));
-    if (distanceLabel) distanceLabel->text = formatted("%.2f KM", tracker->distance);
-    if (scoreLabel) scoreLabel->text = formatted("%.0f", std::floor(tracker->score));
+    if (speedLabel) speed_.show(*speedLabel, std::floor(speed));
+    if (distanceLabel) distance_.show(*distanceLabel, tracker->distance);
+    if (scoreLabel) score_.show(*scoreLabel, std::floor(tracker->score));
   }
   if (timeLabel && director) {
     bool timed = director->mode == RaceDirector::TimeTrial;
     timeLabel->gameObject().setActive(timed);
-    if (timed) timeLabel->text = formatted("%.1f", director->timeLeft > 0 ? director->timeLeft : 0.0);
+    if (timed) time_.show(*timeLabel, director->timeLeft > 0 ? director->timeLeft : 0.0);
   }
 }
 

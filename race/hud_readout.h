@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "race/number_label.h"
 
 namespace ot {
 
@@ -19,6 +20,12 @@ class HudReadout : public Component {
   Text* distanceLabel = nullptr;
   Text* scoreLabel = nullptr;
   Text* timeLabel = nullptr;
+
+ private:
+  NumberLabel speed_{"%.0f", 0};
+  NumberLabel distance_{"%.2f KM", 2};
+  NumberLabel score_{"%.0f", 0};
+  NumberLabel time_{"%.1f", 1};
 };
 
 }  // namespace ot

@@ -135,7 +135,7 @@ void inspectParts(Inspector& in, CarParts& parts) {
       {"tyresFL", &parts.tyresFL},   {"tyresFR", &parts.tyresFR}, {"tyresRL", &parts.tyresRL},
       {"tyresRR", &parts.tyresRR}};
   for (const auto& [name, list] : lists)
-    in.value(name, [list] { return InspectValue{static_cast<int64_t>(list->size())}; });
+    in.value(name, [list = list] { return InspectValue{static_cast<int64_t>(list->size())}; });
 }
 
 }  // namespace ot::customisation

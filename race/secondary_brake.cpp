@@ -18,11 +18,17 @@ void SecondaryBrake::inspect(Inspector& in) {
   in.value("pedal", [this] { return InspectValue{static_cast<Component*>(getComponent<PedalButton>())}; });
 }
 
+void SecondaryBrake::start() {
+  button_ = getComponent<Button>();
+  image_ = getComponent<Image>();
+  pedal_ = getComponent<PedalButton>();
+}
+
 void SecondaryBrake::update() {
   bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == 1;
-  if (auto* pedal = getComponent<PedalButton>()) pedal->setEnabled(automaticGas);
-  if (auto* button = getComponent<Button>()) button->interactable = automaticGas;
-  if (auto* image = getComponent<Image>()) image->setEnabled(automaticGas && !crossScene().race.ISPaused);
+  if (pedal_) pedal_->setEnabled(automaticGas);
+  if (button_) button_->interactable = automaticGas;
+  if (image_) image_->setEnabled(automaticGas && !crossScene().race.ISPaused);
 }
 
 }  // namespace ot

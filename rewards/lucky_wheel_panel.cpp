@@ -58,7 +58,7 @@ void LuckyWheelPanel::inspect(Inspector& in) {
       {"CloseFreeGiftButton", &LuckyWheelPanel::CloseFreeGiftButton},
       {"CloseWheelButton", &LuckyWheelPanel::CloseWheelButton},
   };
-  for (const auto& [name, method] : handlers) in.handler(name, [this, method] { (this->*method)(); });
+  for (const auto& [name, method] : handlers) in.handler(name, [this, method = method] { (this->*method)(); });
 }
 
 }  // namespace ot

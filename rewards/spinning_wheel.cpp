@@ -151,7 +151,7 @@ void SpinningWheel::inspect(Inspector& in) {
       {"FreeGiftButton", &SpinningWheel::FreeGiftButton}, {"ViewStaticAD", &SpinningWheel::ViewStaticAD},
       {"SpinButton", &SpinningWheel::SpinButton},     {"ViewVideoAd", &SpinningWheel::ViewVideoAd},
   };
-  for (const auto& [name, method] : handlers) in.handler(name, [this, method] { (this->*method)(); });
+  for (const auto& [name, method] : handlers) in.handler(name, [this, method = method] { (this->*method)(); });
   in.handlerWithArgs("ShowAD", {Inspector::Arg::Text}, [this](const std::vector<std::string>& args) { ShowAD(args[0]); });
 }
 

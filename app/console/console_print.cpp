@@ -32,7 +32,10 @@ void printTree(GameObject& object, int depth, const std::function<void(const std
   line += object.name;
   if (!object.activeSelf()) line += " (inactive)";
   std::string names;
-  for (const auto& c : object.components()) names += (names.empty() ? "" : ", ") + std::string(c->className());
+  for (const auto& c : object.components()) {
+    if (!names.empty()) names += ", ";
+    names += c->className();
+  }
   if (!names.empty()) line += " [" + names + "]";
   print(line);
   for (size_t i = 0; i < object.childCount(); ++i) printTree(*object.child(i), depth + 1, print);

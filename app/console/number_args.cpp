@@ -18,9 +18,10 @@ bool NumberArgs::parseDouble(const std::string& text, double& out) {
 }
 
 std::string NumberArgs::frameCount(const std::string& text, long long& out) {
-  if (!parseInt(text, out) || out < 0 || out > kMaxFrames)
-    return "bad number: a frame count is a whole number from 0 to " + std::to_string(kMaxFrames);
-  return "";
+  if (parseInt(text, out) && out >= 0 && out <= kMaxFrames) return "";
+  std::string message = "bad number: a frame count is a whole number from 0 to ";
+  message += std::to_string(kMaxFrames);
+  return message;
 }
 
 std::string NumberArgs::seconds(const std::string& text, double& out) {

@@ -30,7 +30,13 @@ class BoxCollider : public Component {
   Aabb worldBounds() const;
 
  private:
+  friend class Physics;
   bool registered_ = false;
+  size_t physicsSlot_ = 0;
+  // The box's half extent for the world frame of that stamp and that size.
+  mutable uint64_t extentFrame_ = 0;
+  mutable Vec3 extentSize_;
+  mutable Vec3 extent_;
 };
 
 // Marks a body the physics moves; kinematic bodies are moved only by code.

@@ -18,6 +18,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 
 void Component::invoke(std::string name, double delay, std::function<void()> fn) {
+  scheduled_ = true;
   engine().scheduler().invoke(this, std::move(name), delay, std::move(fn));
 }
 
@@ -25,7 +26,10 @@ void Component::cancelInvoke() { engine().scheduler().cancelInvokes(this); }
 
 bool Component::isInvoking(const std::string& name) const { return engine().scheduler().isInvoking(this, name); }
 
-void Component::startTask(Task task) { engine().scheduler().startTask(this, std::move(task)); }
+void Component::startTask(Task task) {
+  scheduled_ = true;
+  engine().scheduler().startTask(this, std::move(task));
+}
 
 void Component::stopAllTasks() { engine().scheduler().cancelTasks(this); }
 

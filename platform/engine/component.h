@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -59,14 +61,30 @@ class Component {
 
   std::weak_ptr<void> lifeToken() const { return token_; }
 
+  // The frame hooks a component class overrides; the frame loop skips calls that would do
+  // nothing (a race's forty traffic cars have only fixedUpdate).
+  enum Hook : uint8_t { kUpdateHook = 1, kFixedHook = 2, kLateHook = 4, kAllHooks = 7 };
+  template <class T>
+  static constexpr uint8_t hooksOf() {
+    auto overrides = [](auto member) { return !std::is_same_v<decltype(member), void (Component::*)()>; };
+    return (overrides(&T::update) ? kUpdateHook : 0) | (overrides(&T::fixedUpdate) ? kFixedHook : 0) |
+           (overrides(&T::lateUpdate) ? kLateHook : 0);
+  }
+
  private:
   friend class GameObject;
   friend class Engine;
+  uint8_t hooks_ = kAllHooks;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  size_t slot_ = 0;  // place in the engine's component list, so removal needs no search
+  bool scheduled_ = false;  // has had delayed calls or tasks, which must be cancelled with it
+  // Places in the engine's lists, so that removing a component needs no search.
+  size_t slot_ = 0;
+  size_t tickSlot_ = 0;
+  size_t startSlot_ = 0;
+  size_t awakeSlot_ = 0;
   std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 

@@ -23,9 +23,9 @@ void Engine::frame(double unscaledDelta) {
   mainThread_.drain();
   runStarts();
   runPhysicsSteps();
-  forEachLive([](Component& c) { c.update(); });
+  forEachLive(Component::kUpdateHook, [](Component& c) { c.update(); });
   scheduler_.run();
-  forEachLive([](Component& c) { c.lateUpdate(); });
+  forEachLive(Component::kLateHook, [](Component& c) { c.lateUpdate(); });
   destroyPending();
   scenes_.applyPendingLoad();
   compactComponents();
@@ -42,6 +42,23 @@ void Engine::setApplicationPaused(bool paused) {
   if (paused) store_->flush();
 }
 
+namespace {
+// Drops the removed entries of a list and tells the rest where they now stand.
+void compact(std::vector<Component*>& list, size_t Component::*slot) {
+  std::erase(list, nullptr);
+  for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+}
+
+void pushWithSlot(std::vector<Component*>& list, size_t Component::*slot, Component& c) {
+  c.*slot = list.size();
+  list.push_back(&c);
+}
+
+void clearSlot(std::vector<Component*>& list, size_t slot, const Component& c) {
+  if (slot < list.size() && list[slot] == &c) list[slot] = nullptr;
+}
+}  // namespace
+
 void Engine::runStarts() {
   std::vector<Component*> ready;
   std::erase_if(pendingStart_, [&](Component* c) {
@@ -50,6 +67,7 @@ void Engine::runStarts() {
     ready.push_back(c);
     return true;
   });
+  compact(pendingStart_, &Component::startSlot_);
   for (Component* c : ready) {
     c->started_ = true;
     c->start();
@@ -62,38 +80,37 @@ void Engine::runPhysicsSteps() {
   while (physicsAccumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
     physicsAccumulator_ -= Time::kFixedDeltaTime;
     time_.setInFixedStep(true);
-    forEachLive([](Component& c) { c.fixedUpdate(); });
+    forEachLive(Component::kFixedHook, [](Component& c) { c.fixedUpdate(); });
     physics_.step();
     time_.setInFixedStep(false);
   }
 }
 
 template <class Hook>
-void Engine::forEachLive(Hook hook) {
+void Engine::forEachLive(uint8_t which, Hook hook) {
   const size_t count = ticking_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = ticking_[i];
-    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
+    if (c && (c->hooks_ & which) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
   }
 }
 
 void Engine::registerComponent(Component& component) {
-  component.slot_ = components_.size();
-  components_.push_back(&component);
-  if (component.takesFrameCalls()) ticking_.push_back(&component);
+  pushWithSlot(components_, &Component::slot_, component);
+  if (component.takesFrameCalls()) pushWithSlot(ticking_, &Component::tickSlot_, component);
   if (buildDepth_ > 0)
-    pendingAwake_.push_back(&component);
+    pushWithSlot(pendingAwake_, &Component::awakeSlot_, component);
   else
     wakeComponent(component);
 }
 
+// Constant time, so unloading a scene is linear in its components.
 void Engine::unregisterComponent(Component& component) {
-  scheduler_.cancelOwner(&component);
-  auto clear = [&](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), &component, static_cast<Component*>(nullptr)); };
+  if (component.scheduled_) scheduler_.cancelOwner(&component);
   components_[component.slot_] = nullptr;
-  if (component.takesFrameCalls()) clear(ticking_);
-  clear(pendingStart_);
-  clear(pendingAwake_);
+  clearSlot(ticking_, component.tickSlot_, component);
+  clearSlot(pendingStart_, component.startSlot_, component);
+  clearSlot(pendingAwake_, component.awakeSlot_, component);
   ++removedComponents_;
 }
 
@@ -101,7 +118,7 @@ void Engine::wakeComponent(Component& component) {
   if (component.awoken_ || buildDepth_ > 0 || !component.owner_->activeInHierarchy()) return;
   component.awoken_ = true;
   if (component.takesFrameCalls())
-    pendingStart_.push_back(&component);
+    pushWithSlot(pendingStart_, &Component::startSlot_, component);
   else
     component.started_ = true;
   component.awake();
@@ -136,11 +153,10 @@ void Engine::destroyPending() {
 
 void Engine::compactComponents() {
   if (removedComponents_ == 0) return;
-  std::erase(components_, nullptr);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-  std::erase(ticking_, nullptr);
-  std::erase(pendingStart_, nullptr);
-  std::erase(pendingAwake_, nullptr);
+  compact(components_, &Component::slot_);
+  compact(ticking_, &Component::tickSlot_);
+  compact(pendingStart_, &Component::startSlot_);
+  compact(pendingAwake_, &Component::awakeSlot_);
   removedComponents_ = 0;
 }
 

@@ -106,7 +106,7 @@ class Engine {
   void runStarts();
   void runPhysicsSteps();
   template <class Hook>
-  void forEachLive(Hook hook);
+  void forEachLive(uint8_t which, Hook hook);
   void destroyPending();
   void compactComponents();
 

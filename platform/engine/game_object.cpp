@@ -1,5 +1,6 @@
 #include "platform/engine/game_object.h"
 
+
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 
@@ -15,16 +16,18 @@ GameObject::~GameObject() {
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+bool GameObject::findActiveInHierarchy() const {
+  uint64_t epoch = activityEpoch_.load(std::memory_order_relaxed);
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+  activeEpoch_ = epoch;
+  return activeInHierarchy_;
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  activityChanged();
   if (!wasActive && activeInHierarchy()) onBecameActive();
 }
 
@@ -37,6 +40,7 @@ void GameObject::onBecameActive() {
 GameObject* GameObject::createChild(std::string childName) {
   children_.push_back(std::make_unique<GameObject>(*scene_, std::move(childName)));
   children_.back()->parent_ = this;
+  children_.back()->transform_.parent_ = &transform_;
   return children_.back().get();
 }
 
@@ -47,6 +51,8 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_.parent_ = nullptr;
+    activityChanged();
     return self;
   }
   return nullptr;
@@ -60,6 +66,8 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent) {
     scene_ = newParent->scene_;
     parent_ = newParent;
+    transform_.parent_ = &newParent->transform_;
+    activityChanged();
     newParent->children_.push_back(std::move(self));
   } else {
     scene_->roots_.push_back(std::move(self));

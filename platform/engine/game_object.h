@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +33,9 @@ class GameObject {
   Engine& engine() const;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activeEpoch_ == activityEpoch_.load(std::memory_order_relaxed) ? activeInHierarchy_ : findActiveInHierarchy();
+  }
   void setActive(bool active);
 
   GameObject* parent() const { return parent_; }
@@ -49,6 +53,7 @@ class GameObject {
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->hooks_ = Component::hooksOf<T>();
     T* raw = owned.get();
     attach(std::move(owned));
     return raw;
@@ -91,6 +96,16 @@ class GameObject {
   Scene* scene_;
   Transform transform_;
   bool activeSelf_ = true;
+  bool findActiveInHierarchy() const;
+  static void activityChanged() { activityEpoch_.fetch_add(1, std::memory_order_relaxed); }
+
+  // Moves on whenever any object anywhere is switched on or off or changes parent, so every
+  // object's kept activeInHierarchy is worked out again at its next use. The frame loop asks
+  // it of every ticking component several times a frame; such changes are rare.
+  static inline std::atomic<uint64_t> activityEpoch_{1};
+  // activeInHierarchy as of the activity epoch it was worked out in.
+  mutable bool activeInHierarchy_ = true;
+  mutable uint64_t activeEpoch_ = 0;
   bool destroyed_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

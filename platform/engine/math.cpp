@@ -22,19 +22,6 @@ Quat Quat::fromEuler(Vec3 e) {
   return axisAngle({0, 1, 0}, e.y) * axisAngle({1, 0, 0}, e.x) * axisAngle({0, 0, 1}, e.z);
 }
 
-Quat Quat::operator*(const Quat& o) const {
-  return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
-          w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
-}
-
-Vec3 Quat::rotate(Vec3 v) const {
-  // Most objects sit unrotated in their parent; world positions walk whole hierarchies.
-  if (x == 0 && y == 0 && z == 0) return v;
-  Vec3 u{x, y, z};
-  Vec3 t = cross(u, v) * 2.0f;
-  return v + t * w + cross(u, t);
-}
-
 Vec3 Quat::toEuler() const {
   // Inverse of fromEuler's y * x * z order.
   float sinX = 2.0f * (w * x - y * z);

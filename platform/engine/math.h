@@ -61,9 +61,20 @@ struct Quat {
   static Quat axisAngle(Vec3 axis, float degrees);
   static Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
   Vec3 toEuler() const;
-  Quat operator*(const Quat& o) const;
-  Vec3 rotate(Vec3 v) const;
   Quat inverse() const { return {w, -x, -y, -z}; }
+
+  // Inline: world transforms and collider boxes run these for every object every step.
+  Quat operator*(const Quat& o) const {
+    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+  }
+  Vec3 rotate(Vec3 v) const {
+    // Most objects sit unrotated in their parent; world positions walk whole hierarchies.
+    if (x == 0 && y == 0 && z == 0) return v;
+    Vec3 u{x, y, z};
+    Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+  }
 };
 
 }  // namespace ot

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/engine/math.h"
 
 namespace ot {
@@ -19,13 +21,26 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat rotation);
 
+  // The world rotation and scale together. Kept from the last call while the object's own
+  // rotation and scale, its parent and the parent's frame stay as they were.
+  struct Frame {
+    Quat rotation;
+    Vec3 scale;
+  };
+  Frame worldFrame() const;
+  // Differs from the last call's whenever the world frame may have changed.
+  uint64_t worldFrameStamp() const {
+    worldFrame();
+    return frameStamp_;
+  }
+
   Vec3 position() const;
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const { return worldFrame().rotation; }
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().toEuler(); }
   void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return worldFrame().scale; }
 
   Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
   Vec3 right() const { return rotation().rotate({1, 0, 0}); }
@@ -36,15 +51,30 @@ class Transform {
   void lookAt(Vec3 worldTarget);
 
   Vec3 transformPoint(Vec3 local) const;
+  // transformPoint and worldFrameStamp in a single walk up while the frame holds.
+  struct PlacedPoint {
+    Vec3 world;
+    uint64_t frameStamp;
+  };
+  PlacedPoint placePoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   GameObject& gameObject() const { return owner_; }
 
  private:
+  friend class GameObject;  // keeps parent_ in step with the object's parent
+  bool frameHoldsAtThisLevel() const;
+
   GameObject& owner_;
+  Transform* parent_ = nullptr;  // the parent object's transform, one hop up for world walks
   Vec3 localEuler_;
   Quat localRotation_;
+  mutable Frame frame_;
+  mutable uint64_t frameStamp_ = 0;  // 0: frame_ must be worked out
+  mutable const Transform* frameParent_ = nullptr;
+  mutable uint64_t frameParentStamp_ = 0;
+  mutable Vec3 frameScale_;  // the local scale frame_ was worked out with
 };
 
 }  // namespace ot

@@ -20,19 +20,16 @@ void PedalButton::inspect(Inspector& in) {
 }
 
 void PedalButton::start() {
+  button_ = getComponent<Button>();
   if (role != Role::Gas) return;
   // The gas pedal applies the automatic-gas choice itself: held for good and out of sight.
   bool automatic = engine().prefs().getInt(kitkeys::kAutoRace) == kAutomaticGas;
   forceHeld = automatic;
-  Button* button = getComponent<Button>();
-  if (button) button->interactable = !automatic;
-  Image* image = button && button->targetGraphic ? button->targetGraphic : getComponent<Image>();
+  if (button_) button_->interactable = !automatic;
+  Image* image = button_ && button_->targetGraphic ? button_->targetGraphic : getComponent<Image>();
   if (image) image->color = automatic ? Color{0, 0, 0, 0} : Color{1, 1, 1, 1};
 }
 
-void PedalButton::update() {
-  Button* button = getComponent<Button>();
-  held = forceHeld || (button && button->pressed);
-}
+void PedalButton::update() { held = forceHeld || (button_ && button_->pressed); }
 
 }  // namespace ot

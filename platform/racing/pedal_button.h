@@ -3,6 +3,8 @@
 
 namespace ot {
 
+class Button;
+
 // An on-screen pedal or steering button. It is held while a finger is on its Button, or
 // permanently while `forceHeld` is set (automatic gas).
 class PedalButton : public Component {
@@ -17,6 +19,9 @@ class PedalButton : public Component {
   Role role = Role::Gas;
   bool held = false;
   bool forceHeld = false;
+
+ private:
+  Button* button_ = nullptr;  // found at start
 };
 
 }  // namespace ot

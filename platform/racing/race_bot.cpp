@@ -56,6 +56,8 @@ void RaceBot::fixedUpdate() {
     return;
   }
   targetLane = std::clamp(targetLane, 0, std::max(traffic_->lanesPerDirection - 1, 0));
+  carPositions_.clear();
+  for (const TrafficCar* car : traffic_->cars()) carPositions_.push_back(car->transform().position());
   chooseLane(*vehicle);
   steerToLane(*vehicle);
   holdSpeed(*vehicle);
@@ -66,8 +68,10 @@ RaceBot::Lane RaceBot::scanLane(float fromX, float toX) const {
   float reach = kHalfWidth + TrafficCar::kWidth / 2 + kSideMargin;
   float left = std::min(fromX, toX) - reach, right = std::max(fromX, toX) + reach;
   Lane lane;
-  for (const TrafficCar* car : traffic_->cars()) {
-    Vec3 p = car->transform().position();
+  const auto& cars = traffic_->cars();
+  for (size_t i = 0; i < cars.size(); ++i) {
+    const TrafficCar* car = cars[i];
+    Vec3 p = carPositions_[i];
     if (p.x < left || p.x > right) continue;
     float gap = p.z - at.z - kHalfLength - TrafficCar::kLength / 2;
     if (p.z - at.z < -(kHalfLength + TrafficCar::kLength / 2) || gap >= lane.gap) continue;
@@ -83,8 +87,10 @@ RaceBot::Lane RaceBot::scanLane(float fromX, float toX) const {
 bool RaceBot::laneSafe(int lane, float speed) const {
   Vec3 at = transform().position();
   float centre = traffic_->laneCentre(lane, false);
-  for (const TrafficCar* car : traffic_->cars()) {
-    Vec3 p = car->transform().position();
+  const auto& cars = traffic_->cars();
+  for (size_t i = 0; i < cars.size(); ++i) {
+    const TrafficCar* car = cars[i];
+    Vec3 p = carPositions_[i];
     if (std::fabs(p.x - centre) > traffic_->laneWidth / 2 + kHalfWidth) continue;
     float dz = p.z - at.z;
     float closing = dz > 0 ? speed - car->velocityZ() : car->velocityZ() - speed;

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/math.h"
 
 namespace ot {
 
@@ -27,6 +30,7 @@ class RaceBot : public Component {
   float passingOffset(float speed) const;
   bool laneSafe(int lane, float speed) const;
   Handle<TrafficManager> traffic_;
+  std::vector<Vec3> carPositions_;  // the traffic's world positions, read once per step
 };
 
 }  // namespace ot

@@ -22,8 +22,6 @@ constexpr float kFollowGap = 14;         // a car closer than this behind anothe
 constexpr float kKerb = 1.0f;            // half a car: the centre stays this far inside the edge
 constexpr int kPlacementTries = 12;
 
-bool sameLane(const TrafficCar& a, int lane, bool oncoming) { return a.lane == lane && a.oncoming == oncoming; }
-
 // Each lane keeps its own pace, so cars of one lane seldom catch up with each other: the
 // lane by the middle of the road (the leftmost of a one-way road) runs about 95 km/h, each
 // lane further out 15 km/h less.
@@ -77,7 +75,14 @@ void TrafficManager::ensurePool() {
   if (cars_.empty())
     for (int i = 0; i < carCount; ++i) cars_.push_back(buildCar(i)->getComponent<TrafficCar>());
   desiredKmh_.assign(cars_.size(), 0);
-  for (TrafficCar* car : cars_) place(*car, z + kFirstCarAhead, z + spawnAhead);
+  findCars();
+  for (size_t car = 0; car < cars_.size(); ++car) place(car, z + kFirstCarAhead, z + spawnAhead);
+}
+
+void TrafficManager::findCars() {
+  carPositions_.clear();
+  for (const TrafficCar* car : cars_) carPositions_.push_back(car->transform().position());
+  lanes_.update(cars_, carPositions_);
 }
 
 GameObject* TrafficManager::buildCar(int index) {
@@ -104,20 +109,16 @@ GameObject* TrafficManager::buildCar(int index) {
   return root;
 }
 
-bool TrafficManager::laneClear(const TrafficCar& car, int lane, bool oncoming, float z) const {
-  for (const TrafficCar* other : cars_) {
-    if (other == &car || !other || !sameLane(*other, lane, oncoming)) continue;
-    if (std::fabs(other->transform().position().z - z) < kSameLaneGap) return false;
-  }
-  return true;
-}
-
-void TrafficManager::place(TrafficCar& car, float fromZ, float toZ) {
+// A car is placed where no other car of the chosen lane is within kSameLaneGap; it tries the
+// other lanes, then further ahead.
+void TrafficManager::place(size_t index, float fromZ, float toZ) {
+  TrafficCar& car = *cars_[index];
   Random& random = engine().random();
   bool oncoming = twoWay() && random.range(0, 2) == 1;
   int lane = random.range(0, std::max(lanesPerDirection, 1));
   float z = random.range(fromZ, toZ);
-  for (int attempt = 0; attempt < kPlacementTries && !laneClear(car, lane, oncoming, z); ++attempt) {
+  for (int attempt = 0; attempt < kPlacementTries && lanes_.anyNear(lane, oncoming, z, kSameLaneGap, index);
+       ++attempt) {
     lane = (lane + 1) % std::max(lanesPerDirection, 1);
     if (attempt % lanesPerDirection == lanesPerDirection - 1) z += kSameLaneGap;
   }
@@ -125,10 +126,11 @@ void TrafficManager::place(TrafficCar& car, float fromZ, float toZ) {
   car.oncoming = oncoming;
   car.nearMissAllowed = true;
   car.speedKmh = pickSpeed(random, lane);
-  for (size_t i = 0; i < cars_.size(); ++i)
-    if (cars_[i] == &car) desiredKmh_[i] = car.speedKmh;
+  desiredKmh_[index] = car.speedKmh;
   car.transform().setPosition({laneCentre(lane, oncoming), 0, z});
   car.transform().setLocalEulerAngles({0, oncoming ? 180.0f : 0.0f, 0});
+  carPositions_[index] = car.transform().position();
+  lanes_.move(index, lane, oncoming, carPositions_[index].z);
 }
 
 void TrafficManager::knockOut(TrafficCar& car) {
@@ -138,25 +140,18 @@ void TrafficManager::knockOut(TrafficCar& car) {
 }
 
 // A car that closes in on a slower one in its lane, or on the player's car, takes its speed.
+// Cars are visited in pool order and read the speeds already taken this step.
 void TrafficManager::followLeaders() {
   Vec3 playerAt = player_->transform().position();
   auto* vehicle = player_->getComponent<VehicleController>();
   float playerKmh = vehicle ? vehicle->speedKmh() : 0;
-  // World positions once per step: the pairwise pass below would otherwise recompute them
-  // for every pair.
-  carPositions_.clear();
-  for (const TrafficCar* car : cars_) carPositions_.push_back(car->transform().position());
+  findCars();
   for (size_t i = 0; i < cars_.size(); ++i) {
     TrafficCar& car = *cars_[i];
     float z = carPositions_[i].z;
     float direction = car.oncoming ? -1.0f : 1.0f;
     float speed = desiredKmh_[i];
-    for (size_t j = 0; j < cars_.size(); ++j) {
-      const TrafficCar* other = cars_[j];
-      if (j == i || !sameLane(*other, car.lane, car.oncoming)) continue;
-      float ahead = (carPositions_[j].z - z) * direction;
-      if (ahead > 0 && ahead < kFollowGap) speed = std::min(speed, other->speedKmh);
-    }
+    lanes_.forEachAhead(i, direction, kFollowGap, [&](size_t j) { speed = std::min(speed, cars_[j]->speedKmh); });
     float playerAhead = (playerAt.z - z) * direction;
     bool playerInLane = std::fabs(playerAt.x - carPositions_[i].x) < TrafficCar::kWidth + 0.2f;
     if (!car.oncoming && playerInLane && playerAhead > 0 && playerAhead < kFollowGap)
@@ -167,10 +162,10 @@ void TrafficManager::followLeaders() {
 
 void TrafficManager::recycle() {
   float z = player_->transform().position().z;
-  for (TrafficCar* car : cars_) {
-    float carZ = car->transform().position().z;
+  for (size_t car = 0; car < cars_.size(); ++car) {
+    float carZ = carPositions_[car].z;
     if (carZ < z - keepBehind || carZ > z + spawnAhead + kFarAhead)
-      place(*car, z + spawnAhead * kRespawnFrom, z + spawnAhead);
+      place(car, z + spawnAhead * kRespawnFrom, z + spawnAhead);
   }
 }
 

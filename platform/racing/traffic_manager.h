@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/racing/traffic_lanes.h"
 
 namespace ot {
 
@@ -43,14 +44,15 @@ class TrafficManager : public Component {
  private:
   void ensurePool();
   GameObject* buildCar(int index);
-  void place(TrafficCar& car, float fromZ, float toZ);
-  bool laneClear(const TrafficCar& car, int lane, bool oncoming, float z) const;
+  void findCars();
+  void place(size_t car, float fromZ, float toZ);
   void followLeaders();
   void recycle();
 
   std::vector<TrafficCar*> cars_;
   std::vector<float> desiredKmh_;
-  std::vector<Vec3> carPositions_;
+  std::vector<Vec3> carPositions_;  // world positions, read once per step
+  TrafficLanes lanes_;
   Handle<GameObject> player_;
 };
 

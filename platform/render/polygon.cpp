@@ -21,14 +21,6 @@ Polygon<Point> clipAgainst(const Polygon<Point>& in, Distance distance) {
   return out;
 }
 
-template <class Point>
-Polygon<Point> clipToRectangle(const Polygon<Point>& in, float left, float top, float right, float bottom) {
-  Polygon<Point> p = clipAgainst(in, [left](const Point& v) { return v.x - left; });
-  p = clipAgainst(p, [right](const Point& v) { return right - v.x; });
-  p = clipAgainst(p, [top](const Point& v) { return v.y - top; });
-  return clipAgainst(p, [bottom](const Point& v) { return bottom - v.y; });
-}
-
 }  // namespace
 
 Polygon3 clipNear(const Polygon3& in, float nearZ) {
@@ -36,11 +28,10 @@ Polygon3 clipNear(const Polygon3& in, float nearZ) {
 }
 
 Polygon2 clipToRect(const Polygon2& in, float left, float top, float right, float bottom) {
-  return clipToRectangle(in, left, top, right, bottom);
-}
-
-Polygon3 clipToRect(const Polygon3& in, float left, float top, float right, float bottom) {
-  return clipToRectangle(in, left, top, right, bottom);
+  Polygon2 p = clipAgainst(in, [left](const Vec2& v) { return v.x - left; });
+  p = clipAgainst(p, [right](const Vec2& v) { return right - v.x; });
+  p = clipAgainst(p, [top](const Vec2& v) { return v.y - top; });
+  return clipAgainst(p, [bottom](const Vec2& v) { return bottom - v.y; });
 }
 
 }  // namespace ot

@@ -26,7 +26,5 @@ Polygon3 clipNear(const Polygon3& in, float nearZ);
 
 // Keeps the part of a screen polygon inside the rectangle [left, right] x [top, bottom].
 Polygon2 clipToRect(const Polygon2& in, float left, float top, float right, float bottom);
-// The same for screen points that carry a value in z (their distance), interpolated along.
-Polygon3 clipToRect(const Polygon3& in, float left, float top, float right, float bottom);
 
 }  // namespace ot

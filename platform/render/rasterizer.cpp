@@ -65,6 +65,10 @@ void Rasterizer::fillPolygon(const ShadedCorner* corners, int count) {
   }
   const PixelRect& c = target_.clip();
   int y0 = std::max(firstCovered(top), c.y0), y1 = std::min(firstCovered(bottom), c.y1);
+  if (uniform && count <= kMostUniformCorners) {
+    fillUniform(corners, count, y0, y1);
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     float centre = static_cast<float>(y) + 0.5f;
     float left = 1e30f, right = -1e30f;
@@ -92,6 +96,37 @@ void Rasterizer::fillPolygon(const ShadedCorner* corners, int count) {
       span(target_.row(y), x0, x1, corners[0].color);
     else
       shadedSpan(target_.row(y), x0, x1, left, right, leftColor, rightColor);
+  }
+}
+
+// One colour: each edge's slope is worked out once, and a row only finds where it is crossed.
+void Rasterizer::fillUniform(const ShadedCorner* corners, int count, int y0, int y1) {
+  struct Edge {
+    float top, bottom, x, slope;  // x at top; the edge covers top <= y < bottom
+  };
+  Edge edges[kMostUniformCorners];
+  int edgeCount = 0;
+  for (int i = 0; i < count; ++i) {
+    const ShadedCorner& a = corners[i];
+    const ShadedCorner& b = corners[(i + 1) % count];
+    if (a.y == b.y) continue;
+    const ShadedCorner& upper = a.y < b.y ? a : b;
+    const ShadedCorner& lower = a.y < b.y ? b : a;
+    edges[edgeCount++] = {upper.y, lower.y, upper.x, (lower.x - upper.x) / (lower.y - upper.y)};
+  }
+  const PixelRect& c = target_.clip();
+  for (int y = y0; y < y1; ++y) {
+    float centre = static_cast<float>(y) + 0.5f;
+    float left = 1e30f, right = -1e30f;
+    for (int i = 0; i < edgeCount; ++i) {
+      const Edge& e = edges[i];
+      if (centre < e.top || centre >= e.bottom) continue;
+      float x = e.x + (centre - e.top) * e.slope;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (right < left) continue;
+    span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), corners[0].color);
   }
 }
 

@@ -38,8 +38,10 @@ class Rasterizer {
 
  private:
   void span(uint32_t* row, int x0, int x1, Rgba8 color);
+  void fillUniform(const ShadedCorner* corners, int count, int y0, int y1);
   void shadedSpan(uint32_t* row, int x0, int x1, float left, float right, const float* from, const float* to);
 
+  static constexpr int kMostUniformCorners = 32;
   PixelBuffer& target_;
 };
 

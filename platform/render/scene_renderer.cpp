@@ -90,7 +90,8 @@ void SceneRenderer::addGround(const CameraView& view, const FaceShading& shading
       Polygon3 corners;
       for (Vec3 c : {Vec3{x0, 0, z0}, Vec3{x0, 0, z0 + tile}, Vec3{x0 + tile, 0, z0 + tile}, Vec3{x0 + tile, 0, z0}})
         corners.add(view.toCameraSpace(c));
-      addFace(view, shading, corners, {kGroundLayer, 0, 0}, lit, true);
+      float distance = ((corners.corners[0] + corners.corners[2]) * 0.5f).length();
+      addFace(view, corners, {kGroundLayer, 0, 0}, shading.fogged(lit, distance));
     }
 }
 
@@ -99,20 +100,26 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Vec3 position = t.position();
   Quat rotation = t.rotation();
   Vec3 scale = t.lossyScale();
-  Quat toCamera = cameraRotation_.inverse() * rotation;
   Vec3 offset = view.toCameraSpace(position);
+  // Every corner of a unit mesh lies within half the scaled diagonal of its middle: a mesh
+  // wholly behind the camera or past the far clip costs nothing more.
+  float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
+  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip()) return;
+  Quat toCamera = cameraRotation_.inverse() * rotation;
   bool fogged = !mesh.material->emissive;
   for (const MeshFace& face : unitMeshFaces(mesh.mesh)) {
     Polygon3 corners;
     Vec3 centre;
-    bool anyInRange = false;
+    bool allBehind = true, allBeyond = true;
     for (int i = 0; i < face.corners.count; ++i) {
       Vec3 p = toCamera.rotate(scaleEach(face.corners.corners[i], scale)) + offset;
-      anyInRange = anyInRange || (p.z >= view.nearClip() && p.z <= view.farClip());
+      allBehind = allBehind && p.z < view.nearClip();
+      allBeyond = allBeyond && p.z > view.farClip();
       centre += p;
       corners.add(p);
     }
-    if (!anyInRange) continue;
+    // A long face may start behind the camera and end past the far clip: it is still seen.
+    if (allBehind || allBeyond) continue;
     centre = centre * (1.0f / static_cast<float>(corners.count));
     Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
     Vec3 cameraNormal = cameraRotation_.inverse().rotate(worldNormal);
@@ -126,7 +133,8 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
       float height = cameraRotation_.rotate(centre).y + view.position().y;
       addFloor(view, shading, corners, height, lit, fogged);
     } else {
-      addFace(view, shading, corners, {kObjectLayer, 0, centre.length()}, lit, fogged);
+      float distance = centre.length();
+      addFace(view, corners, {kObjectLayer, 0, distance}, fogged ? shading.fogged(lit, distance) : lit);
     }
   }
 }
@@ -145,28 +153,21 @@ void SceneRenderer::addFloor(const CameraView& view, const FaceShading& shading,
     for (int j = 0; j < along; ++j) {
       Polygon3 piece;
       for (Vec3 p : {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}) piece.add(p);
-      Vec3 middle = (piece.corners[0] + piece.corners[2]) * 0.5f;
-      addFace(view, shading, piece, {kFloorLayer, height, middle.length()}, lit, fogged);
+      float distance = ((piece.corners[0] + piece.corners[2]) * 0.5f).length();
+      addFace(view, piece, {kFloorLayer, height, distance}, fogged ? shading.fogged(lit, distance) : lit);
     }
 }
 
-void SceneRenderer::addFace(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners,
-                            FaceOrder order, Color lit, bool fogged) {
+void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorners, FaceOrder order, Color color) {
   Polygon3 visible = clipNear(cameraCorners, view.nearClip());
   if (visible.count < 3) return;
-  // Each screen corner carries 1/distance, which stays exact when clipping on the screen.
-  Polygon3 screen;
-  for (int i = 0; i < visible.count; ++i) {
-    Vec2 p = view.project(visible.corners[i]);
-    screen.add({p.x, p.y, 1.0f / visible.corners[i].length()});
-  }
+  Polygon2 screen;
+  for (int i = 0; i < visible.count; ++i) screen.add(view.project(visible.corners[i]));
   screen = clipToRect(screen, 0, 0, viewportWidth_, viewportHeight_);
   if (screen.count < 3) return;
   faces_.push_back({order, static_cast<int>(corners_.size()), screen.count});
-  for (int i = 0; i < screen.count; ++i) {
-    const Vec3& c = screen.corners[i];
-    corners_.push_back({c.x, c.y, toRgba8(fogged ? shading.fogged(lit, 1.0f / c.z) : lit)});
-  }
+  Rgba8 shade = toRgba8(color);
+  for (int i = 0; i < screen.count; ++i) corners_.push_back({screen.corners[i].x, screen.corners[i].y, shade});
 }
 
 void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {

@@ -50,12 +50,11 @@ class SceneRenderer {
   void drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport);
   void addGround(const CameraView& view, const FaceShading& shading, const RenderSettings& settings);
   void addMesh(const CameraView& view, const FaceShading& shading, const MeshRenderer& mesh);
-  // The face's colour is lit once; fog is added per corner, so long faces such as a road
-  // fade into the distance along their length.
+  // A face is lit and fogged once, by the distance of its middle, so it fills with plain
+  // spans; long floors are cut into pieces that fade into the distance one by one.
   void addFloor(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners, float height,
                 Color lit, bool fogged);
-  void addFace(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners, FaceOrder order,
-               Color lit, bool fogged);
+  void addFace(const CameraView& view, const Polygon3& cameraCorners, FaceOrder order, Color color);
   void paint(PixelBuffer& target, const PixelRect& viewport);
 
   Quat cameraRotation_;

@@ -4,10 +4,11 @@
 
 namespace ot {
 
+void PaintMirror::start() { body_ = getComponent<MeshRenderer>(); }
+
 void PaintMirror::lateUpdate() {
-  const auto* body = getComponent<MeshRenderer>();
-  if (!body) return;
-  for (MeshRenderer* panel : panels) panel->material = body->material;
+  if (!body_) return;
+  for (MeshRenderer* panel : panels) panel->material = body_->material;
 }
 
 }  // namespace ot

@@ -12,9 +12,13 @@ class MeshRenderer;
 class PaintMirror : public Component {
  public:
   std::string_view className() const override { return "PaintMirror"; }
+  void start() override;
   void lateUpdate() override;
 
   std::vector<MeshRenderer*> panels;
+
+ private:
+  const MeshRenderer* body_ = nullptr;  // found at start
 };
 
 }  // namespace ot

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/engine/box_collider.h"
 #include "platform/engine/inspector.h"
 #include "support/engine_fixture.h"
 
@@ -103,6 +105,62 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
   f.frames(1);
   EXPECT_FALSE(handle);
   EXPECT_EQ(f.scene().roots().size(), 0u);
+}
+
+// Objects leaving at every stage (before starting, running, asleep while inactive, with a
+// delayed call pending) take only their own entries with them.
+TEST_F(LifecycleTest, ObjectsLeavingAtAnyStageLeaveTheOthersRunning) {
+  std::vector<GameObject*> objects;
+  test::EngineFixture f({{"s", [&](Scene& s) {
+                            for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+                              GameObject* o = s.createObject(name);
+                              o->addComponent<Recorder>(name);
+                              o->addComponent<BoxCollider>();
+                              objects.push_back(o);
+                            }
+                            objects[4]->setActive(false);
+                          }}});
+  objects[1]->getComponent<Recorder>()->setEnabled(false);
+  objects[1]->destroy();  // woken, waiting to start
+  objects[4]->destroy();  // never woken
+  objects[6]->getComponent<Recorder>()->invoke("later", 5, [] { calls.push_back("g.later"); });
+  f.frames(1);
+  objects[3]->destroy();  // running
+  objects[6]->destroy();  // with its delayed call pending
+  f.frames(1);
+  calls.clear();
+  f.frames(1);
+  std::vector<std::string> expected;
+  for (const char* phase : {".fixed", ".update", ".late"})
+    for (const char* name : {"a", "c", "f"}) expected.push_back(name + std::string(phase));
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(f.engine().componentCount(), 6u);
+  EXPECT_EQ(f.engine().physics().colliderCount(), 3u);
+  f.frames(400);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "g.later"), 0);
+}
+
+class Counting : public Component {
+ public:
+  std::string_view className() const override { return "Counting"; }
+  void update() override { ++updates; }
+  int updates = 0;
+};
+class InheritsItsUpdate : public Counting {
+ public:
+  void fixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+static_assert(Component::hooksOf<Counting>() == Component::kUpdateHook);
+static_assert(Component::hooksOf<InheritsItsUpdate>() == (Component::kUpdateHook | Component::kFixedHook));
+static_assert(Component::hooksOf<Recorder>() == Component::kAllHooks);
+
+TEST_F(LifecycleTest, HooksInheritedFromABaseClassStillRun) {
+  InheritsItsUpdate* c = nullptr;
+  test::EngineFixture f({{"s", [&](Scene& s) { c = s.createObject("O")->addComponent<InheritsItsUpdate>(); }}});
+  f.frames(6);
+  EXPECT_EQ(c->updates, 6);
+  EXPECT_EQ(c->steps, 5);
 }
 
 TEST_F(LifecycleTest, FindsWalkActiveObjectsInHierarchyOrder) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/application.h"
 #include "platform/engine/box_collider.h"
 #include "support/engine_fixture.h"
@@ -32,6 +36,58 @@ TEST(Transform, LocalEulerAnglesReadBackAsWritten) {
   Vec3 world = t.eulerAngles();
   EXPECT_NEAR(world.x, 351, 1e-3);
   EXPECT_NEAR(world.y, 280, 1e-3);
+}
+
+// Kept world frames and collider boxes must follow every change above them: each step is
+// checked against a chain built fresh with the same local values.
+TEST(Transform, KeptWorldFramesAndBoxesFollowEveryChangeAbove) {
+  test::EngineFixture f({{"s", [](Scene&) {}}});
+  Scene& scene = f.scene();
+  GameObject* top = scene.createObject("Top");
+  GameObject* middle = top->createChild("Middle");
+  GameObject* other = scene.createObject("Other");
+  GameObject* leaf = middle->createChild("Leaf");
+  auto* box = leaf->addComponent<BoxCollider>();
+  box->center = {0, 0.5f, 1};
+  auto freshCopyOf = [&](GameObject* object) {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = object; o; o = o->parent()) chain.insert(chain.begin(), o);
+    GameObject* copy = nullptr;
+    for (GameObject* o : chain) {
+      copy = copy ? copy->createChild("Copy") : scene.createObject("Copy");
+      copy->transform().localPosition = o->transform().localPosition;
+      copy->transform().localScale = o->transform().localScale;
+      copy->transform().setLocalRotation(o->transform().localRotation());
+    }
+    return copy;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"first look", [] {}},
+      {"top scaled", [&] { top->transform().localScale = {2, 1, 3}; }},
+      {"top turned", [&] { top->transform().setLocalEulerAngles({0, 30, 0}); }},
+      {"middle turned", [&] { middle->transform().setLocalRotation(Quat::fromEuler({10, 0, 5})); }},
+      {"middle moved", [&] { middle->transform().localPosition = {1, 2, 3}; }},
+      {"leaf scaled", [&] { leaf->transform().localScale = {0.5f, 2, 1}; }},
+      {"box resized", [&] { box->size = {2, 1, 4}; }},
+      {"moved to another parent", [&] { leaf->setParent(other); }},
+      {"new parent scaled", [&] { other->transform().localScale = {3, 3, 3}; }},
+      {"back under the middle", [&] { leaf->setParent(middle); }},
+      {"top scaled back", [&] { top->transform().localScale = {1, 1, 1}; }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    GameObject* twin = freshCopyOf(leaf);
+    auto* twinBox = twin->addComponent<BoxCollider>();
+    twinBox->center = box->center;
+    twinBox->size = box->size;
+    Aabb kept = box->worldBounds(), made = twinBox->worldBounds();
+    EXPECT_EQ(kept.min, made.min) << what;
+    EXPECT_EQ(kept.max, made.max) << what;
+    EXPECT_EQ(leaf->transform().lossyScale(), twin->transform().lossyScale()) << what;
+    Quat a = leaf->transform().rotation(), b = twin->transform().rotation();
+    EXPECT_EQ((Vec3{a.x, a.y, a.z}), (Vec3{b.x, b.y, b.z})) << what;
+    EXPECT_EQ(a.w, b.w) << what;
+  }
 }
 
 class TriggerLog : public Component {

@@ -185,5 +185,26 @@ TEST(SceneRenderTest, LongRoadsFadeIntoTheFogAlongTheirLength) {
       << "the far end is lost in the fog";
 }
 
+// A wall beside the camera that starts behind it and ends past the far clip has no corner
+// within sight, yet its middle runs right past the camera; boxes wholly behind are skipped.
+TEST(SceneRenderTest, LongFacesReachingBehindTheCameraAndPastTheFarClipStillShow) {
+  test::EngineFixture f({{"s", [&](Scene& s) {
+                            greySky(s);
+                            RenderScene::addCamera(s);
+                            RenderScene::addBox(s, "Wall", {4, 1, 200}, s.engine().materials().get("Wall", {1, 0, 0, 1}),
+                                                {1, 4, 3000});
+                            RenderScene::addBox(s, "Behind", {0, 1, -20}, s.engine().materials().get("Behind", {0, 0, 1, 1}),
+                                                {30, 30, 2});
+                          }}});
+  test::Snapshot shot;
+  const OffscreenTarget& t = shot.draw(f.engine());
+  CameraView view(*f.engine().findObjectOfType<Camera>(), 1280, 720);
+  for (float z : {6.0f, 20.0f, 60.0f}) {
+    Vec2 wall = view.project(view.toCameraSpace({3.5f, 1, z}));
+    EXPECT_TRUE(test::isMostly(t.pixel(static_cast<int>(wall.x), static_cast<int>(wall.y)), 'r')) << "z " << z;
+  }
+  EXPECT_FALSE(test::isMostly(centreOf(t), 'b'));
+}
+
 }  // namespace
 }  // namespace ot
