@@ -80,7 +80,7 @@ std::string crash(Console& console) {
   }
   if (!nearest) return "no traffic car";
   nearest->transform().setPosition({at.x, at.y, at.z + TrafficCar::kLength / 2});
-  tracker->crash();
+  tracker->crash(nearest);
   return "";
 }
 

@@ -1,5 +1,6 @@
 #include "menu/customisation_categories.h"
 
+#include "platform/store/save_store.h"
 #include "save/save_keys.h"
 
 namespace ot {
@@ -31,6 +32,10 @@ std::string itemHandlerName(const CustomisationCategory& category, int item) {
   if (item < 10) name += '0';
   name += std::to_string(item);
   return name;
+}
+
+bool itemOwned(const SaveStore& prefs, const CustomisationCategory& category, int item) {
+  return (category.firstItemFree && item == 1) || prefs.getInt(category.ownershipPrefix + std::to_string(item)) == 1;
 }
 
 }  // namespace ot

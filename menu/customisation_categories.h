@@ -5,6 +5,8 @@
 
 namespace ot {
 
+class SaveStore;
+
 enum class ItemCategory { Spoiler, Neon, Hood, Paint, Rim };
 
 // One row of the garage's customisation: what an item costs, how it is owned and fitted,
@@ -30,5 +32,8 @@ const CustomisationCategory& customisationCategory(ItemCategory id);
 
 // "SelectSpoiler03" for item 3.
 std::string itemHandlerName(const CustomisationCategory& category, int item);
+
+// Item 1..10 of the category is the player's: bought once for every car, or free.
+bool itemOwned(const SaveStore& prefs, const CustomisationCategory& category, int item);
 
 }  // namespace ot

@@ -132,6 +132,9 @@ class MenuScript : public Component {
   // Catalogue.
   void NextCarButton();
   void PreviousCarButton();
+  // The garage's car view is the screen on top at this touch: no other panel or dialog
+  // covers it.
+  bool carViewOnTop(Vec2 touch) const;
   void UnlockCarButton();
   void SelectCarButton();
   void checkCarAchi();

@@ -1,8 +1,10 @@
 #include "menu/car_catalogue.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/event_system.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
 #include "platform/racing/player_tracker.h"
@@ -31,6 +33,19 @@ void MenuScript::showCarDisplay() {
   setShown(unlockButton, locked);
   if (lockSprite) lockSprite->setEnabled(locked);
   if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
+}
+
+bool MenuScript::carViewOnTop(Vec2 touch) const {
+  if (!carsSelectionPanel || !carsSelectionPanel->activeInHierarchy()) return false;
+  for (const GameObject* above : {mainPanel, gameModeSelection, envSelectionPanel, modeSelection, challangesSelection,
+                                  trafficModeSelection, settingsSprite, quitgamePanel, getFreeCashPanel,
+                                  firstTimeCashSprite, dailyBonusPanel})
+    if (above && above->activeInHierarchy()) return false;
+  // Any other screen that takes the touch (the reward panels, for one) lies above the garage.
+  const Widget* hit = EventSystem::hitTest(engine(), touch);
+  for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+    if (o == carsSelectionPanel) return true;
+  return !hit;
 }
 
 void MenuScript::NextCarButton() { stepCar(+1); }
@@ -73,9 +88,11 @@ void MenuScript::UnlockCarButton() {
   int car = crossScene().menu.carcounter;
   if (car == 0 || !catalogue::isCarIndex(car)) return;
   int price = catalogue::cars()[static_cast<size_t>(car)].price;
-  int cash = prefs().getInt(keys::kCurrency);
-  if (cash < price) return;
-  prefs().setInt(keys::kCurrency, cash - price);
+  if (prefs().getInt(keys::kCurrency) < price) {
+    showColorMessage(kNotEnoughCash);
+    return;
+  }
+  addCash(-price);
   prefs().setInt(keys::carOwned(car), 1);
   checkCarAchi();
 }

@@ -1,5 +1,6 @@
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text.h"
@@ -100,8 +101,7 @@ void MenuScript::selectCategory(ItemCategory id) {
 void MenuScript::selectItem(ItemCategory id, int item) {
   if (item < 1 || item > kItemsPerCategory) return;
   const CustomisationCategory& category = customisationCategory(id);
-  bool owned = (category.firstItemFree && item == 1) || prefs().getInt(category.ownershipPrefix + std::to_string(item)) == 1;
-  if (owned) {
+  if (itemOwned(prefs(), category, item)) {
     prefs().setInt(keys::carKey(crossScene().menu.carcounter, category.fittedSuffix), item - 1);
     setShown(buyCustomizeButton, false);
   } else {
@@ -128,12 +128,14 @@ void MenuScript::CustomizeBuyButton() {
   for (const auto& category : customisationCategories()) {
     GameObject* panel = categoryPanel(category.id);
     if (!panel || !panel->activeSelf()) continue;
-    int cash = prefs().getInt(keys::kCurrency);
-    if (cash < category.price) continue;
     int item = pendingNumber(category.id);
     // Nothing previewed yet in this panel: there is no item to buy.
     if (item < 1 || item > kItemsPerCategory) continue;
-    prefs().setInt(keys::kCurrency, cash - category.price);
+    if (prefs().getInt(keys::kCurrency) < category.price) {
+      showColorMessage(kNotEnoughCash);
+      continue;
+    }
+    addCash(-category.price);
     prefs().setInt(category.ownershipPrefix + std::to_string(item), 1);
     prefs().setInt(keys::carKey(crossScene().menu.carcounter, category.fittedSuffix), item - 1);
     setShown(buyCustomizeButton, false);

@@ -77,11 +77,12 @@ void MenuScript::CloseDaily() {
 }
 
 void MenuScript::ClaimCashButton() {
+  // The panel goes whatever happens, so it can never stay up over every other button.
+  setShown(firstTimeCashSprite, false);
   // The gift is paid once per installation, even if the handler is reached twice.
   if (prefs().getInt(keys::kFirstTime) == 1) return;
   addCash(kFirstRunCash);
   prefs().setInt(keys::kFirstTime, 1);
-  setShown(firstTimeCashSprite, false);
 }
 
 }  // namespace ot

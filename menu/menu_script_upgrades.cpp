@@ -1,5 +1,6 @@
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
+#include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -102,10 +103,15 @@ void MenuScript::buyUpgrade(UpgradeCategory id) {
   bool suspension = id == UpgradeCategory::Suspension;
   if (suspension) engine().log().info("f clias  " + std::to_string(level));
   int price = upgradePrice(level);
-  if (price == 0) return;
-  int cash = prefs().getInt(keys::kCurrency);
-  if (cash < price) return;
-  prefs().setInt(keys::kCurrency, cash - price);
+  if (price == 0) {
+    if (level == kTopUpgradeLevel) showColorMessage(kTopLevelReached);
+    return;
+  }
+  if (prefs().getInt(keys::kCurrency) < price) {
+    showColorMessage(kNotEnoughCash);
+    return;
+  }
+  addCash(-price);
   if (suspension) engine().log().info(suspensionCaseLine(level));
   prefs().setInt(levelKey, level + 1);
   MainMenuCarScript* showroom = showroomCar();

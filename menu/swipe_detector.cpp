@@ -17,8 +17,11 @@ void SwipeDetector::update() {
   const auto& touches = engine().input().touches;
   if (touches.empty()) return;
   const Touch& first = touches.front();
-  if (first.phase == TouchPhase::Began) startPos_x = first.position.x;
-  if (first.phase == TouchPhase::Ended) swipeEnded(first.position.x);
+  if (first.phase == TouchPhase::Began) {
+    startPos_x = first.position.x;
+    began_ = accepting(first.position);
+  }
+  if (first.phase == TouchPhase::Ended && began_ && accepting(first.position)) swipeEnded(first.position.x);
 }
 
 void SwipeDetector::swipeEnded(float endX) {

@@ -88,13 +88,12 @@ void ControllerTypeMenu::apply(controllerType option) {
   OptionKeys stored = keysOf(option);
   engine().prefs().setInt(keys::kControllerType, stored.controllerType);
   engine().prefs().setInt(keys::kAutoRace, stored.autoRace);
-  if (inMenu())
-    showChoiceInMenu(option);
-  else
-    applyToGasPedal(option == keypad);
+  // The race's pause panel shows the choice as the menu does.
+  showChoice(option);
+  if (!inMenu()) applyToGasPedal(option == keypad);
 }
 
-void ControllerTypeMenu::showChoiceInMenu(controllerType option) {
+void ControllerTypeMenu::showChoice(controllerType option) {
   for (size_t i = 0; i < controllerImgaes.size(); ++i)
     if (Image* image = controllerImgaes[i]) image->color = static_cast<int>(i) == option ? kSelected : kDimmed;
 }

@@ -30,7 +30,7 @@ class ControllerTypeMenu : public Component {
 
  private:
   void apply(controllerType option);
-  void showChoiceInMenu(controllerType option);
+  void showChoice(controllerType option);
   void applyToGasPedal(bool automaticGas);
   bool inMenu() const;
 };

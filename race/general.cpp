@@ -27,6 +27,7 @@ void General::inspect(Inspector& in) {
   in.value("IconSprite", [this] { return InspectValue{static_cast<int64_t>(IconSprite.size())}; });
   in.field("IconContainer", IconContainer);
   in.field("IconContainer2", IconContainer2);
+  in.field("targetMetLabel", targetMetLabel);
   in.handler("PauseGame", [this] { PauseGame(); });
   in.handler("Resume", [this] { Resume(); });
   in.handler("MainMenu", [this] { MainMenu(); });
@@ -60,6 +61,13 @@ void General::update() {
   const auto& race = crossScene().race;
   if (race.gameOver && !once) labelGameOver();
   if (race.levelComplete && !once) labelLevelComplete();
+  if (race.gameOver && race.levelComplete) noteTargetMetAfterCrash();
+}
+
+void General::noteTargetMetAfterCrash() {
+  if (!targetMetLabel || targetMetLabel->gameObject().activeSelf()) return;
+  targetMetLabel->text = "TARGET MET: THE LEVEL COUNTS AS COMPLETE";
+  targetMetLabel->gameObject().setActive(true);
 }
 
 void General::labelGameOver() {
@@ -127,8 +135,9 @@ void General::QuitGameButton() {
 
 void General::QuitGameYes() { engine().application().quit(); }
 
+// Back to the pause panel when it is still up: the race stays stopped until it is resumed.
 void General::QuitGameNo() {
-  engine().time().setTimeScale(1);
+  if (!crossScene().race.ISPaused) engine().time().setTimeScale(1);
   if (quitPanel) quitPanel->setActive(false);
 }
 

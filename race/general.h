@@ -45,10 +45,14 @@ class General : public Component {
   std::vector<std::string> IconSprite;
   Image* IconContainer = nullptr;
   Image* IconContainer2 = nullptr;
+  // A crash keeps the game-over captions even when the level's target is met after all (the
+  // timed target of level 1 can be); this short line says that the level counts.
+  Text* targetMetLabel = nullptr;
 
  private:
   void labelGameOver();
   void labelLevelComplete();
+  void noteTargetMetAfterCrash();
   void markFirstRace();
   void showIcon(Image* container, size_t sprite);
   bool inLevelsScene() const;

@@ -6,6 +6,7 @@
 #include "platform/engine/text.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_director.h"
+#include "platform/racing/vehicle_controller.h"
 
 namespace ot {
 
@@ -21,7 +22,10 @@ void HudReadout::update() {
   GameObject* car = director ? director->playerCar() : nullptr;
   const PlayerTracker* tracker = car ? car->getComponent<PlayerTracker>() : nullptr;
   if (tracker) {
-    if (speedLabel) speed_.show(*speedLabel, std::floor(tracker->speed));
+    // The speedometer reads the car itself, so it runs down to 0 as a crashed car slides to rest.
+    const auto* vehicle = car->getComponent<VehicleController>();
+    float speed = vehicle && tracker->raceEnded ? vehicle->speedKmh() : tracker->speed;
+    if (speedLabel) speed_.show(*speedLabel, std::floor(speed));
     if (distanceLabel) distance_.show(*distanceLabel, tracker->distance);
     if (scoreLabel) score_.show(*scoreLabel, std::floor(tracker->score));
   }

@@ -52,6 +52,8 @@ void Scoreboard::inspect(Inspector& in) {
   in.field("scoretemp", scoretemp);
   in.field("tempGold", tempGold);
   in.field("isVideoWatched", isVideoWatched);
+  in.field("cashAddedLabel", cashAddedLabel);
+  in.value("cashAdded", [this] { return InspectValue{cashAdded}; });
   in.field("DingSound", dingSound());
   in.value("totalDistanceMoneyMP", [this] { return InspectValue{int64_t{totalDistanceMoneyMP()}}; });
   in.value("totalNearMissMoneyMP", [this] { return InspectValue{int64_t{totalNearMissMoneyMP()}}; });
@@ -87,6 +89,7 @@ void Scoreboard::DisplayResults() {
   // The double-score badge: every race pays its credit twice.
   credit(earnings.credit);
   doubleScoreLabel->setActive(true);
+  showCashAdded();
   engine().prefs().setInt(keys::kTempScore, scoretemp);
   gameObject().broadcastMessage("Animate");
   gameObject().broadcastMessage("GetNumber");
@@ -107,7 +110,12 @@ void Scoreboard::showStatistics(const PlayerTracker& tracker, const Earnings& ea
 
 void Scoreboard::credit(int64_t amount) {
   SaveStore& prefs = engine().prefs();
-  creditCash(prefs, amount);
+  const int32_t before = prefs.getInt(keys::kCurrency);
+  cashAdded += creditCash(prefs, amount) - int64_t{before};
+}
+
+void Scoreboard::showCashAdded() {
+  if (cashAddedLabel) cashAddedLabel->text = "+ $" + groupedText(cashAdded) + " added";
 }
 
 void Scoreboard::ViewVideoAd() {
@@ -125,6 +133,7 @@ void Scoreboard::HandleShowResult() {
   const int64_t doubled = int64_t{2} * tempGold;
   totalMoney->text = generalText(static_cast<float>(doubled));
   credit(doubled);
+  showCashAdded();
   isVideoWatched = true;
   tempGold = addCash(0, doubled);  // held inside the 32-bit range, as the balance is
 }

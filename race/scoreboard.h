@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -34,9 +35,13 @@ class Scoreboard : public Component {
   Text* totalNearMissMoney = nullptr;
   Text* totalOverspeedMoney = nullptr;
   Text* totalOppositeDirectionMoney = nullptr;
+  // "+ $N added": what the race has really added to the balance, so a badge or a shown
+  // total never reads as more than the cash received.
+  Text* cashAddedLabel = nullptr;
   int scoretemp = 0;
   int tempGold = 0;
   bool isVideoWatched = false;
+  int64_t cashAdded = 0;
 
   int totalDistanceMoneyMP() const;
   int totalNearMissMoneyMP() const;
@@ -58,6 +63,7 @@ class Scoreboard : public Component {
  private:
   void showStatistics(const PlayerTracker& tracker, const Earnings& earnings);
   void credit(int64_t amount);
+  void showCashAdded();
 };
 
 }  // namespace ot

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace ot {
@@ -10,5 +11,8 @@ std::string fixedText(double value, int decimals);
 // The general number format: plain digits below ten million, seven significant digits
 // with an exponent above ("1.234568E+07").
 std::string generalText(float value);
+
+// Whole cash with a comma between thousands: "4,116", "-25,000".
+std::string groupedText(int64_t value);
 
 }  // namespace ot

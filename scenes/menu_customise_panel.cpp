@@ -1,4 +1,5 @@
 #include "menu/customisation_categories.h"
+#include "menu/item_badges.h"
 #include "scenes/content/paint_colors.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
@@ -14,6 +15,8 @@ constexpr float kInner = 400;
 constexpr float kItemSize = 72;
 constexpr float kItemGap = 10;
 constexpr float kTabCaptionSize = 17;
+constexpr float kBadgeHeight = 22;
+constexpr float kBadgeTextSize = 15;
 
 struct CategoryTab {
   ItemCategory id;
@@ -42,14 +45,20 @@ Color captionColor(ItemCategory id, int item) {
   return luminance > 0.45f ? kAccentText : kText;
 }
 
+// The item number fills the top of the button; the badge below it shows a tick or the price.
 void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory& category) {
+  auto* badges = panel->addComponent<ItemBadges>();
+  badges->category = category.id;
   for (int item = 1; item <= kItemsPerCategory; ++item) {
     int column = (item - 1) % 5;
     int row = (item - 1) / 5;
     UiRect rect{column * (kItemSize + kItemGap), row * (kItemSize + kItemGap), kItemSize, kItemSize};
-    menuButtonCalling(panel, itemHandlerName(category, item), rect, std::to_string(item),
-                      [&menu, id = category.id, item] { menu.selectItem(id, item); }, itemColor(category.id, item),
-                      captionColor(category.id, item));
+    Button* button = menuButtonCalling(panel, itemHandlerName(category, item), rect, std::to_string(item),
+                                       [&menu, id = category.id, item] { menu.selectItem(id, item); },
+                                       itemColor(category.id, item), captionColor(category.id, item));
+    captionOf(*button)->size.y = kItemSize - kBadgeHeight;
+    badges->badges.push_back(makeLabel(&button->gameObject(), "Badge", {0, kItemSize - kBadgeHeight - 4, kItemSize, kBadgeHeight},
+                                       "", kBadgeTextSize, captionColor(category.id, item)));
   }
 }
 

@@ -40,6 +40,7 @@ void addSwipe(MenuScript& menu) {
   auto* swipe = menu.gameObject().addComponent<SwipeDetector>();
   swipe->nextCar = [&menu] { menu.NextCarButton(); };
   swipe->previousCar = [&menu] { menu.PreviousCarButton(); };
+  swipe->acceptsSwipes = [&menu](Vec2 touch) { return menu.carViewOnTop(touch); };
 }
 
 }  // namespace

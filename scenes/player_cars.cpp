@@ -23,7 +23,10 @@ namespace {
 static_assert(catalogue::kCarCount == kCarCount);
 
 const Vec3 kHull{2.0f, 1.4f, 4.4f};
-const Vec3 kNearMissZone{6.5f, 1.6f, 6.0f};  // wide enough to feel a car in the next lane
+// A close pass leaves at most this many metres between the two cars' sides: the zone
+// reaches that far beyond the hull on either side.
+constexpr float kNearMissGap = 1.0f;
+const Vec3 kNearMissZone{kHull.x + 2 * kNearMissGap, 1.6f, 6.0f};
 
 void configureVehicle(VehicleController& vehicle, const CarPerformance& performance) {
   vehicle.topSpeed = performance.stockTopSpeed;
@@ -44,11 +47,22 @@ void addCollision(GameObject& car) {
   zone->addComponent<Update_NearMiss>();
 }
 
-void addMirrors(Scene& scene, GameObject& car) {
+// The hood view's mirrors hang in front of its camera, inside its field of view: the
+// rear-view mirror at the top of the windscreen, a wing mirror low in each corner.
+void addMirrors(Scene& scene, GameObject& car, const GameObject& hoodMount) {
   GameObject* mirrors = car.createChild("Mirrors");
-  Material* glass = sharedMaterial(scene.engine().materials(), "PlayerCar/Mirror", {0.7f, 0.8f, 0.9f, 1});
-  for (float x : {-1.05f, 1.05f})
-    addPiece(mirrors, "Mirror", MeshKind::Box, glass, PiecePlacement{{x, 1.05f, 0.9f}, {0.1f, 0.15f, 0.25f}, {}});
+  mirrors->transform().localPosition = hoodMount.transform().localPosition;
+  MaterialLibrary& materials = scene.engine().materials();
+  Material* frame = sharedMaterial(materials, "PlayerCar/MirrorFrame", {0.08f, 0.08f, 0.1f, 1});
+  Material* glass = sharedMaterial(materials, "PlayerCar/Mirror", {0.7f, 0.8f, 0.9f, 1});
+  struct Mirror {
+    Vec3 at, size;
+  };
+  for (const Mirror& m : {Mirror{{0, 0.3f, 0.9f}, {0.32f, 0.075f, 0.02f}}, Mirror{{-0.62f, -0.1f, 0.9f}, {0.16f, 0.09f, 0.02f}},
+                          Mirror{{0.62f, -0.1f, 0.9f}, {0.16f, 0.09f, 0.02f}}}) {
+    addPiece(mirrors, "MirrorFrame", MeshKind::Box, frame, PiecePlacement{m.at + Vec3{0, 0, 0.015f}, m.size + Vec3{0.03f, 0.03f, 0}});
+    addPiece(mirrors, "Mirror", MeshKind::Box, glass, PiecePlacement{m.at, m.size});
+  }
   mirrors->setActive(false);
 }
 
@@ -83,7 +97,7 @@ GameObject* buildPlayerCar(Scene& scene, GameObject* parent, int carIndex) {
   addCollision(car);
   car.addComponent<PlayerTracker>();
   addCarScript(car, model, carIndex, performance);
-  addMirrors(scene, car);
+  addMirrors(scene, car, *model.hoodMount);
   return &car;
 }
 

@@ -18,6 +18,8 @@ void addTitle(GameObject* canvas, General& general) {
   // Shown by General once the outcome of a level is known.
   general.IconContainer->gameObject().setActive(false);
   general.IconContainer2->gameObject().setActive(false);
+  general.targetMetLabel = ui::makeLabel(canvas, "TargetMet", {290, 572, 700, 26}, "", ui::kSmallSize, ui::kSuccess);
+  general.targetMetLabel->gameObject().setActive(false);
 }
 
 }  // namespace

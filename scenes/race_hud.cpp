@@ -1,12 +1,10 @@
-#include "platform/engine/engine.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/race_director.h"
 #include "race/brake.h"
+#include "race/controls_hud.h"
 #include "race/general.h"
 #include "race/hud_readout.h"
 #include "race/secondary_brake.h"
-#include "platform/store/save_store.h"
-#include "save/save_keys.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -41,16 +39,18 @@ void addReadouts(GameObject* hud, RaceDirector& director) {
   readout->timeLabel = ui::makeLabel(hud, "TimeLeft", {540, 20, 200, 60}, "", ui::kTitleSize, ui::kAccent);
 }
 
-void addPedals(GameObject* hud, bool automaticGas) {
-  // The brake buttons' own images vanish without automatic gas; their captions go with them.
-  std::string brakeCaption = automaticGas ? "BRAKE" : "";
-  addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left);
-  addPedal(hud, "Right", {170, 560, 130, 130}, ">", PedalButton::Role::Right);
-  Button* brake = addPedal(hud, "Brake", {930, 580, 130, 110}, brakeCaption, PedalButton::Role::Brake);
+void addPedals(GameObject* hud) {
+  auto* layout = hud->addComponent<ControlsHud>();
+  for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left),
+                        addPedal(hud, "Right", {170, 560, 130, 130}, ">", PedalButton::Role::Right)})
+    layout->steeringButtons.push_back(&steer->gameObject());
+  Button* brake = addPedal(hud, "Brake", {930, 580, 130, 110}, "BRAKE", PedalButton::Role::Brake);
   brake->gameObject().addComponent<Brake>();
-  Button* secondBrake = addPedal(hud, "SecondBrake", {24, 400, 130, 110}, brakeCaption, PedalButton::Role::Brake);
+  Button* secondBrake = addPedal(hud, "SecondBrake", {24, 400, 130, 110}, "BRAKE", PedalButton::Role::Brake);
   secondBrake->gameObject().addComponent<SecondaryBrake>();
-  addPedal(hud, "Gas", {1090, 520, 160, 170}, "GAS", PedalButton::Role::Gas);
+  Button* gas = addPedal(hud, "Gas", {1090, 520, 160, 170}, "GAS", PedalButton::Role::Gas);
+  // A pedal hidden by its mode takes its caption with it.
+  for (Button* pedal : {brake, secondBrake, gas}) layout->captions.push_back({pedal->targetGraphic, ui::captionOf(*pedal)});
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void addPedals(GameObject* hud, bool automaticGas) {
 GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general) {
   GameObject* hud = ui::makeCanvas(scene, "RaceHud", 10);
   addReadouts(hud, director);
-  addPedals(hud, scene.engine().prefs().getInt(keys::kAutoRace) == 1);
+  addPedals(hud);
   ui::makeButton(hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
                  [&director] { director.CameraButton(); }, ui::kSecondary, ui::kText);
   Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",

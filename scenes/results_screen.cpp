@@ -86,6 +86,14 @@ void buildTotalRow(GameObject* card, Scoreboard& board) {
   board.doubleScoreLabel->setActive(false);
 }
 
+// Beside the double-reward button: the cash this race has really put on the balance.
+void buildCashAddedLine(GameObject* card, Scoreboard& board) {
+  board.cashAddedLabel = ui::makeLabel(card, "CashAdded", {44, kCard.h - 74, 460, 64}, "", ui::kBodySize,
+                                       ui::kSuccess, TextAlign::Left);
+  board.cashAddedLabel->bold = true;
+  slideIn(&board.cashAddedLabel->gameObject(), {-900, 0}, kSlideStagger * (kCategories.size() + 2));
+}
+
 void buildDoubleRewardButton(GameObject* card, Scoreboard& board) {
   Button* button = ui::makeButton(card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 74, 330, 64},
                                   "WATCH AD: DOUBLE CASH", "Scoreboard.ViewVideoAd",
@@ -111,6 +119,7 @@ Scoreboard* buildResultsScreen(Scene&, GameObject& gameOverCanvas) {
   board->totalOppositeDirection = rows[3].statistic;
   board->totalOppositeDirectionMoney = rows[3].money;
   buildTotalRow(card, *board);
+  buildCashAddedLine(card, *board);
   buildDoubleRewardButton(card, *board);
   return board;
 }

@@ -16,6 +16,8 @@ void registerFields(KitSettings& s) {
   number("nearMissMoney", s.nearMissMoney);
   number("overspeedMoney", s.overspeedMoney);
   number("oppositeMoney", s.oppositeMoney);
+  StaticFields::add("KitSettings", "nearMissMinSpeed",
+                    [&s] { return InspectValue{static_cast<double>(s.nearMissMinSpeed)}; });
 }
 }  // namespace
 

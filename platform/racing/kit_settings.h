@@ -10,6 +10,7 @@ struct KitSettings {
   int nearMissMoney = 50;    // per near miss
   int overspeedMoney = 20;   // per second above the high-speed mark
   int oppositeMoney = 30;    // per second on the oncoming side
+  float nearMissMinSpeed = 60;  // km/h the player's car must beat for a close pass to count
 
   static KitSettings& instance();
   void reset() { *this = KitSettings{}; }

@@ -6,6 +6,8 @@
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
+#include "platform/racing/crash_impact.h"
+#include "platform/racing/kit_settings.h"
 #include "platform/racing/race_hooks.h"
 #include "platform/racing/traffic_car.h"
 #include "platform/racing/vehicle_controller.h"
@@ -35,7 +37,7 @@ void PlayerTracker::start() { vehicle_ = gameObject().getComponentInChildren<Veh
 void PlayerTracker::fixedUpdate() {
   if (!raceEnded) {
     accumulate(static_cast<float>(engine().time().deltaTime()));
-    if (touchesTraffic()) crash();
+    if (TrafficCar* struck = trafficTouched()) crash(struck);
   }
   applyForced();
 }
@@ -49,34 +51,33 @@ void PlayerTracker::accumulate(float dt) {
   if (onOncomingSide && speed > kOppositeMinKmh) opposite += dt;
 }
 
-bool PlayerTracker::touchesTraffic() {
+TrafficCar* PlayerTracker::trafficTouched() {
   // The car's tree holds hundreds of item objects; gather its colliders once, not every step.
   if (ownColliders_.empty()) gameObject().getComponentsInChildren<BoxCollider>(ownColliders_, true);
   for (BoxCollider* collider : ownColliders_) {
     if (collider->isTrigger || !collider->gameObject().activeInHierarchy()) continue;
     for (BoxCollider* other : engine().physics().overlapping(*collider))
-      if (other->gameObject().getComponentInParent<TrafficCar>()) return true;
+      if (auto* car = other->gameObject().getComponentInParent<TrafficCar>()) return car;
   }
-  return false;
+  return nullptr;
 }
 
 void PlayerTracker::registerNearMiss() {
-  if (raceEnded) return;
+  // A car going past one that is parked or crawling is no close call.
+  if (raceEnded || speed <= KitSettings::instance().nearMissMinSpeed) return;
   ++nearMisses;
   score += kNearMissBonus;
   play("whoosh");
 }
 
-void PlayerTracker::crash() {
+void PlayerTracker::crash(TrafficCar* struck) {
   // A race that is over (a met target, the time run out, the garage's car) cannot crash.
   if (raceEnded || RaceHooks::instance().isLevelComplete()) return;
   crashed = true;
   raceEnded = true;
   if (auto* body = gameObject().getComponent<Rigidbody>()) body->isKinematic = true;
-  if (vehicle_) {
-    vehicle_->canControl = false;
-    vehicle_->stop();
-  }
+  if (vehicle_) vehicle_->canControl = false;
+  shuntAfterImpact(gameObject(), struck);
   play("crash");
   RaceHooks::call(RaceHooks::instance().setGameOver);
 }

@@ -7,6 +7,7 @@
 namespace ot {
 
 class BoxCollider;
+class TrafficCar;
 class VehicleController;
 
 // The race statistics of the player's car. Units: speed km/h, distance km, score points,
@@ -34,10 +35,11 @@ class PlayerTracker : public Component {
   bool raceEnded = false;       // statistics stop changing
   bool crashed = false;         // the race ended in a crash (the director polls it)
 
-  // A traffic car passed close: count it, with a bonus, sound and a pop-up.
+  // A traffic car passed close: count it, with a bonus, sound and a pop-up, when the car
+  // is faster than the kit's near-miss speed.
   void registerNearMiss();
-  // The player's car hit traffic hard enough to end the race.
-  void crash();
+  // The player's car hit traffic (`struck`, when known) hard enough to end the race.
+  void crash(TrafficCar* struck = nullptr);
 
   // The console's `tracker set`: the value holds until release.
   void force(Stat stat, float value);
@@ -46,7 +48,7 @@ class PlayerTracker : public Component {
  private:
   void applyForced();
   void accumulate(float dt);
-  bool touchesTraffic();
+  TrafficCar* trafficTouched();
   std::vector<BoxCollider*> ownColliders_;
   void play(const std::string& clip);
   VehicleController* vehicle_ = nullptr;

@@ -22,6 +22,8 @@ constexpr float kStopMargin = 7;        // metres left to the car ahead after br
 constexpr float kBrakeShare = 0.6f;     // share of full braking the bot plans with
 constexpr float kChangeGain = 4;       // metres a lane must win by before the bot moves over
 constexpr float kLaneReached = 0.35f;   // metres from a lane's centre that count as in it
+constexpr float kPassingHug = 0.7f;     // metres towards a car being passed in the next lane
+constexpr float kHugAhead = 20;         // metres ahead from which a car in the next lane is hugged
 constexpr float kSteerGain = 0.5f;
 constexpr float kSteerDamping = 0.22f;
 
@@ -100,7 +102,7 @@ bool RaceBot::laneSafe(int lane, float speed) const {
 
 void RaceBot::chooseLane(VehicleController& vehicle) {
   float x = transform().position().x;
-  if (std::fabs(x - traffic_->laneCentre(targetLane, false)) > kLaneReached) {
+  if (std::fabs(x - traffic_->laneCentre(targetLane, false)) > kLaneReached + kPassingHug) {
     if (!laneSafe(targetLane, vehicle.speedMetresPerSecond())) {
       // Moving over has become unsafe: go back to the nearest other lane.
       int back = targetLane + (x > traffic_->laneCentre(targetLane, false) ? 1 : -1);
@@ -126,8 +128,28 @@ void RaceBot::chooseLane(VehicleController& vehicle) {
   targetLane = best;
 }
 
+// Passing a car in the next lane, the bot edges over towards it for a close call, keeping
+// well inside its own lane.
+float RaceBot::passingOffset(float speed) const {
+  Vec3 at = transform().position();
+  float centre = traffic_->laneCentre(targetLane, false);
+  float offset = 0, nearest = kHugAhead;
+  for (const TrafficCar* car : traffic_->cars()) {
+    if (car->oncoming || car->velocityZ() >= speed) continue;
+    Vec3 p = car->transform().position();
+    float across = p.x - centre;
+    float dz = p.z - at.z;
+    bool nextLane = std::fabs(std::fabs(across) - traffic_->laneWidth) < kLaneReached;
+    if (!nextLane || dz < -kHalfLength || dz > nearest) continue;
+    nearest = dz;
+    offset = across > 0 ? kPassingHug : -kPassingHug;
+  }
+  return offset;
+}
+
 void RaceBot::steerToLane(VehicleController& vehicle) {
-  float error = traffic_->laneCentre(targetLane, false) - transform().position().x;
+  float target = traffic_->laneCentre(targetLane, false) + passingOffset(vehicle.speedMetresPerSecond());
+  float error = target - transform().position().x;
   vehicle.steer = clampUnit(kSteerGain * error - kSteerDamping * vehicle.lateralVelocity());
 }
 

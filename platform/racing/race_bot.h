@@ -27,6 +27,7 @@ class RaceBot : public Component {
   void chooseLane(VehicleController& vehicle);
   void holdSpeed(VehicleController& vehicle);
   void steerToLane(VehicleController& vehicle);
+  float passingOffset(float speed) const;
   bool laneSafe(int lane, float speed) const;
   Handle<TrafficManager> traffic_;
   Handle<VehicleController> vehicle_;

@@ -133,6 +133,12 @@ void TrafficManager::place(size_t index, float fromZ, float toZ) {
   lanes_.move(index, lane, oncoming, carPositions_[index].z);
 }
 
+void TrafficManager::knockOut(TrafficCar& car) {
+  car.speedKmh = 0;
+  for (size_t i = 0; i < cars_.size(); ++i)
+    if (cars_[i] == &car) desiredKmh_[i] = 0;
+}
+
 // A car that closes in on a slower one in its lane, or on the player's car, takes its speed.
 // Cars are visited in pool order and read the speeds already taken this step.
 void TrafficManager::followLeaders() {

@@ -40,6 +40,8 @@ class TrafficManager : public Component {
   // How far either side of the road's centre line the tarmac goes.
   float roadHalfWidth() const;
   const std::vector<TrafficCar*>& cars() const { return cars_; }
+  // A crashed car stops for good (until recycled), and the cars behind it stop for it.
+  void knockOut(TrafficCar& car);
 
  private:
   void ensurePool();

@@ -122,9 +122,11 @@ void VehicleController::moveAlong(float dt) {
   float top = std::max(topSpeed, 0.0f) / 3.6f;
   float share = top > 0 ? speed_ / top : 1;
   float pull = std::max(kLeastPull, 1 - share * share);
-  float drive = clamp01(gas) * engineTorque * kGearing / (wheelRadius * mass) * pull;
+  // A pressed brake cuts the gas, so it also slows the car while automatic gas holds the pedal.
+  float throttle = brake > 0 ? 0 : clamp01(gas);
+  float drive = throttle * engineTorque * kGearing / (wheelRadius * mass) * pull;
   float braking = clamp01(brake) * fullBrakeDeceleration();
-  float coasting = gas > 0 ? 0 : kRollingDrag + kAirDrag * speed_ * speed_;
+  float coasting = throttle > 0 ? 0 : kRollingDrag + kAirDrag * speed_ * speed_;
   float next = speed_ + (drive - braking - coasting) * dt;
   if (speed_ > top)
     next = std::max(top, speed_ - (kOverspeedDrag + braking) * dt);

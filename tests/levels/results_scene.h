@@ -57,7 +57,7 @@ struct ResultsScene {
     for (Text** label : {&board->totalScore, &board->subTotalMoney, &board->totalMoney, &board->totalDistance,
                          &board->totalNearMiss, &board->totalOverspeed, &board->totalOppositeDirection,
                          &board->totalDistanceMoney, &board->totalNearMissMoney, &board->totalOverspeedMoney,
-                         &board->totalOppositeDirectionMoney})
+                         &board->totalOppositeDirectionMoney, &board->cashAddedLabel})
       *label = screen->createChild("Label")->addComponent<Text>();
   }
 };

@@ -36,6 +36,30 @@ struct ScoreboardTest : ::testing::Test {
   std::unique_ptr<test::AdsRig> ads;
 };
 
+TEST_F(ScoreboardTest, OneLineSaysWhatTheRaceReallyAddedToTheCash) {
+  struct Case {
+    int startCash;
+    const char* afterRace;
+    const char* afterDoubleReward;
+  };
+  for (const Case& c : {Case{0, "+ $3,316 added", "+ $6,766 added"},
+                        Case{INT_MAX - 1000, "+ $1,000 added", "+ $1,000 added"},  // held at the top
+                        Case{INT_MAX, "+ $0 added", "+ $0 added"}}) {
+    test::ResultsScene results;
+    test::EngineFixture game{{results.entry()}};
+    game.store().setInt("Currency", c.startCash);
+    game.frames(1);
+    results.tracker->distance = 12.345f;
+    results.tracker->nearMisses = 7;
+    results.tracker->highSpeed = 3.7f;
+    results.tracker->opposite = 2.25f;
+    results.board->DisplayResults();
+    EXPECT_EQ(results.board->cashAddedLabel->text, c.afterRace) << c.startCash;
+    results.board->HandleShowResult();
+    EXPECT_EQ(results.board->cashAddedLabel->text, c.afterDoubleReward) << c.startCash;
+  }
+}
+
 TEST_F(ScoreboardTest, WorkedExamplePaysTheCreditTwiceWithoutTheOppositeCash) {
   fixture.frames(1);
   race(12.345f, 7, 3.7f, 2.25f, 4321.9f);

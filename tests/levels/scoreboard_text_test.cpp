@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "race/scoreboard_earnings.h"
 #include "save/cash.h"
 #include "race/scoreboard_text.h"
@@ -26,6 +28,15 @@ TEST(ScoreboardText, GeneralFormatIsPlainBelowTenMillion) {
   EXPECT_EQ(generalText(0), "0");
   EXPECT_EQ(generalText(9999998), "9999998");
   EXPECT_EQ(generalText(12345678), "1.234568E+07");
+}
+
+TEST(ScoreboardText, GroupedCashPutsACommaBetweenThousands) {
+  EXPECT_EQ(groupedText(0), "0");
+  EXPECT_EQ(groupedText(999), "999");
+  EXPECT_EQ(groupedText(4116), "4,116");
+  EXPECT_EQ(groupedText(1000000), "1,000,000");
+  EXPECT_EQ(groupedText(-25000), "-25,000");
+  EXPECT_EQ(groupedText(INT64_MIN), "-9,223,372,036,854,775,808");
 }
 
 TEST(ScoreboardEarnings, SumsInSinglePrecisionInTheStatedOrder) {

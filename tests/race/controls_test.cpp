@@ -119,6 +119,7 @@ TEST_F(Controls, ATrafficCarCountsOneNearMissPerAllowance) {
   trigger->isTrigger = true;
   auto* tracker = rig.car->getComponent<PlayerTracker>();
   ASSERT_EQ(rig.nearMiss->playerHandler, tracker);
+  tracker->force(PlayerTracker::Stat::Speed, 100);  // near misses count at speed only
   rig.nearMiss->onTriggerExit(*trigger);
   rig.nearMiss->onTriggerExit(*hull);
   rig.nearMiss->onTriggerExit(*hull);

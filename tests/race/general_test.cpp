@@ -104,6 +104,17 @@ TEST_F(GeneralTest, MainMenuRoutesThroughTheLoadingSceneAndQuitNoRestoresTime) {
   EXPECT_EQ(game.scene().buildIndex(), scenes::kLoadingIndex);
 }
 
+TEST_F(GeneralTest, QuitNoUnderThePausePanelLeavesTheRaceStopped) {
+  enter(1);
+  ui.general->PauseGame();
+  game.engine().time().setTimeScale(0);
+  ui.general->QuitGameButton();
+  ui.general->QuitGameNo();
+  EXPECT_FALSE(ui.general->quitPanel->activeSelf());
+  EXPECT_DOUBLE_EQ(game.engine().time().timeScale(), 0);
+  EXPECT_TRUE(race().ISPaused);
+}
+
 TEST_F(GeneralTest, AGameOverInTheLevelsSceneIsLabelledOnceWithoutTheFirstRaceMarker) {
   enter(9);
   race().gameOver = true;

@@ -34,9 +34,9 @@ struct GoldenRace {
 // simulation on purpose (traffic, near misses, crashes) replaces these lines with the ones
 // the failure prints; any other change that moves them has changed the game by accident.
 constexpr GoldenRace kGolden[] = {
-    {"one-way", RaceDirector::OneWay, true, 0x1.8f1d22p+6f, 0x1.8f8774p+0f, 0x1.6d60e8p+11f, 0x1.475d4cp+4f, 0x0p+0f, 14, false, 0x970b06979a24314bull},
-    {"two-way", RaceDirector::TwoWay, true, 0x1.73ea88p+6f, 0x1.94aee8p+0f, 0x1.b0e14p+11f, 0x1.0e6734p+4f, 0x0p+0f, 19, false, 0xdee7021dc25d7413ull},
-    {"straight", RaceDirector::TwoWay, false, 0x1.679f2ep+7f, 0x1.ab7744p-2f, 0x1.bde392p+10f, 0x1.0eb85ap+3f, 0x0p+0f, 12, true, 0x9478cad3aa1464c4ull},
+    {"one-way", RaceDirector::OneWay, true, 0x1.6cd854p+6f, 0x1.94c1a8p+0f, 0x1.368b3cp+11f, 0x1.18a4b4p+4f, 0x0p+0f, 9, false, 0xf09fa10b72dc9709ull},
+    {"two-way", RaceDirector::TwoWay, true, 0x1.782e28p+6f, 0x1.c5631cp+0f, 0x1.7f432ap+11f, 0x1.79c462p+5f, 0x0p+0f, 11, false, 0xf7f8277459ba352eull},
+    {"straight", RaceDirector::TwoWay, false, 0x1.6535a2p+7f, 0x1.9f3a82p-2f, 0x1.1910ecp+9f, 0x1.070a3ap+3f, 0x0p+0f, 0, true, 0xd32c3a428f2ea191ull},
 };
 constexpr uint64_t kSeed = 7;
 constexpr int kCar = 5;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/store/save_store.h"
 #include "racing/race_rig.h"
 
@@ -52,6 +54,30 @@ TEST_F(Crashing, DrivingIntoACarEndsTheRaceWithAGameOver) {
   EXPECT_FLOAT_EQ(car->transform().position().z, z) << "a crashed car stays put";
 }
 
+TEST_F(Crashing, TheCarIsShuntedAndSpinsToRestWhileTheCarItHitIsKnockedAside) {
+  car->topSpeed = 157;
+  car->setSpeedKmh(157);
+  TrafficCar* hit = test::trafficCarAt(scene(), {0.5f, 0, 30}, 80);
+  while (!f.flags.gameOver) f.frames(1);
+  ASSERT_TRUE(f.race.director->raceEnded) << "the race ends at the impact, as before";
+  Vec3 impact = car->transform().position();
+  float hitX = hit->transform().position().x;
+  f.seconds(0.2);
+  EXPECT_GT(car->speedKmh(), 40) << "no dead stop from 157 km/h";
+  EXPECT_GT(car->transform().position().z, impact.z + 3);
+  EXPECT_GT(std::fabs(car->transform().localEulerAngles().y), 20) << "the car spins";
+  f.seconds(0.7);
+  EXPECT_EQ(car->speedKmh(), 0) << "at rest in under a second";
+  Vec3 rest = car->transform().position();
+  EXPECT_LT(rest.x, impact.x) << "thrown away from the car it hit";
+  EXPECT_GT(hit->transform().position().x, hitX + 1) << "the hit car is knocked aside";
+  EXPECT_EQ(hit->speedKmh, 0);
+  float hitZ = hit->transform().position().z;
+  f.seconds(1);
+  EXPECT_EQ(car->transform().position().z, rest.z);
+  EXPECT_EQ(hit->transform().position().z, hitZ) << "and stays where it stopped";
+}
+
 TEST_F(Crashing, NothingHappensOnceTheLevelIsComplete) {
   test::trafficCarAt(scene(), {0, 0, 30}, 0);
   f.flags.levelComplete = true;
@@ -87,6 +113,7 @@ TEST_F(Crashing, ACarPassingCloseCountsOnceUntilItsAllowanceIsSetAgain) {
   trigger->center = {0, 0.7f, 0};
   zone->addComponent<NearMissZone>();
   TrafficCar* passed = test::trafficCarAt(scene(), {2.6f, 0, 15}, 0);
+  car->setSpeedKmh(100);  // near misses count at speed only
   auto passAgain = [&] {
     passed->transform().localPosition = {2.6f, 0, car->transform().position().z + 30};
     f.seconds(3);

@@ -110,6 +110,17 @@ TEST_F(SwipeTest, OnlyAHorizontalSwipeLongerThanTheMinimumChangesCar) {
   EXPECT_EQ(previous, 1);
 }
 
+TEST_F(SwipeTest, ASwipeCountsOnlyIfItBeganAndEndedWhereSwipesAreAccepted) {
+  // Swipes are accepted on the left half of the screen only, as if a panel covered the rest.
+  swipe->acceptsSwipes = [](Vec2 at) { return at.x < 640; };
+  drag({100, 400}, {500, 400});
+  EXPECT_EQ(next, 1);
+  drag({900, 400}, {300, 400});  // began on the covered side
+  drag({300, 400}, {900, 400});  // ended there
+  EXPECT_EQ(next, 1);
+  EXPECT_EQ(previous, 0);
+}
+
 struct PinchTest : ::testing::Test {
   Camera* camera = nullptr;
   test::EngineFixture f{{{"menu", [this](Scene& s) {
