@@ -23,8 +23,8 @@ void HudReadout::update() {
   const PlayerTracker* tracker = car ? car->getComponent<PlayerTracker>() : nullptr;
   if (tracker) {
     // The speedometer reads the car itself, so it runs down to 0 as a crashed car slides to rest.
-    const auto* vehicle = car->getComponent<VehicleController>();
-    float speed = vehicle && tracker->raceEnded ? vehicle->speedKmh() : tracker->speed;
+    const auto* vehicle = tracker->raceEnded ? car->getComponent<VehicleController>() : nullptr;
+    float speed = vehicle ? vehicle->speedKmh() : tracker->speed;
     if (speedLabel) speed_.show(*speedLabel, std::floor(speed));
     if (distanceLabel) distance_.show(*distanceLabel, tracker->distance);
     if (scoreLabel) score_.show(*scoreLabel, std::floor(tracker->score));

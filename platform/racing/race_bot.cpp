@@ -134,9 +134,11 @@ float RaceBot::passingOffset(float speed) const {
   Vec3 at = transform().position();
   float centre = traffic_->laneCentre(targetLane, false);
   float offset = 0, nearest = kHugAhead;
-  for (const TrafficCar* car : traffic_->cars()) {
+  const auto& cars = traffic_->cars();
+  for (size_t i = 0; i < cars.size(); ++i) {
+    const TrafficCar* car = cars[i];
     if (car->oncoming || car->velocityZ() >= speed) continue;
-    Vec3 p = car->transform().position();
+    Vec3 p = carPositions_[i];
     float across = p.x - centre;
     float dz = p.z - at.z;
     bool nextLane = std::fabs(std::fabs(across) - traffic_->laneWidth) < kLaneReached;
