@@ -28,16 +28,10 @@ bool takesTouches(const Widget& w) {
 
 bool alive(const std::weak_ptr<void>& life) { return !life.expired(); }
 
-bool fadedOut(const GameObject& object) {
-  for (const auto& c : object.components())
-    if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->alpha <= 0) return true;
-  return false;
-}
-
 // Visits the widgets of an active, visible object and its active children in drawing order;
 // a scroll view clips what lies below it.
 void visitWidgets(GameObject& object, UiRect clip, const std::function<void(Widget&, const UiRect&)>& visit) {
-  if (!object.activeSelf() || object.destroyed() || fadedOut(object)) return;
+  if (!object.activeSelf() || object.destroyed() || ownAlpha(object) <= 0) return;
   UiRect childClip = clip;
   for (const auto& c : object.components())
     if (auto* w = dynamic_cast<Widget*>(c.get())) {

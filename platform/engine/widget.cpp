@@ -15,4 +15,11 @@ UiRect Widget::screenRect() const {
   return {area.x + position.x, area.y + position.y, size.x, size.y};
 }
 
+float ownAlpha(const GameObject& object) {
+  float alpha = 1;
+  for (const auto& c : object.components())
+    if (auto* widget = dynamic_cast<const Widget*>(c.get())) alpha *= widget->alpha;
+  return alpha;
+}
+
 }  // namespace ot

@@ -32,6 +32,9 @@ class Widget : public Component {
   virtual UiRect childArea() const { return screenRect(); }
 };
 
+// The opacity an object's own widgets give it (their alphas multiplied).
+float ownAlpha(const GameObject& object);
+
 // A plain rectangle that only groups and places children.
 class Panel : public Widget {
  public:

@@ -54,17 +54,16 @@ void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, con
 
 void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip, const CanvasPose& above, float alpha) {
   if (!object.activeSelf() || object.destroyed() || clip.w <= 0 || clip.h <= 0) return;
-  for (const auto& c : object.components())
-    if (auto* widget = dynamic_cast<const Widget*>(c.get())) alpha *= widget->alpha;
+  alpha *= ownAlpha(object);
   if (alpha <= 0) return;
-  CanvasPose pose = poseOf(object, above);
+  pose_ = poseOf(object, above);
+  alpha_ = alpha;
+  const CanvasPose pose = pose_;
   UiRect childClip = clip;
   for (const auto& c : object.components()) {
     auto* widget = dynamic_cast<const Widget*>(c.get());
     if (!widget || !widget->enabled()) continue;
     target_->setClip(Letterbox::pixelRect(box_.toOutput(clip)).intersect(area_));
-    pose_ = pose;
-    alpha_ = alpha;
     drawWidget(*widget);
     if (auto* scroll = dynamic_cast<const ScrollRect*>(widget)) childClip = intersect(childClip, scroll->screenRect());
   }
