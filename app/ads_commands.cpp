@@ -18,7 +18,7 @@ bool parseSwitch(const std::string& word, bool& on) {
 std::string formatSwitch(const std::vector<Token>& a, void (SimulatedAdNetwork::*set)(std::optional<AdFormat>, bool),
                          SimulatedAdNetwork& network) {
   bool on = false;
-  if (a.size() < 2 || a.size() > 3 || !parseSwitch(a[1].text, on)) return "use ads " + a[0].text + " on|off [FORMAT]";
+  if (a.size() < 2 || !parseSwitch(a[1].text, on)) return "use ads " + a[0].text + " on|off [FORMAT]";
   std::optional<AdFormat> format;
   if (a.size() == 3 && !(format = formatNamed(a[2].text))) return "unknown ad format " + a[2].text;
   (network.*set)(format, on);
@@ -43,7 +43,7 @@ std::string nativeFail(const std::vector<Token>& a, SimulatedAdNetwork& network)
 }
 
 std::string adsCommand(const std::vector<Token>& a, SimulatedAdNetwork& network) {
-  const std::string what = a.empty() ? "" : a[0].text;
+  const std::string& what = a[0].text;
   if (what == "fill") return formatSwitch(a, &SimulatedAdNetwork::setFill, network);
   if (what == "open-fail") return formatSwitch(a, &SimulatedAdNetwork::setOpenFail, network);
   if (what == "latency") return latency(a, network);
@@ -58,7 +58,6 @@ std::string adsCommand(const std::vector<Token>& a, SimulatedAdNetwork& network)
 }
 
 std::string consentCommand(const std::vector<Token>& a, SimulatedAdNetwork& network) {
-  if (a.size() != 1) return "use consent required|obtained|not-required|error|dismiss";
   if (a[0].text == "dismiss") return network.dismissConsentForm() ? "" : "no consent form is on screen";
   std::optional<ConsentAnswer> answer = consentAnswerNamed(a[0].text);
   if (!answer) return "unknown consent status " + a[0].text;

@@ -17,15 +17,13 @@ namespace {
 
 constexpr double kMaxClockShift = 1e9;  // seconds, about 31 years
 
-bool parseDouble(const std::string& text, double& out) { return NumberArgs::parseDouble(text, out); }
-
 int framesFor(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds / Console::kFrameTime - 1e-6))); }
 
 // "+30h", "-1h", "+90m", "+20s", "+2d" in seconds.
 bool parseDuration(const std::string& text, double& seconds) {
   if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return false;
   double amount = 0;
-  if (!parseDouble(text.substr(1, text.size() - 2), amount)) return false;
+  if (!NumberArgs::parseDouble(text.substr(1, text.size() - 2), amount)) return false;
   double unit = 0;
   switch (text.back()) {
     case 'd': unit = 86400; break;
@@ -333,7 +331,7 @@ std::string Console::prefSet(const std::vector<Token>& a) {
     store.setInt(key, static_cast<int32_t>(v));
   } else if (type == "float") {
     double v = 0;
-    if (!parseDouble(a[3].text, v) || std::fabs(v) > std::numeric_limits<float>::max()) return "bad number";
+    if (!NumberArgs::parseDouble(a[3].text, v) || std::fabs(v) > std::numeric_limits<float>::max()) return "bad number";
     store.setFloat(key, static_cast<float>(v));
   } else if (type == "string") {
     store.setString(key, a[3].text);
