@@ -1,7 +1,7 @@
 #include "menu/customisation_categories.h"
 
+#include "platform/definitions/save_keys.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -2,6 +2,7 @@
 #include "menu/set_shown.h"
 
 #include "menu/car_catalogue.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/material.h"
 #include "platform/engine/slider.h"
@@ -9,7 +10,6 @@
 #include "platform/store/save_store.h"
 #include "save/cash.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

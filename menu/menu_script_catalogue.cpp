@@ -3,6 +3,7 @@
 #include "menu/menu_script.h"
 #include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/event_system.h"
 #include "platform/engine/image.h"
@@ -10,7 +11,6 @@
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_director.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -1,12 +1,12 @@
+#include "customisation/saved_customisation.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
 #include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
-#include "race/saved_customisation.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -2,11 +2,11 @@
 
 #include "menu/menu_script.h"
 #include "menu/set_shown.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/date_stamp.h"
 #include "platform/engine/engine.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -4,6 +4,9 @@
 #include "ads/reward_hand_over.h"
 #include "menu/menu_script.h"
 #include "menu/set_shown.h"
+#include "platform/definitions/race_modes.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -11,8 +14,6 @@
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 
 namespace ot {
 
@@ -24,8 +25,6 @@ constexpr int kLevelsRoute = 8;
 constexpr int kFirstLevelWithKey = 2;
 // Levels from here on sit at the end of the list, so the list scrolls fully.
 constexpr int kLastScrolledOffset = 35;
-
-enum TrafficMode { OneWay = 0, TwoWay = 1, TimeTrial = 2 };
 
 bool isEnvironment(int environment) { return environment >= 1 && environment <= MenuScript::kEnvironmentCount; }
 
@@ -102,18 +101,18 @@ void MenuScript::SelectEnv(int environment) {
 
 void MenuScript::HandleUserEarnedRewardEnv(int environment) { unlockEnvironment(engine(), environment); }
 
-void MenuScript::SelectOneWay() { chooseTrafficMode(OneWay); }
-void MenuScript::SelectTwoWay() { chooseTrafficMode(TwoWay); }
-void MenuScript::SelectTimeTrail() { chooseTrafficMode(TimeTrial); }
+void MenuScript::SelectOneWay() { chooseTrafficMode(modes::OneWay); }
+void MenuScript::SelectTwoWay() { chooseTrafficMode(modes::TwoWay); }
+void MenuScript::SelectTimeTrail() { chooseTrafficMode(modes::TimeTrial); }
 
 void MenuScript::SelectOneWayTrafficLevels() {
   crossScene().loading.leveltoload = kLevelsRoute;
-  chooseTrafficMode(OneWay);
+  chooseTrafficMode(modes::OneWay);
 }
 
 void MenuScript::SelectTwoWayTrafficLevels() {
   crossScene().loading.leveltoload = kLevelsRoute;
-  chooseTrafficMode(TwoWay);
+  chooseTrafficMode(modes::TwoWay);
 }
 
 void MenuScript::chooseTrafficMode(int mode) {

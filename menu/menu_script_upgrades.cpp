@@ -2,10 +2,10 @@
 #include "menu/menu_script.h"
 #include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

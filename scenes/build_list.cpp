@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "save/scene_names.h"
+#include "platform/definitions/scene_names.h"
 #include "scenes/content/environments.h"
 #include "scenes/race_hooks_setup.h"
 #include "scenes/race_scene.h"

@@ -6,10 +6,6 @@
 
 namespace ot {
 
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-}
-
 CameraView::CameraView(const Camera& camera, float viewportWidth, float viewportHeight)
     : position_(camera.transform().position()),
       inverseRotation_(camera.transform().rotation().inverse()),

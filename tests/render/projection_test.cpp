@@ -22,7 +22,7 @@ TEST_F(ProjectionTest, PointsAheadLandWhereTheCameraLooks) {
   EXPECT_GT(rightUp.x, 640);
   EXPECT_LT(rightUp.y, 360);
   // 60 degrees vertical: a point at tan(30) * depth above the axis sits on the top edge.
-  Vec2 top = view.project(view.toCameraSpace({0, std::tan(3.14159265f / 6) * 10, 10}));
+  Vec2 top = view.project(view.toCameraSpace({0, std::tan(kPi / 6) * 10, 10}));
   EXPECT_NEAR(top.y, 0, 0.05);
 }
 

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "customisation/saved_customisation.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/camera_mounts.h"
-#include "race/saved_customisation.h"
 #include "scenes/content/car_looks.h"
 #include "scenes/content/car_performance.h"
 #include "scenes/content/showroom_stats.h"
