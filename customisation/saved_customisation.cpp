@@ -19,13 +19,6 @@ std::vector<GameObject*> childrenOf(const GameObject* parent) {
   return items;
 }
 
-GameObject* lastChildNamedWith(const GameObject& car, std::string_view fragment) {
-  GameObject* found = nullptr;
-  for (const auto& c : car.children())
-    if (c->name.find(fragment) != std::string::npos) found = c.get();
-  return found;
-}
-
 void showSavedItem(const std::vector<GameObject*>& list, const SaveStore& store, int car, std::string_view suffix) {
   showItem(list, savedIndex(store, keys::carKey(car, suffix)));
 }
@@ -51,8 +44,8 @@ void applySavedPaint(const CarParts& parts, const SaveStore& store, Log* raceLog
 }  // namespace
 
 void findGroupParents(CarParts& parts, const GameObject& car) {
-  const GameObject* chassis = lastChildNamedWith(car, prefab::kChassisName);
-  const GameObject* transforms = lastChildNamedWith(car, prefab::kWheelsName);
+  const GameObject* chassis = prefab::chassisOf(car);
+  const GameObject* transforms = prefab::wheelsOf(car);
   parts.hood = chassis ? chassis->child(prefab::kHoodGroup) : nullptr;
   parts.spoiler = chassis ? chassis->child(prefab::kSpoilerGroup) : nullptr;
   parts.neon = chassis ? chassis->child(prefab::kNeonGroup) : nullptr;

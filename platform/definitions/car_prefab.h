@@ -2,6 +2,10 @@
 #include <cstddef>
 #include <string_view>
 
+namespace ot {
+class GameObject;
+}
+
 namespace ot::prefab {
 
 // How a car is laid out for the racing kit and the game's dressing scripts: the last direct
@@ -21,5 +25,10 @@ inline constexpr size_t kFrontRightWheel = 1;
 inline constexpr size_t kRearLeftWheel = 2;
 inline constexpr size_t kRearRightWheel = 3;
 inline constexpr size_t kWheelCount = 4;
+
+// The last direct child of `car` whose name contains `fragment`; null when none does.
+GameObject* lastChildNamedWith(const GameObject& car, std::string_view fragment);
+inline GameObject* chassisOf(const GameObject& car) { return lastChildNamedWith(car, kChassisName); }
+inline GameObject* wheelsOf(const GameObject& car) { return lastChildNamedWith(car, kWheelsName); }
 
 }  // namespace ot::prefab

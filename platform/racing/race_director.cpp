@@ -138,12 +138,8 @@ void RaceDirector::equip(GameObject& car) {
 }
 
 void RaceDirector::findDressingParts(GameObject& car) {
-  chassis_.reset(nullptr);
-  wheels_.reset(nullptr);
-  for (const auto& child : car.children()) {
-    if (child->name.find(prefab::kChassisName) != std::string::npos) chassis_.reset(child.get());
-    if (child->name.find(prefab::kWheelsName) != std::string::npos) wheels_.reset(child.get());
-  }
+  chassis_.reset(prefab::chassisOf(car));
+  wheels_.reset(prefab::wheelsOf(car));
 }
 
 void RaceDirector::dressSpawnedCar() {
