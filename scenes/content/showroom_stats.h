@@ -14,7 +14,4 @@ inline constexpr float kSpeedBarScale = 420;
 inline constexpr float kHandlingBarScale = 20;
 inline constexpr float kBrakeBarScale = 10000;
 
-// Car 0..11; an index outside the catalogue gives car 0.
-const ShowroomStats& showroomStats(int carIndex);
-
 }  // namespace ot
