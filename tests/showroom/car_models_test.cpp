@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "menu/upgrade_categories.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/camera_mounts.h"
 #include "race/saved_customisation.h"
@@ -111,11 +112,11 @@ TEST(CarTablesTest, ShowroomValuesStayWithinTheBarsAndUpgradesRaiseThem) {
     SCOPED_TRACE(i);
     const ShowroomStats& s = carContent(i).showroom;
     EXPECT_LT(s.minSpeed, s.maxSpeed);
-    EXPECT_LE(s.maxSpeed, kSpeedBarScale);
+    EXPECT_LE(s.maxSpeed, upgradeCategory(UpgradeCategory::Engine).barScale);
     EXPECT_LT(s.minHandling, s.maxHandling);
-    EXPECT_LE(s.maxHandling, kHandlingBarScale);
+    EXPECT_LE(s.maxHandling, upgradeCategory(UpgradeCategory::Suspension).barScale);
     EXPECT_LT(s.minBrake, s.maxBrake);
-    EXPECT_LE(s.maxBrake, kBrakeBarScale);
+    EXPECT_LE(s.maxBrake, upgradeCategory(UpgradeCategory::Brakes).barScale);
     const CarPerformance& p = carContent(i).performance;
     EXPECT_LT(p.stockTopSpeed, p.maxTopSpeed);
     EXPECT_LT(p.stockHighSpeedSteerAngle, p.maxHighSpeedSteerAngle);
