@@ -35,7 +35,7 @@ std::string itemHandlerName(const CustomisationCategory& category, int item) {
 }
 
 bool itemOwned(const SaveStore& prefs, const CustomisationCategory& category, int item) {
-  return (category.firstItemFree && item == 1) || prefs.getInt(category.ownershipPrefix + std::to_string(item)) == 1;
+  return (category.firstItemFree && item == 1) || prefs.getInt(keys::compose(category.ownershipPrefix, item)) == 1;
 }
 
 }  // namespace ot

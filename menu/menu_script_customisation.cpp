@@ -136,7 +136,7 @@ void MenuScript::CustomizeBuyButton() {
       continue;
     }
     addCash(-category.price);
-    prefs().setInt(category.ownershipPrefix + std::to_string(item), 1);
+    prefs().setInt(keys::compose(category.ownershipPrefix, item), 1);
     prefs().setInt(keys::carKey(crossScene().menu.carcounter, category.fittedSuffix), item - 1);
     setShown(buyCustomizeButton, false);
     if (category.id == ItemCategory::Paint) engine().log().info("setting color");
