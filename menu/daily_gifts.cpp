@@ -1,7 +1,5 @@
 #include "menu/daily_gifts.h"
 
-#include <array>
-
 #include "menu/menu_script.h"
 #include "menu/panel_moves.h"
 #include "platform/engine/button.h"
@@ -15,8 +13,6 @@ namespace ot {
 
 namespace {
 
-constexpr std::array<int, DailyGifts::kDayCount> kDailyAmounts{50, 100, 200, 500, 800, 1000};
-constexpr int kFirstRunCash = 500;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
 bool isDay(int day) { return day >= 1 && day <= DailyGifts::kDayCount; }
@@ -64,7 +60,7 @@ void DailyGifts::writePlayDate() {
 
 void DailyGifts::claimDay(int day) {
   if (!isDay(day)) return;
-  creditCash(prefs(), kDailyAmounts[static_cast<size_t>(day - 1)]);
+  creditCash(prefs(), kDayAmounts[static_cast<size_t>(day - 1)]);
   movePanels(menu(), PanelMove::CloseDailyBonus);
   prefs().setInt(keys::kBonusDay, day + 1);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "menu/menu_part.h"
 
 namespace ot {
@@ -9,6 +11,8 @@ class Button;
 class DailyGifts : MenuPart {
  public:
   static constexpr int kDayCount = 6;
+  static constexpr int kFirstRunCash = 500;
+  static constexpr std::array<int, kDayCount> kDayAmounts{50, 100, 200, 500, 800, 1000};
 
   explicit DailyGifts(MenuScript& menu) : MenuPart(menu) {}
 

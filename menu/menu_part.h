@@ -7,8 +7,13 @@ class MenuScript;
 class SaveStore;
 
 // Base of MenuScript's parts: each does one job of the menu on the scene references the
-// scene builder set on MenuScript.
+// scene builder set on MenuScript. A part belongs to its menu, so a copy of one, still
+// acting on the first menu, is never made.
 class MenuPart {
+ public:
+  MenuPart(const MenuPart&) = delete;
+  MenuPart& operator=(const MenuPart&) = delete;
+
  protected:
   explicit MenuPart(MenuScript& menu) : menu_(menu) {}
 
