@@ -10,7 +10,7 @@ namespace ot {
 struct ItemPrice {
   ItemCategory category;
   int price;
-  std::string_view buyLabel;  // "BUY FOR $ 200"
+  std::string_view buyLabel;  // the buy button's text in this category
 };
 
 // The garage's price list of items and upgrades. It is scene content: the scene hands it to
