@@ -1,6 +1,5 @@
 #include "menu/garage_stepping.h"
 
-#include "menu/car_catalogue.h"
 #include "menu/garage_messages.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
@@ -30,9 +29,9 @@ void GarageStepping::step(int step) {
   auto& state = crossScene().menu;
   state.spoiler = state.hood = state.color = state.rim = state.neon = false;
   if (step > 0) {
-    state.carcounter = state.carcounter >= catalogue::kCarCount - 1 ? 0 : state.carcounter + 1;
+    state.carcounter = state.carcounter >= menu().carCatalogue.count() - 1 ? 0 : state.carcounter + 1;
   } else if (state.carcounter <= 0) {
-    state.carcounter = catalogue::kCarCount - 1;
+    state.carcounter = menu().carCatalogue.count() - 1;
   } else {
     state.carcounter -= 1;
     engine().log().info("prev");
@@ -52,13 +51,13 @@ void GarageStepping::showOnlyCarOnShow() {
 
 void GarageStepping::showCarOnShow() {
   int car = crossScene().menu.carcounter;
-  if (!catalogue::isCarIndex(car)) return;
-  const auto& entry = catalogue::cars()[static_cast<size_t>(car)];
-  if (menu().carNameLabel) menu().carNameLabel->text = std::string(entry.name);
+  const catalogue::CatalogueCar* entry = menu().carCatalogue.find(car);
+  if (!entry) return;
+  if (menu().carNameLabel) menu().carNameLabel->text = std::string(entry->name);
   bool locked = car != 0 && !ownsCarOnShow();
   setShown(menu().unlockButton, locked);
   if (menu().lockSprite) menu().lockSprite->setEnabled(locked);
-  if (menu().carPriceLabel) menu().carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
+  if (menu().carPriceLabel) menu().carPriceLabel->text = locked ? std::string(entry->priceLabel) : "";
 }
 
 bool GarageStepping::carViewOnTop(Vec2 touch) const {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "menu/car_catalogue.h"
 #include "menu/customisation_categories.h"
 #include "menu/customisation_shop.h"
 #include "menu/daily_gifts.h"
 #include "menu/garage_messages.h"
 #include "menu/garage_prices.h"
 #include "menu/garage_stepping.h"
-#include "menu/level_texts.h"
 #include "menu/purchases.h"
 #include "menu/race_choice.h"
 #include "menu/upgrade_shop.h"
@@ -35,6 +35,7 @@ class MenuScript : public Component {
  public:
   static constexpr int kEnvironmentCount = RaceChoice::kEnvironmentCount;
   static constexpr int kDayCount = DailyGifts::kDayCount;
+  static constexpr int kLevelCount = 40;
   static constexpr float kFirstMessageTime = 2.0f;
   static constexpr float kErrorMessageTime = 1.2f;
   static constexpr float kColorMessageTime = 1.5f;
@@ -77,6 +78,7 @@ class MenuScript : public Component {
   GaragePrices prices;
 
   // Garage: the car on show.
+  catalogue::CarCatalogue carCatalogue;
   std::vector<GameObject*> cars;
   Text* carNameLabel = nullptr;
   Text* carPriceLabel = nullptr;

@@ -1,7 +1,7 @@
 #include "menu/purchases.h"
 
-#include "menu/car_catalogue.h"
 #include "menu/garage_messages.h"
+#include "menu/menu_script.h"
 #include "menu/refusal_messages.h"
 #include "platform/store/save_store.h"
 #include "save/cash.h"
@@ -21,8 +21,9 @@ bool Purchases::pay(int price) {
 
 void Purchases::buyCarOnShow() {
   int car = crossScene().menu.carcounter;
-  if (car == 0 || !catalogue::isCarIndex(car)) return;
-  if (!pay(catalogue::cars()[static_cast<size_t>(car)].price)) return;
+  const catalogue::CatalogueCar* entry = menu().carCatalogue.find(car);
+  if (car == 0 || !entry) return;
+  if (!pay(entry->price)) return;
   prefs().setInt(keys::carOwned(car), 1);
   countCarBought();
 }

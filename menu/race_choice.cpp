@@ -77,14 +77,14 @@ void RaceChoice::removeEnvironmentLocks() {
 
 void RaceChoice::checkLevelLocks() {
   MenuScript& m = menu();
-  for (int level = kFirstLevelWithKey; level <= kLevelCount; ++level) {
+  for (int level = kFirstLevelWithKey; level <= MenuScript::kLevelCount; ++level) {
     bool open = prefs().getInt(keys::levelUnlocked(level)) == 1;
     size_t badge = static_cast<size_t>(level - kFirstLevelWithKey);
     if (badge < m.LevelLocks.size() && m.LevelLocks[badge]) m.LevelLocks[badge]->setEnabled(!open);
     if (open || !m.thisthis) continue;
     m.thisthis = false;
     int offset = level - kFirstLevelWithKey;
-    m.lastUnlocked = offset < kLastScrolledOffset ? static_cast<float>(offset) / kLevelCount : 1.0f;
+    m.lastUnlocked = offset < kLastScrolledOffset ? static_cast<float>(offset) / MenuScript::kLevelCount : 1.0f;
   }
 }
 
@@ -97,7 +97,7 @@ void RaceChoice::scrollLevelList() {
 
 void RaceChoice::selectLevel(int level) {
   MenuScript& m = menu();
-  if (level < 1 || level > kLevelCount) return;
+  if (level < 1 || level > MenuScript::kLevelCount) return;
   if (m.LevelsDescText) m.LevelsDescText->text = m.LevelsDesc[static_cast<size_t>(level - 1)];
   bool open = level == 1 || prefs().getInt(keys::levelUnlocked(level)) == 1;
   if (open) crossScene().levels.levelNumber = level;

@@ -2,6 +2,7 @@
 #include "menu/swipe_detector.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/race_director.h"
+#include "scenes/content/cars.h"
 #include "scenes/content/garage_prices.h"
 #include "scenes/garage_set.h"
 #include "scenes/menu_layout.h"
@@ -55,6 +56,7 @@ void buildMenuScene(Scene& scene) {
   menu->privacyLink = kPrivacyLink;
   menu->Yellow = scene.engine().materials().get("Yellow");
   menu->prices = garagePrices();
+  menu->carCatalogue = carCatalogue();
   wireGarage(*menu, garage);
   addSwipe(*menu);
 
