@@ -93,7 +93,7 @@ void MenuScript::SelectEnv(int environment) {
     setShown(modeSelection, true);
     return;
   }
-  AdsManager* ads = AdsManager::registered();
+  AdsManager* ads = AdsManager::registered(engine());
   std::shared_ptr<RewardedInterstitialAd> ad = ads ? ads->rewardedInterstitialAd() : nullptr;
   if (!ad) return;
   ad->show(rewardOnMainThread(*this, "Env" + std::to_string(environment),
