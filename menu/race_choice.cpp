@@ -39,7 +39,7 @@ void RaceChoice::selectEnvironment(int environment) {
     movePanels(menu(), PanelMove::EnvironmentsToTrafficModes);
     return;
   }
-  AdsManager* ads = AdsManager::registered();
+  AdsManager* ads = AdsManager::registered(engine());
   std::shared_ptr<RewardedInterstitialAd> ad = ads ? ads->rewardedInterstitialAd() : nullptr;
   if (!ad) return;
   MenuScript& owner = menu();

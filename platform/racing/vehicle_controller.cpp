@@ -48,7 +48,8 @@ void VehicleController::start() {
 }
 
 void VehicleController::readControlType() {
-  steerByTilt = KitSettings::instance().mobileInput && engine().prefs().getInt(keys::kControllerType) != controls::kSteerByButtons;
+  steerByTilt =
+      KitSettings::of(engine()).mobileInput && engine().prefs().getInt(keys::kControllerType) != controls::kSteerByButtons;
 }
 
 void VehicleController::bindPedals() {
@@ -79,7 +80,7 @@ void VehicleController::readInputs() {
   float keyGas = pressed(input.keyHeld("up"));
   float keyBrake = pressed(input.keyHeld("down"));
   float keySteer = pressed(input.keyHeld("right")) - pressed(input.keyHeld("left"));
-  if (!KitSettings::instance().mobileInput) {
+  if (!KitSettings::of(engine()).mobileInput) {
     gas = keyGas;
     brake = keyBrake;
     steer = keySteer;
