@@ -165,9 +165,8 @@ void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorner
   for (int i = 0; i < visible.count; ++i) screen.add(view.project(visible.corners[i]));
   screen = clipToRect(screen, 0, 0, viewportWidth_, viewportHeight_);
   if (screen.count < 3) return;
-  faces_.push_back({order, static_cast<int>(corners_.size()), screen.count});
-  Rgba8 shade = toRgba8(color);
-  for (int i = 0; i < screen.count; ++i) corners_.push_back({screen.corners[i].x, screen.corners[i].y, shade});
+  faces_.push_back({order, static_cast<int>(corners_.size()), screen.count, toRgba8(color)});
+  corners_.insert(corners_.end(), screen.corners.begin(), screen.corners.begin() + screen.count);
 }
 
 void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {
@@ -178,12 +177,12 @@ void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {
   Rasterizer raster(target);
   for (size_t index : order_) {
     const ScreenFace& face = faces_[index];
-    ShadedCorner* corners = corners_.data() + face.firstCorner;
+    Vec2* corners = corners_.data() + face.firstCorner;
     for (int i = 0; i < face.cornerCount; ++i) {
       corners[i].x += static_cast<float>(viewport.x0);
       corners[i].y += static_cast<float>(viewport.y0);
     }
-    raster.fillPolygon(corners, face.cornerCount);
+    raster.fillPolygon(corners, face.cornerCount, face.color);
   }
   lastFaceCount_ += faces_.size();
 }
