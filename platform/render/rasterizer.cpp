@@ -1,6 +1,7 @@
 #include "platform/render/rasterizer.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace ot {
@@ -81,20 +82,35 @@ void Rasterizer::fillPolygon(const Vec2* corners, int count, Rgba8 color) {
   fillEdges(edges, edgeCount, std::max(firstCovered(top), c.y0), std::min(firstCovered(bottom), c.y1), color);
 }
 
-void Rasterizer::fillEdges(const Edge* edges, int count, int y0, int y1, Rgba8 color) {
+// Rows go in bands over which the same edges cross the row centres: those edges are moved
+// to the front, and a row looks at them only.
+void Rasterizer::fillEdges(Edge* edges, int count, int y0, int y1, Rgba8 color) {
   const PixelRect& c = target_.clip();
-  for (int y = y0; y < y1; ++y) {
-    float centre = static_cast<float>(y) + 0.5f;
-    float left = 1e30f, right = -1e30f;
+  auto centreOf = [](int y) { return static_cast<float>(y) + 0.5f; };
+  int y = y0;
+  while (y < y1) {
+    float centre = centreOf(y), until = std::numeric_limits<float>::infinity();
+    int crossing = 0;
     for (int i = 0; i < count; ++i) {
-      const Edge& e = edges[i];
-      if (centre < e.top || centre >= e.bottom) continue;
-      float x = e.x + (centre - e.top) * e.slope;
-      left = std::min(left, x);
-      right = std::max(right, x);
+      if (centre < edges[i].top || centre >= edges[i].bottom) {
+        if (centre < edges[i].top) until = std::min(until, edges[i].top);
+        continue;
+      }
+      until = std::min(until, edges[i].bottom);
+      std::swap(edges[i], edges[crossing++]);
     }
-    if (right < left) continue;
-    span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), color);
+    do {
+      float rowCentre = centreOf(y);
+      float left = 1e30f, right = -1e30f;
+      for (int i = 0; i < crossing; ++i) {
+        float x = edges[i].x + (rowCentre - edges[i].top) * edges[i].slope;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (right >= left)
+        span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), color);
+      ++y;
+    } while (y < y1 && centreOf(y) < until);
   }
 }
 

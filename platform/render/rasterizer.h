@@ -35,7 +35,7 @@ class Rasterizer {
   struct Edge {
     float top, bottom, x, slope;  // x at top; the edge covers top <= y < bottom
   };
-  void fillEdges(const Edge* edges, int count, int y0, int y1, Rgba8 color);
+  void fillEdges(Edge* edges, int count, int y0, int y1, Rgba8 color);
 
   // Polygons up to this many corners keep their edges on the stack.
   static constexpr int kMostKeptEdges = 32;

@@ -106,13 +106,20 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
   if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip()) return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
+  Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
+  auto place = [&](const Vec3& unitCorner) { return toCamera.rotate(scaleEach(unitCorner, scale)) + offset; };
   for (const MeshFace& face : unitMeshFaces(mesh.mesh)) {
+    // Faces turned away are dropped before their other corners are placed.
+    Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
+    Vec3 first = place(face.corners.corners[0]);
+    bool turnedAway = dot(fromWorld.rotate(worldNormal), first) >= 0;
+    if (turnedAway && !face.twoSided) continue;
     Polygon3 corners;
     Vec3 centre;
     bool allBehind = true, allBeyond = true;
     for (int i = 0; i < face.corners.count; ++i) {
-      Vec3 p = toCamera.rotate(scaleEach(face.corners.corners[i], scale)) + offset;
+      Vec3 p = i == 0 ? first : place(face.corners.corners[i]);
       allBehind = allBehind && p.z < view.nearClip();
       allBeyond = allBeyond && p.z > view.farClip();
       centre += p;
@@ -121,12 +128,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
     // A long face may start behind the camera and end past the far clip: it is still seen.
     if (allBehind || allBeyond) continue;
     centre = centre * (1.0f / static_cast<float>(corners.count));
-    Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
-    Vec3 cameraNormal = cameraRotation_.inverse().rotate(worldNormal);
-    if (dot(cameraNormal, corners.corners[0]) >= 0) {
-      if (!face.twoSided) continue;
-      worldNormal = -worldNormal;
-    }
+    if (turnedAway) worldNormal = -worldNormal;
     Color lit = shading.shade(*mesh.material, worldNormal, 0);
     bool flat = std::fabs(scale.y) <= kFloorThickness || mesh.mesh == MeshKind::Quad;
     if (corners.count == 4 && flat && worldNormal.y > kFloorUpness) {
