@@ -108,7 +108,7 @@ std::string WindowApp::open(const Options& options) {
 }
 
 // Runs the script's commands on the game before the window shows it; the game stays where
-// the script left it (a `quit` in the script ends the game at once).
+// the script left it (a game that quit in the script closes the window at once).
 std::string WindowApp::playScript(const std::string& path) {
   std::ifstream file(path);
   if (!file) return "cannot read script " + path;
@@ -134,7 +134,7 @@ void WindowApp::run() {
   Uint64 last = SDL_GetPerformanceCounter();
   Uint64 beat = last;
   Application& application = session_->engine().application();
-  while (handleEvents()) {
+  while (!application.quitRequested() && handleEvents()) {
     Uint64 now = SDL_GetPerformanceCounter();
     frame(static_cast<double>(now - last) / static_cast<double>(frequency));
     last = now;

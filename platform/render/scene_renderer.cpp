@@ -102,9 +102,9 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Vec3 scale = t.lossyScale();
   Vec3 offset = view.toCameraSpace(position);
   // Every corner of a unit mesh lies within half the scaled diagonal of its middle: a mesh
-  // wholly behind the camera or past the far clip costs nothing more.
+  // wholly behind the camera, past the far clip or off a side of the view costs nothing more.
   float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
-  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip()) return;
+  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach)) return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
