@@ -133,6 +133,9 @@ class Engine {
   Services services_;
   std::vector<Component*> components_;
   std::vector<Component*> ticking_;  // the subset with frame hooks
+  // Their hooks side by side (0 for a removed one): the frame loop reads these bytes instead
+  // of touching a thousand components that have nothing to do in a fixed step.
+  std::vector<uint8_t> tickingHooks_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;

@@ -98,7 +98,11 @@ int RaceDirector::carIndex() const {
 
 PlayerTracker* RaceDirector::tracker() const {
   GameObject* car = player_.get();
-  return car ? car->getComponent<PlayerTracker>() : nullptr;
+  if (!car) return nullptr;
+  PlayerTracker* kept = tracker_.get();
+  if (kept && &kept->gameObject() == car) return kept;
+  tracker_.reset(car->getComponent<PlayerTracker>());
+  return tracker_.get();
 }
 
 void RaceDirector::spawnPlayerCar() {
