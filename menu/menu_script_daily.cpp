@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<int, MenuScript::kDayCount> kDailyAmounts{50, 100, 200, 500, 800, 1000};
 constexpr int kFirstRunCash = 500;
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
 
 bool isDay(int day) { return day >= 1 && day <= MenuScript::kDayCount; }
 
