@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <string_view>
+#include <vector>
 
 namespace ot::catalogue {
 
@@ -12,11 +12,19 @@ struct CatalogueCar {
   int price;                    // cash charged; 0 for the free car
 };
 
-inline constexpr int kCarCount = 12;
+// The garage's cars in catalogue order, handed to the menu by its scene.
+class CarCatalogue {
+ public:
+  CarCatalogue() = default;
+  explicit CarCatalogue(std::vector<CatalogueCar> cars);
 
-const std::array<CatalogueCar, kCarCount>& cars();
+  int count() const;
+  // Null outside 0..count − 1: a car index read from the save store or a console argument
+  // names a car only inside the catalogue.
+  const CatalogueCar* find(int index) const;
 
-// A car index read from the save store or a console argument names a car only inside 0..11.
-bool isCarIndex(int index);
+ private:
+  std::vector<CatalogueCar> cars_;
+};
 
 }  // namespace ot::catalogue

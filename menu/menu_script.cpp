@@ -1,7 +1,6 @@
 #include "menu/menu_script.h"
 #include "menu/set_shown.h"
 
-#include "menu/car_catalogue.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/material.h"
 #include "platform/engine/slider.h"
@@ -22,7 +21,6 @@ void setText(Text* label, std::string text) {
 }  // namespace
 
 void MenuScript::awake() {
-  LevelsDesc = levelTargetTexts();
   if (Yellow) Yellow->color = {0.5f, 0.42f, 0.0f, 1.0f};
   engine().application().vSyncCount = 0;
   engine().application().targetFrameRate = 60;
@@ -40,7 +38,7 @@ void MenuScript::start() {
   }
   int stored = prefs().hasKey(keys::kLastSelectedCar) ? prefs().getInt(keys::kLastSelectedCar) : 0;
   // A stored index names a position in every car list, so one outside them means car 0.
-  menu.selectedCar = catalogue::isCarIndex(stored) ? stored : 0;
+  menu.selectedCar = carCatalogue.find(stored) ? stored : 0;
   menu.carcounter = menu.selectedCar;
   restoreSound();
   initialiseSaveData();
@@ -63,7 +61,7 @@ void MenuScript::restoreSound() {
 void MenuScript::initialiseSaveData() {
   if (prefs().getInt(keys::kUpgrades) != 1) {
     prefs().setInt(keys::kUpgrades, 1);
-    for (int car = 0; car < catalogue::kCarCount; ++car)
+    for (int car = 0; car < carCatalogue.count(); ++car)
       for (const auto& category : upgradeCategories()) prefs().setInt(keys::carKey(car, category.levelSuffix), 1);
   }
   prefs().setInt(keys::carOwned(0), 1);

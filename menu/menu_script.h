@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "menu/car_catalogue.h"
 #include "menu/customisation_categories.h"
-#include "menu/level_texts.h"
 #include "menu/upgrade_categories.h"
 #include "platform/engine/component.h"
 
@@ -27,6 +27,7 @@ class MenuScript : public Component {
  public:
   static constexpr int kEnvironmentCount = 10;
   static constexpr int kDayCount = 6;
+  static constexpr int kLevelCount = 40;
   static constexpr float kFirstMessageTime = 2.0f;
   static constexpr float kErrorMessageTime = 1.2f;
   static constexpr float kColorMessageTime = 1.5f;
@@ -67,6 +68,7 @@ class MenuScript : public Component {
   std::array<std::string, kLevelCount> LevelsDesc;
 
   // Garage: the car on show.
+  catalogue::CarCatalogue carCatalogue;
   std::vector<GameObject*> cars;
   Text* carNameLabel = nullptr;
   Text* carPriceLabel = nullptr;

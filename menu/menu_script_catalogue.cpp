@@ -1,4 +1,3 @@
-#include "menu/car_catalogue.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
 #include "menu/refusal_messages.h"
@@ -26,13 +25,13 @@ bool MenuScript::ownsCarOnShow() const {
 
 void MenuScript::showCarDisplay() {
   int car = crossScene().menu.carcounter;
-  if (!catalogue::isCarIndex(car)) return;
-  const auto& entry = catalogue::cars()[static_cast<size_t>(car)];
-  if (carNameLabel) carNameLabel->text = std::string(entry.name);
+  const catalogue::CatalogueCar* entry = carCatalogue.find(car);
+  if (!entry) return;
+  if (carNameLabel) carNameLabel->text = std::string(entry->name);
   bool locked = car != 0 && !ownsCarOnShow();
   setShown(unlockButton, locked);
   if (lockSprite) lockSprite->setEnabled(locked);
-  if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry.priceLabel) : "";
+  if (carPriceLabel) carPriceLabel->text = locked ? std::string(entry->priceLabel) : "";
 }
 
 bool MenuScript::carViewOnTop(Vec2 touch) const {
@@ -56,9 +55,9 @@ void MenuScript::stepCar(int step) {
   auto& menu = crossScene().menu;
   menu.spoiler = menu.hood = menu.color = menu.rim = menu.neon = false;
   if (step > 0) {
-    menu.carcounter = menu.carcounter >= catalogue::kCarCount - 1 ? 0 : menu.carcounter + 1;
+    menu.carcounter = menu.carcounter >= carCatalogue.count() - 1 ? 0 : menu.carcounter + 1;
   } else if (menu.carcounter <= 0) {
-    menu.carcounter = catalogue::kCarCount - 1;
+    menu.carcounter = carCatalogue.count() - 1;
   } else {
     menu.carcounter -= 1;
     engine().log().info("prev");
@@ -86,8 +85,9 @@ void MenuScript::closeGaragePanels() {
 
 void MenuScript::UnlockCarButton() {
   int car = crossScene().menu.carcounter;
-  if (car == 0 || !catalogue::isCarIndex(car)) return;
-  int price = catalogue::cars()[static_cast<size_t>(car)].price;
+  const catalogue::CatalogueCar* entry = carCatalogue.find(car);
+  if (car == 0 || !entry) return;
+  int price = entry->price;
   if (prefs().getInt(keys::kCurrency) < price) {
     showColorMessage(kNotEnoughCash);
     return;

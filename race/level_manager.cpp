@@ -5,7 +5,6 @@
 #include "platform/engine/text.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/store/save_store.h"
-#include "race/level_targets.h"
 #include "save/cross_scene_state.h"
 
 namespace ot {
@@ -37,7 +36,7 @@ void LevelManager::update() {
   targetLabel2->text = targetLabel->text;
   if (!handler) return;
   copyStatistics();
-  if (const LevelTarget* target = levelTarget(crossScene().levels.levelNumber)) judge(*target, frameSeconds);
+  if (const LevelTarget* target = levelTarget(ladder, crossScene().levels.levelNumber)) judge(*target, frameSeconds);
 }
 
 void LevelManager::runBanner(float frameSeconds) {
@@ -71,7 +70,7 @@ void LevelManager::judge(const LevelTarget& target, float frameSeconds) {
 
 void LevelManager::completeLevel(int levelNumber) {
   crossScene().race.levelComplete = true;
-  const std::string key = unlockKeyOf(levelNumber);
+  const std::string key = unlockKeyOf(ladder, levelNumber);
   if (!key.empty()) engine().prefs().setInt(key, 1);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "race/level_targets.h"
 
 namespace ot {
 
 class PlayerTracker;
 class Text;
-struct LevelReadings;
-struct LevelTarget;
 
 // Shows the chosen level's target and watches the player tracker until it is met; then it
 // raises General.levelComplete and unlocks the next level. The level comes from the
@@ -31,6 +32,7 @@ class LevelManager : public Component {
   float timer = kBannerSeconds;
   float ElsapsedTime = 0;
   float tempCalls = 0;
+  std::vector<LevelTarget> ladder;  // the levels in order, handed over by the scene
 
  private:
   void runBanner(float frameSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ struct LevelRequirement {
   float atLeast = 0;  // near misses compare as integers
 };
 
-// One row of the level ladder: the label pieces, the target and the level it unlocks.
+// What the race makes of one level: the label pieces and the target.
 struct LevelTarget {
   std::string_view textBefore;
   ShownNumber shown = ShownNumber::None;
@@ -40,17 +41,15 @@ struct LevelReadings {
   float secondsAtSpeed = 0;
 };
 
-inline constexpr int kLevelCount = 40;
-
-// Null for numbers outside 1..40.
-const LevelTarget* levelTarget(int levelNumber);
+// Level n of the ladder (row n − 1); null for a number outside it.
+const LevelTarget* levelTarget(std::span<const LevelTarget> ladder, int levelNumber);
 
 // The number between the label pieces (0 when the target shows none).
 long long shownNumberOf(const LevelTarget& target, const LevelReadings& readings);
 std::string labelTextOf(const LevelTarget& target, const LevelReadings& readings);
 // Every requirement holds (≥) on the same readings.
 bool targetMet(const LevelTarget& target, const LevelReadings& readings);
-// The key written when the level is complete; empty for the last level.
-std::string unlockKeyOf(int levelNumber);
+// The key written when level n of the ladder is complete; empty for its last level.
+std::string unlockKeyOf(std::span<const LevelTarget> ladder, int levelNumber);
 
 }  // namespace ot

@@ -3,7 +3,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
-#include "scenes/content/car_looks.h"
+#include "scenes/content/cars.h"
 
 namespace ot {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "race/level_manager.h"
-#include "race/level_targets.h"
 #include "race/scriptt.h"
 #include "save/cross_scene_state.h"
+#include "scenes/content/levels.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace ot {
@@ -19,10 +19,10 @@ Text* buildTargetLabel(GameObject& hud) {
 }
 
 // The level's number sits above the banner as its child, so it goes when the banner goes.
-Text* buildTargetBanner(GameObject& hud, int levelNumber) {
+Text* buildTargetBanner(GameObject& hud, const LevelManager& manager, int levelNumber) {
   Text* banner = ui::makeLabel(&hud, "TargetBanner", {90, 210, 1100, 120}, "TARGET", ui::kTitleSize, ui::kAccent);
   banner->bold = true;
-  if (levelTarget(levelNumber))
+  if (levelTarget(manager.ladder, levelNumber))
     ui::makeLabel(&banner->gameObject(), "LevelNumber", {0, -56, 1100, 50}, "LEVEL " + std::to_string(levelNumber),
                   ui::kBodySize, ui::kText);
   return banner;
@@ -35,8 +35,9 @@ void buildLevelHud(Scene& scene, GameObject& hudCanvas, GameObject& mainMenuButt
   // race HUD has been put away for the end-of-race canvas.
   GameObject* levels = scene.createObject("LevelManager");
   auto* manager = levels->addComponent<LevelManager>();
+  manager->ladder = raceLadder();
   manager->targetLabel = buildTargetLabel(hudCanvas);
-  manager->targetLabel2 = buildTargetBanner(hudCanvas, crossScene().levels.levelNumber);
+  manager->targetLabel2 = buildTargetBanner(hudCanvas, *manager, crossScene().levels.levelNumber);
   auto* scriptt = levels->addComponent<Scriptt>();
   scriptt->NextLevel = &mainMenuButton;
   scriptt->Restart = &restartButton;

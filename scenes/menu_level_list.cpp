@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "platform/engine/scroll_rect.h"
+#include "scenes/content/levels.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
 
@@ -21,7 +24,7 @@ ScrollRect* buildScrollView(GameObject* screen) {
   scroll->horizontal = true;
   scroll->vertical = false;
   scroll->horizontalNormalizedPosition = 0;
-  int columns = (kLevelCount + kRows - 1) / kRows;
+  int columns = (MenuScript::kLevelCount + kRows - 1) / kRows;
   scroll->contentSize = {columns * kStep - (kStep - kButtonSize), kView.h};
   return scroll;
 }
@@ -40,6 +43,13 @@ void buildLevelButton(MenuScript& menu, GameObject* content, int level) {
   menu.LevelLocks.push_back(lock);
 }
 
+// The controller starts with every level's text; the list shows the chosen level's.
+void fillLevelTexts(MenuScript& menu) {
+  const std::span<const Level> rows = levels();
+  for (size_t i = 0; i < std::min(rows.size(), menu.LevelsDesc.size()); ++i)
+    menu.LevelsDesc[i] = std::string(rows[i].menuText);
+}
+
 }  // namespace
 
 void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
@@ -48,8 +58,9 @@ void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
   screenTitle(screen, "LEVELS");
   menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK", &MenuScript::LevelsModeBackButton, kCard,
              kText);
+  fillLevelTexts(menu);
   menu.LevelSlider = buildScrollView(screen);
-  for (int level = 1; level <= kLevelCount; ++level) buildLevelButton(menu, &menu.LevelSlider->gameObject(), level);
+  for (int level = 1; level <= MenuScript::kLevelCount; ++level) buildLevelButton(menu, &menu.LevelSlider->gameObject(), level);
   menu.LevelsDescText = makeLabel(screen, "LevelsDescText", {40, 450, 1200, 60}, "Choose a level", kBodySize, kText);
   menu.LevelNextButton = menuButton(menu, screen, "LevelNext", {1000, 600, 260, 96}, "NEXT", &MenuScript::LevelNext);
 }

@@ -2,6 +2,7 @@
 #include "menu/swipe_detector.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/race_director.h"
+#include "scenes/content/cars.h"
 #include "scenes/garage_set.h"
 #include "scenes/menu_layout.h"
 #include "scenes/player_cars.h"
@@ -53,6 +54,7 @@ void buildMenuScene(Scene& scene) {
   auto* menu = screens->addComponent<MenuScript>();
   menu->privacyLink = kPrivacyLink;
   menu->Yellow = scene.engine().materials().get("Yellow");
+  menu->carCatalogue = carCatalogue();
   wireGarage(*menu, garage);
   addSwipe(*menu);
 

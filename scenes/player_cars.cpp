@@ -9,18 +9,13 @@
 #include "platform/racing/vehicle_controller.h"
 #include "race/car_script.h"
 #include "race/update_near_miss.h"
-#include "menu/car_catalogue.h"
-#include "scenes/content/car_looks.h"
 #include "scenes/content/car_models.h"
-#include "scenes/content/car_performance.h"
+#include "scenes/content/cars.h"
 #include "scenes/content/mesh_piece.h"
 
 namespace ot {
 
 namespace {
-
-// The garage catalogue, the showroom and the race director index the same cars.
-static_assert(catalogue::kCarCount == kCarCount);
 
 const Vec3 kHull{2.0f, 1.4f, 4.4f};
 // A close pass leaves at most this many metres between the two cars' sides: the zone
@@ -92,7 +87,7 @@ GameObject* buildPlayerCar(Scene& scene, GameObject* parent, int carIndex) {
     model.body->layer = layerNamed("WindowCamera");
     giveRaceBodyMaterial(scene, *model.body);
   }
-  const CarPerformance& performance = carPerformance(carIndex);
+  const CarPerformance& performance = carContent(carIndex).performance;
   configureVehicle(*car.addComponent<VehicleController>(), performance);
   addCollision(car);
   car.addComponent<PlayerTracker>();

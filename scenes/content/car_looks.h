@@ -1,17 +1,11 @@
 #pragma once
-#include <array>
-
 #include "platform/engine/math.h"
 
 namespace ot {
 
-inline constexpr int kCarCount = 12;
-
-// Content lookups read car 0 for an index outside the catalogue, never out of bounds.
-inline int clampedCarIndex(int carIndex) { return carIndex >= 0 && carIndex < kCarCount ? carIndex : 0; }
-
 // The shape of one car in metres: a hull, a glass cabin with a painted roof, a sloping hood
-// at the front and an optional fastback or pickup bed behind the cabin.
+// at the front and an optional fastback or pickup bed behind the cabin. Every hull reaches
+// above its wheels, so no tyre shows through the bonnet.
 struct CarLook {
   float length, width, hullHeight, rideHeight;
   float wheelRadius, wheelWidth, wheelBase;
@@ -23,9 +17,5 @@ struct CarLook {
   bool hasHoodsAndSpoilers;                    // false: both item groups are empty
   Color body;                                  // the body's own colour before any paint
 };
-
-// Car 0..11 in catalogue order; an index outside the catalogue gives car 0. Every hull
-// reaches above its wheels, so no tyre shows through the bonnet.
-const CarLook& carLook(int carIndex);
 
 }  // namespace ot

@@ -6,7 +6,7 @@
 #include "platform/racing/camera_mounts.h"
 #include "scenes/content/car_body.h"
 #include "scenes/content/car_items.h"
-#include "scenes/content/car_looks.h"
+#include "scenes/content/cars.h"
 #include "scenes/content/car_wheels.h"
 #include "scenes/content/mesh_piece.h"
 #include "scenes/content/paint_colors.h"
@@ -27,7 +27,7 @@ void addCameraMounts(CarModel& m, const CarLook& look) {
 }  // namespace
 
 CarModel buildCarModel(Scene& scene, GameObject* parent, int carIndex) {
-  const CarLook& look = carLook(carIndex);
+  const CarLook& look = carContent(carIndex).look;
   MaterialLibrary& materials = scene.engine().materials();
   CarModel m;
   m.root = scene.createObject("Car" + std::to_string(carIndex), parent);

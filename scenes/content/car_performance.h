@@ -12,9 +12,6 @@ struct CarPerformance {
   float stockBrakeTorque, maxBrakeTorque;
 };
 
-// Car 0..11; an index outside the catalogue gives car 0.
-const CarPerformance& carPerformance(int carIndex);
-
 // The race director's two top-speed lists, in catalogue order: top speed = base +
 // range / 5 × engine level, so level 5 reaches the same maximum as the car's own upgrade.
 std::vector<float> baseTopSpeeds();

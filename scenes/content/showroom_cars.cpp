@@ -2,7 +2,7 @@
 
 #include "menu/main_menu_car_script.h"
 #include "scenes/content/car_models.h"
-#include "scenes/content/showroom_stats.h"
+#include "scenes/content/cars.h"
 
 namespace ot {
 
@@ -11,7 +11,7 @@ MainMenuCarScript* buildShowroomCar(Scene& scene, GameObject* parent, int carInd
   model.root->name = "ShowroomCar" + std::to_string(carIndex);
   auto* script = model.root->addComponent<MainMenuCarScript>();
   static_cast<CarParts&>(*script) = carParts(model, carIndex);
-  const ShowroomStats& stats = showroomStats(carIndex);
+  const ShowroomStats& stats = carContent(carIndex).showroom;
   script->mintUpgradeSpeed = stats.minSpeed;
   script->maxUpgradeSpeed = stats.maxSpeed;
   script->minUpgradeHandling = stats.minHandling;

@@ -3,18 +3,11 @@
 namespace ot {
 
 // The garage bars of one car: the progress values of a car never upgraded and after four
-// purchases, within the bars' full scales of 420 (speed), 20 (handling), 10000 (brakes).
+// purchases, within the full scale of each upgrade category's bar.
 struct ShowroomStats {
   float minSpeed, maxSpeed;
   float minHandling, maxHandling;
   float minBrake, maxBrake;
 };
-
-inline constexpr float kSpeedBarScale = 420;
-inline constexpr float kHandlingBarScale = 20;
-inline constexpr float kBrakeBarScale = 10000;
-
-// Car 0..11; an index outside the catalogue gives car 0.
-const ShowroomStats& showroomStats(int carIndex);
 
 }  // namespace ot

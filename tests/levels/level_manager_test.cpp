@@ -4,6 +4,7 @@
 #include "platform/racing/player_tracker.h"
 #include "race/level_manager.h"
 #include "race/scriptt.h"
+#include "scenes/content/levels.h"
 #include "support/engine_fixture.h"
 
 namespace ot {
@@ -24,6 +25,7 @@ struct LevelScene {
     GameObject* hud = s.createObject("Hud");
     GameObject* levels = s.createObject("Levels");
     manager = levels->addComponent<LevelManager>();
+    manager->ladder = raceLadder();
     manager->targetLabel = hud->createChild("TargetLabel")->addComponent<Text>();
     manager->targetLabel->text = "scene text";
     manager->targetLabel2 = hud->createChild("TargetBanner")->addComponent<Text>();

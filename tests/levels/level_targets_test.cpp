@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "race/level_targets.h"
+#include "scenes/content/levels.h"
 
 namespace ot {
 namespace {
 
 using S = LevelStat;
+
+const std::vector<LevelTarget>& ladder() {
+  static const std::vector<LevelTarget> game = raceLadder();
+  return game;
+}
 
 // The targets as the level ladder states them, written out here on their own so a slip in
 // the game's table shows up.
@@ -62,7 +68,7 @@ LevelReadings allAt(const Expected& e, float (*pick)(const LevelRequirement&)) {
 TEST(LevelTargets, EachConditionHoldsAtAndAboveItsThresholdsAndNotJustBelow) {
   ASSERT_EQ(kExpected.size(), 40u);
   for (const Expected& e : kExpected) {
-    const LevelTarget* target = levelTarget(e.level);
+    const LevelTarget* target = levelTarget(ladder(), e.level);
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(targetMet(*target, allAt(e, [](const LevelRequirement& n) { return n.atLeast; }))) << e.level;
     EXPECT_TRUE(targetMet(*target, allAt(e, justAbove))) << e.level;
@@ -76,18 +82,18 @@ TEST(LevelTargets, EachConditionHoldsAtAndAboveItsThresholdsAndNotJustBelow) {
 }
 
 TEST(LevelTargets, OnlyLevelsOneToFortyExist) {
-  EXPECT_EQ(levelTarget(0), nullptr);
-  EXPECT_EQ(levelTarget(41), nullptr);
-  EXPECT_EQ(levelTarget(-3), nullptr);
-  EXPECT_NE(levelTarget(40), nullptr);
+  EXPECT_EQ(levelTarget(ladder(), 0), nullptr);
+  EXPECT_EQ(levelTarget(ladder(), 41), nullptr);
+  EXPECT_EQ(levelTarget(ladder(), -3), nullptr);
+  EXPECT_NE(levelTarget(ladder(), 40), nullptr);
 }
 
 TEST(LevelTargets, UnlockKeysNameTheNextLevelAndTheLastLevelHasNone) {
-  EXPECT_EQ(unlockKeyOf(1), "lvl2");
-  EXPECT_EQ(unlockKeyOf(7), "lvl8");
-  EXPECT_EQ(unlockKeyOf(39), "lvl40");
-  EXPECT_EQ(unlockKeyOf(40), "");
-  EXPECT_EQ(unlockKeyOf(0), "");
+  EXPECT_EQ(unlockKeyOf(ladder(), 1), "lvl2");
+  EXPECT_EQ(unlockKeyOf(ladder(), 7), "lvl8");
+  EXPECT_EQ(unlockKeyOf(ladder(), 39), "lvl40");
+  EXPECT_EQ(unlockKeyOf(ladder(), 40), "");
+  EXPECT_EQ(unlockKeyOf(ladder(), 0), "");
 }
 
 TEST(LevelTargets, LabelsCarryTheRemainingCountAsWritten) {
@@ -116,12 +122,12 @@ TEST(LevelTargets, LabelsCarryTheRemainingCountAsWritten) {
   for (const Case& c : cases) {
     LevelReadings r;
     r.nearMisses = c.nearMisses;
-    EXPECT_EQ(labelTextOf(*levelTarget(c.level), r), c.text) << c.level;
+    EXPECT_EQ(labelTextOf(*levelTarget(ladder(), c.level), r), c.text) << c.level;
   }
 }
 
 TEST(LevelTargets, LevelOneShowsTheWholeSecondsLeft) {
-  const LevelTarget& one = *levelTarget(1);
+  const LevelTarget& one = *levelTarget(ladder(), 1);
   LevelReadings r;
   EXPECT_EQ(labelTextOf(one, r), "TARGET : Maintain 100 speed for 15 secs");
   r.secondsAtSpeed = 0.01f;
@@ -130,6 +136,22 @@ TEST(LevelTargets, LevelOneShowsTheWholeSecondsLeft) {
   EXPECT_EQ(labelTextOf(one, r), "TARGET : Maintain 100 speed for 0 secs");
   r.secondsAtSpeed = 16.5f;  // truncated toward zero, not floored
   EXPECT_EQ(labelTextOf(one, r), "TARGET : Maintain 100 speed for -1 secs");
+}
+
+// The level list's text is what the race's label reads before the race starts, but where
+// the game's own label runs the count into its words.
+TEST(LevelTargets, MenuTextIsTheLabelAtTheStartOfTheRace) {
+  ASSERT_EQ(levels().size(), 40u);
+  for (size_t i = 0; i < levels().size(); ++i) {
+    const Level& level = levels()[i];
+    const std::string label = labelTextOf(level.race, LevelReadings{});
+    if (i + 1 == 18) {
+      EXPECT_EQ(level.menuText, "TARGET : Achieve 15 close calls");
+      EXPECT_EQ(label, "TARGET : Achieve 15close calls");
+    } else {
+      EXPECT_EQ(label, level.menuText) << "level " << i + 1;
+    }
+  }
 }
 
 }  // namespace

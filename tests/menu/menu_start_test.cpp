@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "menu/car_catalogue.h"
 #include "platform/engine/scroll_rect.h"
 #include "platform/engine/text.h"
+#include "scenes/content/cars.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace ot::test {
@@ -25,7 +25,7 @@ TEST_P(StoredCarIndex, GarageOpensOnAValidCar) {
   game.seconds(0.2);
   EXPECT_EQ(crossScene().menu.selectedCar, GetParam().shown);
   EXPECT_EQ(crossScene().menu.carcounter, GetParam().shown);
-  EXPECT_EQ(game.menu().carNameLabel->text, catalogue::cars()[static_cast<size_t>(GetParam().shown)].name);
+  EXPECT_EQ(game.menu().carNameLabel->text, carContent(GetParam().shown).catalogue.name);
   EXPECT_TRUE(game.menu().cars[static_cast<size_t>(GetParam().shown)]->activeSelf());
 }
 
@@ -100,7 +100,7 @@ class LevelListPosition : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(LevelListPosition, ComesFromTheLowestLockedLevel) {
   MenuFixture game;
-  int open = GetParam().lowestLocked == 0 ? kLevelCount : GetParam().lowestLocked - 1;
+  int open = GetParam().lowestLocked == 0 ? MenuScript::kLevelCount : GetParam().lowestLocked - 1;
   for (int level = 2; level <= open; ++level) game.store().setInt("lvl" + std::to_string(level), 1);
   game.store().setInt("lvl40", GetParam().lowestLocked == 0 ? 1 : 0);
   game.loadMenu();

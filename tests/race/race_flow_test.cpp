@@ -12,7 +12,7 @@
 #include "save/save_keys.h"
 #include "save/scene_names.h"
 #include "scenes/build_list.h"
-#include "scenes/content/car_performance.h"
+#include "scenes/content/cars.h"
 #include "support/engine_fixture.h"
 
 namespace ot {
@@ -100,7 +100,7 @@ TEST(RaceScene, TheChosenCarIsSpawnedWithTrafficAndDressedByItsLevels) {
   auto* script = flow.car()->getComponent<CarScript>();
   ASSERT_NE(script, nullptr);
   EXPECT_EQ(script->carIndex, 2);
-  const CarPerformance& p = carPerformance(2);
+  const CarPerformance& p = carContent(2).performance;
   auto* vehicle = flow.car()->getComponent<VehicleController>();
   EXPECT_FLOAT_EQ(vehicle->highSpeedSteerAngle, p.maxHighSpeedSteerAngle);
   EXPECT_FLOAT_EQ(vehicle->topSpeed, lerp(p.stockTopSpeed, p.maxTopSpeed, 0.6f));

@@ -6,12 +6,11 @@
 #include <tuple>
 #include <vector>
 
+#include "menu/upgrade_categories.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/camera_mounts.h"
 #include "race/saved_customisation.h"
-#include "scenes/content/car_looks.h"
-#include "scenes/content/car_performance.h"
-#include "scenes/content/showroom_stats.h"
+#include "scenes/content/cars.h"
 #include "support/engine_fixture.h"
 
 namespace ot {
@@ -111,24 +110,24 @@ TEST_F(CarModelsTest, PaintsAreTenDistinctMaterialsSharedByEveryModelOfTheCar) {
 TEST(CarTablesTest, ShowroomValuesStayWithinTheBarsAndUpgradesRaiseThem) {
   for (int i = 0; i < kCars; ++i) {
     SCOPED_TRACE(i);
-    const ShowroomStats& s = showroomStats(i);
+    const ShowroomStats& s = carContent(i).showroom;
     EXPECT_LT(s.minSpeed, s.maxSpeed);
-    EXPECT_LE(s.maxSpeed, kSpeedBarScale);
+    EXPECT_LE(s.maxSpeed, upgradeCategory(UpgradeCategory::Engine).barScale);
     EXPECT_LT(s.minHandling, s.maxHandling);
-    EXPECT_LE(s.maxHandling, kHandlingBarScale);
+    EXPECT_LE(s.maxHandling, upgradeCategory(UpgradeCategory::Suspension).barScale);
     EXPECT_LT(s.minBrake, s.maxBrake);
-    EXPECT_LE(s.maxBrake, kBrakeBarScale);
-    const CarPerformance& p = carPerformance(i);
+    EXPECT_LE(s.maxBrake, upgradeCategory(UpgradeCategory::Brakes).barScale);
+    const CarPerformance& p = carContent(i).performance;
     EXPECT_LT(p.stockTopSpeed, p.maxTopSpeed);
     EXPECT_LT(p.stockHighSpeedSteerAngle, p.maxHighSpeedSteerAngle);
     EXPECT_LT(p.stockBrakeTorque, p.maxBrakeTorque);
     EXPECT_FLOAT_EQ(baseTopSpeeds()[i] + topSpeedRanges()[i], p.maxTopSpeed);
-    const CarLook& look = carLook(i);
+    const CarLook& look = carContent(i).look;
     EXPECT_GT(look.rideHeight + look.hullHeight, 2 * look.wheelRadius) << "a tyre would show through the bonnet";
   }
   EXPECT_EQ(baseTopSpeeds().size(), 12u);
-  EXPECT_EQ(&showroomStats(12), &showroomStats(0));
-  EXPECT_EQ(&carPerformance(-1), &carPerformance(0));
+  EXPECT_EQ(&carContent(12), &carContent(0));
+  EXPECT_EQ(&carContent(-1), &carContent(0));
 }
 
 }  // namespace

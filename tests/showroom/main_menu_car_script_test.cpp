@@ -5,7 +5,7 @@
 #include "platform/engine/mesh_renderer.h"
 #include "save/save_keys.h"
 #include "scenes/content/showroom_cars.h"
-#include "scenes/content/showroom_stats.h"
+#include "scenes/content/cars.h"
 #include "support/engine_fixture.h"
 
 namespace ot {
@@ -27,7 +27,7 @@ struct ShowroomCar {
 
 TEST(MainMenuCarScriptTest, CurrentValuesAreTheMinimaUntilProgressIsSaved) {
   ShowroomCar fresh(5);
-  const ShowroomStats& s = showroomStats(5);
+  const ShowroomStats& s = carContent(5).showroom;
   EXPECT_FLOAT_EQ(fresh.script->currentUpgradeSpeed, s.minSpeed);
   EXPECT_FLOAT_EQ(fresh.script->currentUpgradeHandling, s.minHandling);
   EXPECT_FLOAT_EQ(fresh.script->currentUpgradeBrake, s.minBrake);
