@@ -7,9 +7,22 @@ namespace ot {
 
 Handle<AdsManager> AdsManager::instance;
 
-AdsManager* AdsManager::registered() {
-  AdsManager* manager = instance.get();
+namespace {
+// The manager one engine has registered.
+struct RegisteredAdsManager {
+  Handle<AdsManager> manager;
+};
+}  // namespace
+
+AdsManager* AdsManager::registered(Engine& engine) {
+  const RegisteredAdsManager* slot = engine.services().find<RegisteredAdsManager>();
+  AdsManager* manager = slot ? slot->manager.get() : nullptr;
   return manager && !manager->gameObject().destroyed() ? manager : nullptr;
+}
+
+void AdsManager::registerInstance() {
+  instance.reset(this);
+  engine().services().get<RegisteredAdsManager>().manager.reset(this);
 }
 
 AdsManager::~AdsManager() {
@@ -27,11 +40,11 @@ void AdsManager::destroyHeldAds() {
 
 // The first manager stays for the whole run; any later one removes itself.
 void AdsManager::awake() {
-  if (AdsManager* kept = registered(); kept && kept != this) {
+  if (AdsManager* kept = registered(engine()); kept && kept != this) {
     gameObject().destroy();
     return;
   }
-  instance.reset(this);
+  registerInstance();
   registered_ = true;
   // Found once, here: callbacks on the network's thread must not walk the scenes.
   sdk_ = AdsService::sdk(engine());
@@ -44,7 +57,7 @@ void AdsManager::awake() {
 
 void AdsManager::start() {
   if (!registered_ || gameObject().destroyed()) return;
-  instance.reset(this);
+  registerInstance();
   AdsSdk* ads = sdk();
   if (!ads) return;
   ConsentRequestParameters parameters;

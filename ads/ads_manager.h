@@ -32,10 +32,11 @@ class AdsManager : public Component {
   void start() override;
   void onApplicationPause(bool paused) override;
 
-  // The registered manager.
+  // The manager registered last, in any engine.
   static Handle<AdsManager> instance;
-  // The registered manager, or null when there is none or its object is being destroyed.
-  static AdsManager* registered();
+  // The manager registered in `engine`, or null when there is none or its object is being
+  // destroyed. Game code reaches the ads through this, so engines never share a manager.
+  static AdsManager* registered(Engine& engine);
 
   void InitAds();
   void CreateAndLoadRewardedAd();
@@ -118,6 +119,8 @@ class AdsManager : public Component {
   FullScreenHandlers showEndHandlers(const ShowEnd& end) const;
   void endShow(const ShowEnd& end, const std::string& line, bool failed);
   void destroyHeldAds();
+  // Writes this manager into `instance` and into its engine's registration.
+  void registerInstance();
 
   std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
   std::shared_ptr<AdsSdk> sdk_;

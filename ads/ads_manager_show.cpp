@@ -6,6 +6,13 @@ namespace ot {
 
 namespace {
 void earnNothing(const Reward&) {}
+
+// The panels' instance fields are process-wide; a panel of another engine is not ours.
+template <class Panel>
+Panel* panelIn(const Engine& engine, const Handle<Panel>& latest) {
+  Panel* panel = latest.get();
+  return panel && &panel->engine() == &engine ? panel : nullptr;
+}
 }  // namespace
 
 void AdsManager::watchRewarded() {
@@ -50,7 +57,7 @@ void AdsManager::ResetShowingInterstitial() {
 
 void AdsManager::ShowAppOpenAd() {
   std::lock_guard lock(gate_->mutex);
-  if (NativeAdLoading* loading = NativeAdLoading::instance.get(); loading && loading->adNativePanel)
+  if (NativeAdLoading* loading = panelIn(engine(), NativeAdLoading::instance); loading && loading->adNativePanel)
     loading->adNativePanel->setActive(false);
   ResetNativeAd();
   if (!appOpenAd_ || !appOpenAd_->canShowAd()) {
@@ -64,16 +71,16 @@ void AdsManager::ShowAppOpenAd() {
 // Back in the foreground: the app-open ad, unless one of our own full-screen ads is up or
 // the loading screen is.
 void AdsManager::onApplicationPause(bool paused) {
-  if (paused || !registered_ || registered() != this) return;
+  if (paused || !registered_ || registered(engine()) != this) return;
   std::lock_guard lock(gate_->mutex);
-  if (ShowingInterstitial || NativeAdLoading::instance.get() || !appOpenAd_) return;
+  if (ShowingInterstitial || panelIn(engine(), NativeAdLoading::instance) || !appOpenAd_) return;
   ShowAppOpenAd();
   log("Showing OpenAds");
 }
 
 void AdsManager::ResetNativeAd() {
-  if (NativeAdPause* pause = NativeAdPause::instance.get()) pause->HideNativeAd();
-  if (NativeAdLoading* loading = NativeAdLoading::instance.get()) loading->HideNativeAd();
+  if (NativeAdPause* pause = panelIn(engine(), NativeAdPause::instance)) pause->HideNativeAd();
+  if (NativeAdLoading* loading = panelIn(engine(), NativeAdLoading::instance)) loading->HideNativeAd();
   std::lock_guard lock(gate_->mutex);
   nativeAd_.reset();
 }

@@ -5,7 +5,7 @@
 namespace ot {
 
 void AppTrackingTransparencyExample::start() {
-  if (AdsManager* manager = AdsManager::registered()) manager->InitAds();
+  if (AdsManager* manager = AdsManager::registered(engine())) manager->InitAds();
 }
 
 }  // namespace ot

@@ -40,7 +40,7 @@ void NativeAdLoading::startFakeLoading() {
 Task NativeAdLoading::FakeLoading() {
   const double first = engine().time().unscaledTime() + kFirstWait;
   while (engine().time().unscaledTime() + 1e-9 < first) co_await nextFrame();
-  if (AdsManager* manager = AdsManager::registered())
+  if (AdsManager* manager = AdsManager::registered(engine()))
     manager->showInterstitial();
   else if (managerFound_)
     engine().log().error("error adsmanager not loaded");

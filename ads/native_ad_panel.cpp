@@ -26,7 +26,7 @@ void NativeAdPanel::inspect(Inspector& in) {
 
 void NativeAdPanel::awake() {
   if (adNativePanel) adNativePanel->setActive(false);
-  adsManager.reset(AdsManager::registered());
+  adsManager.reset(AdsManager::registered(engine()));
 }
 
 std::shared_ptr<NativeAd> NativeAdPanel::nativeAd() const {

@@ -1,6 +1,5 @@
 #include "app/game_session.h"
 
-#include "save/cross_scene_state.h"
 #include "scenes/build_list.h"
 
 namespace ot {
@@ -23,7 +22,6 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   config.culture = options.culture;
   config.seed = options.seed;
   config.headless = options.headless;
-  crossScene();  // makes the cross-scene fields readable by name before any scene uses them
   engine_ = std::make_unique<Engine>(config);
   engine_->log().setSink(std::move(sink));
   // Headless runs never start a browser; the window app replaces this with one that does.

@@ -5,9 +5,10 @@
 namespace ot {
 
 std::string usageText() {
-  return "usage: overtake [--fullscreen] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
+  return "usage: overtake [--fullscreen] [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
          "       overtake --headless [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
-         "                [--screenshot-dir DIR] [--ads fill]\n";
+         "                [--screenshot-dir DIR] [--ads fill]\n"
+         "The window plays a --script of console commands first, then hands the game over.\n";
 }
 
 namespace {

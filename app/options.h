@@ -11,7 +11,7 @@ namespace ot {
 struct Options {
   bool headless = false;
   bool fullscreen = false;
-  std::string script = "-";  // "-" reads standard input
+  std::string script = "-";  // "-": standard input when headless, no script in the window
   std::optional<std::string> savePath;
   uint64_t seed = 1;
   std::optional<LocalDateTime> clock;

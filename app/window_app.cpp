@@ -2,17 +2,20 @@
 
 #include <SDL2/SDL.h>
 
-#include <cmath>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "app/console/console.h"
+#include "app/console_extensions.h"
 #include "app/game_session.h"
 #include "app/window_url_opener.h"
 #include "platform/engine/event_system.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screenshot_writer.h"
+#include "platform/render/window_frame.h"
 #include "platform/render/window_input.h"
 
 namespace ot {
@@ -20,8 +23,6 @@ namespace ot {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
-// Larger windows are drawn at this many pixels and scaled up, to keep software drawing quick.
-constexpr double kMostPixelsDrawn = 1920.0 * 1080.0;
 
 std::string timeStampedName() {
   std::time_t now = std::time(nullptr);
@@ -31,7 +32,9 @@ std::string timeStampedName() {
 }
 
 // The desktop game: one window, the engine driven at the display's pace with the real
-// frame time, input from mouse, touch and keyboard, sound, screenshots on F12.
+// frame time, input from mouse, touch and keyboard, sound, screenshots on F12. A console
+// script given with --script is played first, so a tester can start anywhere (in a race,
+// on autopilot) and take over.
 class WindowApp {
  public:
   ~WindowApp();
@@ -40,21 +43,20 @@ class WindowApp {
   void run();
 
  private:
+  std::string playScript(const std::string& path);
   void openSound();
   bool handleEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
   void frame(double seconds);
   void draw();
-  void fitFrameToOutput(int outputWidth, int outputHeight);
   void saveScreenshot();
+  Vec2 outputSize() const;
   Letterbox letterbox() const;
   Vec2 outputScale() const;
   Vec2 windowSize() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frameTexture_ = nullptr;
-  PixelBuffer frame_;
+  std::unique_ptr<WindowFrame> shown_;
   std::unique_ptr<FrameRenderer> frameRenderer_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<AudioOutput> audio_;
@@ -65,14 +67,14 @@ class WindowApp {
   bool focused_ = true;
   bool closed_ = false;
   bool soundTried_ = false;
+  bool frameFailed_ = false;
 };
 
 WindowApp::~WindowApp() {
   audio_.reset();
   session_.reset();
   frameRenderer_.reset();
-  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  shown_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -81,7 +83,6 @@ std::string WindowApp::open(const Options& options) {
   // The frame is drawn on the CPU, so the window only needs a plain framebuffer: a GL
   // driver behind it would add some 70 MB (a software GL stack) and buy nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
   // Fonts and save first: a game that cannot start shows no window at all.
   std::string error;
@@ -91,18 +92,29 @@ std::string WindowApp::open(const Options& options) {
   GameSession::Result created = GameSession::create(options, sink);
   if (!created.session) return created.error;
   session_ = std::move(created.session);
+  if (options.script != "-")
+    if (std::string failed = playScript(options.script); !failed.empty()) return failed;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
+  shown_ = std::make_unique<WindowFrame>(window_);
   screenshotDir_ = options.screenshotDir;
   Engine& engine = session_->engine();
   engine.application().setUrlOpener([&engine](const std::string& url) {
     engine.log().info("open URL " + url);
     if (!openInBrowser(url)) engine.log().error("could not start xdg-open for " + url);
   });
+  return "";
+}
+
+// Runs the script's commands on the game before the window shows it; the game stays where
+// the script left it (a game that quit in the script closes the window at once).
+std::string WindowApp::playScript(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) return "cannot read script " + path;
+  Console console(*session_, std::cout, std::cerr);
+  addConsoleExtensions(console);
+  if (console.run(file) != 0) return "the script " + path + " stopped at a failed command";
   return "";
 }
 
@@ -115,11 +127,14 @@ void WindowApp::openSound() {
   if (!audio_) std::cerr << "overtake: " << error << " (playing without sound)" << std::endl;
 }
 
+// Frames start on a steady beat of the target rate: the loop sleeps until the next beat,
+// and a late frame moves the beat rather than hurrying the frames after it.
 void WindowApp::run() {
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 beat = last;
   Application& application = session_->engine().application();
-  while (handleEvents()) {
+  while (!application.quitRequested() && handleEvents()) {
     Uint64 now = SDL_GetPerformanceCounter();
     frame(static_cast<double>(now - last) / static_cast<double>(frequency));
     last = now;
@@ -127,9 +142,10 @@ void WindowApp::run() {
     draw();
     if (!soundTried_) openSound();
     int rate = application.targetFrameRate > 0 ? application.targetFrameRate : kDefaultFrameRate;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-    double spare = 1.0 / rate - spent;
-    if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+    Uint64 period = frequency / static_cast<Uint64>(rate);
+    Uint64 done = SDL_GetPerformanceCounter();
+    beat = done > beat + 2 * period ? done : beat + period;
+    if (beat > done) SDL_Delay(static_cast<Uint32>((beat - done) * 1000 / frequency));
   }
 }
 
@@ -167,26 +183,16 @@ void WindowApp::frame(double seconds) {
 }
 
 void WindowApp::draw() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  fitFrameToOutput(w, h);
-  if (!frameTexture_) return;
-  frameRenderer_->draw(session_->engine(), frame_);
-  SDL_UpdateTexture(frameTexture_, nullptr, frame_.data(), frame_.pitch());
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
-}
-
-void WindowApp::fitFrameToOutput(int outputWidth, int outputHeight) {
-  double pixels = std::max(1.0, static_cast<double>(outputWidth) * outputHeight);
-  double shrink = std::min(1.0, std::sqrt(kMostPixelsDrawn / pixels));
-  int w = std::max(1, static_cast<int>(outputWidth * shrink)), h = std::max(1, static_cast<int>(outputHeight * shrink));
-  if (frameTexture_ && w == frame_.width() && h == frame_.height()) return;
-  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-  frame_.resize(w, h);
-  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!frameTexture_) session_->engine().log().error(std::string("cannot make the frame texture: ") + SDL_GetError());
+  const char* error = "";
+  PixelBuffer* frame = shown_->begin(error);
+  if (!frame) {
+    if (!frameFailed_) session_->engine().log().error(std::string("cannot draw in the window: ") + error);
+    frameFailed_ = true;
+    return;
+  }
+  frameFailed_ = false;
+  frameRenderer_->draw(session_->engine(), *frame);
+  shown_->present();
 }
 
 void WindowApp::saveScreenshot() {
@@ -199,17 +205,20 @@ void WindowApp::saveScreenshot() {
     log.error(error);
 }
 
-Letterbox WindowApp::letterbox() const {
+Vec2 WindowApp::outputSize() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return Letterbox::fit(w, h);
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Letterbox WindowApp::letterbox() const {
+  Vec2 output = outputSize();
+  return Letterbox::fit(static_cast<int>(output.x), static_cast<int>(output.y));
 }
 
 Vec2 WindowApp::outputScale() const {
-  int ow = 0, oh = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_GetWindowSize(window_, &ww, &wh);
-  return {ww > 0 ? static_cast<float>(ow) / ww : 1.0f, wh > 0 ? static_cast<float>(oh) / wh : 1.0f};
+  Vec2 output = outputSize(), window = windowSize();
+  return {window.x > 0 ? output.x / window.x : 1.0f, window.y > 0 ? output.y / window.y : 1.0f};
 }
 
 Vec2 WindowApp::windowSize() const {

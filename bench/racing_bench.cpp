@@ -6,7 +6,6 @@
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/race_director.h"
-#include "platform/racing/race_hooks.h"
 #include "platform/racing/traffic_manager.h"
 #include "platform/store/save_store.h"
 
@@ -23,13 +22,11 @@ GameObject* benchCar(Scene& scene, GameObject* parent) {
 // One physics step of a race: the player's car on autopilot among `range(0)` traffic cars,
 // with the crash check and the traffic's following and recycling.
 void BM_RacePhysicsStep(benchmark::State& state) {
-  RaceHooks::instance().reset();
-  KitSettings::instance().reset();
-  KitSettings::instance().mobileInput = true;
   auto store = SaveStore::openInMemory();
   EngineConfig config;
   config.store = store.get();
   Engine engine(config);
+  KitSettings::of(engine).mobileInput = true;
   auto cars = static_cast<int>(state.range(0));
   engine.scenes().setBuildList({{"race", [cars](Scene& s) {
                                    s.engine().beginBuild();

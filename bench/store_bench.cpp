@@ -146,42 +146,99 @@ double percentile(std::vector<double> samples, double fraction) {
   return samples[std::min(samples.size() - 1, static_cast<size_t>(fraction * static_cast<double>(samples.size())))];
 }
 
-// Frame commits as the game makes them: ten changed keys, one frame every 1/60 s, with the
-// worker's timed syncs and checkpoints running beside them. Reports the median and the
-// 99th percentile of the main thread's commit, and how many commits were put off.
-void BM_StoreCommitAt60Hz(benchmark::State& state) {
+// Runs one commit per 1/60 s, asleep in between as the game is, and reports the median, the
+// 99th percentile and the longest.
+template <typename CommitOneFrame>
+void commitAt60Hz(benchmark::State& state, CommitOneFrame commitOneFrame) {
   using Clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::microseconds(16667);
+  std::vector<double> micros;
+  int32_t frame = 0;
+  Clock::time_point tick = Clock::now();
+  for (auto _ : state) {
+    tick += kFrame;
+    std::this_thread::sleep_until(tick);
+    const std::chrono::duration<double, std::micro> took = commitOneFrame(++frame);
+    state.SetIterationTime(took.count() / 1e6);
+    micros.push_back(took.count());
+  }
+  state.counters["median_us"] = percentile(micros, 0.5);
+  state.counters["p99_us"] = percentile(micros, 0.99);
+  state.counters["max_us"] = percentile(micros, 1.0);
+}
+
+// Frame commits as the game makes them: ten changed keys, one frame every 1/60 s, with the
+// worker's timed syncs and checkpoints running beside them. Only the commit is timed; how
+// many commits were put off is reported beside it.
+void BM_StoreCommitAt60Hz(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   BenchSaveDir dir;
   std::unique_ptr<SaveStore> opened = openPlayedSave(dir, state);
   if (!opened) {
     return;
   }
   SaveStore& store = *opened;
-  std::vector<double> micros;
-  int32_t value = 0;
   int deferred = 0;
-  Clock::time_point tick = Clock::now();
-  for (auto _ : state) {
-    tick += kFrame;
-    std::this_thread::sleep_until(tick);
-    ++value;
+  commitAt60Hz(state, [&](int32_t frame) {
     for (int car = 0; car < 10; ++car) {
-      store.setInt("CAR" + std::to_string(car) + "SPEEDLEVEL", value);
+      store.setInt("CAR" + std::to_string(car) + "SPEEDLEVEL", frame);
     }
     const Clock::time_point start = Clock::now();
     store.commitFrame();
     const std::chrono::duration<double, std::micro> took = Clock::now() - start;
-    state.SetIterationTime(took.count() / 1e6);
-    micros.push_back(took.count());
     deferred += store.hasUnsavedChanges();
-  }
-  state.counters["median_us"] = percentile(micros, 0.5);
-  state.counters["p99_us"] = percentile(micros, 0.99);
-  state.counters["max_us"] = percentile(micros, 1.0);
+    return took;
+  });
   state.counters["deferred"] = deferred;
 }
 BENCHMARK(BM_StoreCommitAt60Hz)->Iterations(900)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The floor under the store's commit: the same transaction straight through SQLite on one
+// connection (WAL, synchronous=NORMAL, prepared statements), with no store, no worker and
+// no checkpoints.
+void BM_BareSqliteCommitAt60Hz(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  BenchSaveDir dir;
+  sqlite3* db = nullptr;
+  if (!dir.ok() || sqlite3_open(dir.savePath().c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    state.SkipWithError("cannot open a database");
+    return;
+  }
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, 0, ?2)", -1, &upsert, nullptr);
+  sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+  std::vector<std::string> keys;
+  for (int car = 0; car < 10; ++car) {
+    keys.push_back("CAR" + std::to_string(car) + "SPEEDLEVEL");
+  }
+  commitAt60Hz(state, [&](int32_t frame) {
+    const Clock::time_point start = Clock::now();
+    sqlite3_step(begin);
+    sqlite3_reset(begin);
+    for (const std::string& key : keys) {
+      sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int(upsert, 2, frame);
+      sqlite3_step(upsert);
+      sqlite3_reset(upsert);
+    }
+    sqlite3_step(commit);
+    sqlite3_reset(commit);
+    return std::chrono::duration<double, std::micro>(Clock::now() - start);
+  });
+  sqlite3_finalize(begin);
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(commit);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteCommitAt60Hz)->Iterations(900)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Opening runs the full integrity check; this is its cost on a save of a played game.
 void BM_StoreOpenPlayedSave(benchmark::State& state) {

@@ -7,16 +7,13 @@ namespace ot {
 
 const std::array<CustomisationCategory, 5>& customisationCategories() {
   static const std::array<CustomisationCategory, 5> table{{
-      {ItemCategory::Spoiler, "SelectSpoliers", "SelectSpoiler", 200, "BUY FOR $ 200", keys::kSpoilerPrefix,
-       keys::kSpoilerSuffix, false, "Spoilers not availible for this car."},
-      {ItemCategory::Neon, "SelectNeons", "SelectNeon", 100, "BUY FOR $ 100", keys::kNeonPrefix, keys::kNeonSuffix,
-       false, ""},
-      {ItemCategory::Hood, "SelectHoods", "SelectHood", 150, "BUY FOR $ 150", keys::kHoodPrefix, keys::kHoodSuffix,
-       false, "Hoods not availible for this car."},
-      {ItemCategory::Paint, "SelectColors", "SelectColor", 80, "BUY FOR $ 80", keys::kColorPrefix,
-       keys::kPaintSuffix, true, ""},
-      {ItemCategory::Rim, "SelectRims", "SelectRim", 250, "BUY FOR $ 250", keys::kRimPrefix, keys::kRimSuffix, true,
-       ""},
+      {ItemCategory::Spoiler, "SelectSpoliers", "SelectSpoiler", keys::kSpoilerPrefix, keys::kSpoilerSuffix, false,
+       "Spoilers not availible for this car."},
+      {ItemCategory::Neon, "SelectNeons", "SelectNeon", keys::kNeonPrefix, keys::kNeonSuffix, false, ""},
+      {ItemCategory::Hood, "SelectHoods", "SelectHood", keys::kHoodPrefix, keys::kHoodSuffix, false,
+       "Hoods not availible for this car."},
+      {ItemCategory::Paint, "SelectColors", "SelectColor", keys::kColorPrefix, keys::kPaintSuffix, true, ""},
+      {ItemCategory::Rim, "SelectRims", "SelectRim", keys::kRimPrefix, keys::kRimSuffix, true, ""},
   }};
   return table;
 }

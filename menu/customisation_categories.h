@@ -9,14 +9,12 @@ class SaveStore;
 
 enum class ItemCategory { Spoiler, Neon, Hood, Paint, Rim };
 
-// One row of the garage's customisation: what an item costs, how it is owned and fitted,
-// and the names its buttons are bound under.
+// One row of the garage's customisation: how an item is owned and fitted, and the names its
+// buttons are bound under. What it costs is scene content (GaragePrices).
 struct CustomisationCategory {
   ItemCategory id;
   std::string_view selectorHandler;    // "SelectSpoliers": opens or closes the panel
   std::string_view itemHandlerPrefix;  // "SelectSpoiler" + "01".."10"
-  int price;
-  std::string_view priceLabel;
   std::string ownershipPrefix;  // + item number, shared by every car
   std::string fittedSuffix;     // "CAR" + car + suffix holds the fitted item index
   bool firstItemFree;           // paint 1 and rim 1 need no purchase

@@ -1,12 +1,13 @@
 #include "menu/menu_script.h"
-#include "menu/set_shown.h"
 
+#include "menu/main_menu_car_script.h"
+#include "menu/panel_moves.h"
+#include "menu/set_shown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/material.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
-#include "save/cash.h"
 #include "save/cross_scene_state.h"
 #include "save/save_keys.h"
 
@@ -31,8 +32,7 @@ void MenuScript::start() {
   engine().time().setTimeScale(1);
   if (menu.check) {
     engine().log().info("CHECK CHECK");
-    setShown(mainPanel, false);
-    setShown(challangesSelection, true);
+    movePanels(*this, PanelMove::BackFromCompletedLevel);
     invoke("LevelsDelay", 0.25, [this] { LevelsDelay(); });
     menu.check = false;
   }
@@ -74,52 +74,22 @@ void MenuScript::update() {
   setText(bestScoreOneWay, std::to_string(prefs().getInt(keys::kBestScoreOneWay)));
   setText(bestScoreTwoWay, std::to_string(prefs().getInt(keys::kBestScoreTwoWay)));
   setText(bestScoreTimeTrail, std::to_string(prefs().getInt(keys::kBestScoreTimeAttack)));
-  runMessageTimers();
+  messages_.runTimers();
   setText(currencyLabel, "$ " + std::to_string(prefs().getInt(keys::kCurrency)));
-  showCarDisplay();
-}
-
-// Both messages share one countdown: it only runs while a message is up and restarts
-// shorter after each hide, so the first message of a visit stays longest.
-void MenuScript::runMessageTimers() {
-  countDown(errorMessage, kErrorMessageTime);
-  countDown(cannotApplyColor, kColorMessageTime);
-}
-
-void MenuScript::countDown(Text* message, float resetTo) {
-  if (!message || !message->enabled()) return;
-  if (errortimer >= 0) errortimer -= static_cast<float>(engine().time().deltaTime());
-  if (errortimer <= 0) {
-    errortimer = resetTo;
-    message->setEnabled(false);
-  }
-}
-
-void MenuScript::showErrorMessage() {
-  if (errorMessage) errorMessage->setEnabled(true);
-}
-
-void MenuScript::showColorMessage(std::string_view text) {
-  if (!cannotApplyColor) return;
-  cannotApplyColor->text = std::string(text);
-  cannotApplyColor->setEnabled(true);
+  garage_.showCarOnShow();
 }
 
 SaveStore& MenuScript::prefs() const { return engine().prefs(); }
 
-int MenuScript::addCash(int amount) const {
-  return creditCash(prefs(), amount);
+MainMenuCarScript* MenuScript::showroomCar() const {
+  size_t car = static_cast<size_t>(crossScene().menu.carcounter);
+  if (car >= cars.size() || !cars[car]) return nullptr;
+  return cars[car]->getComponent<MainMenuCarScript>();
 }
 
-void MenuScript::GarageBacktoMainButton() {
-  setShown(mainPanel, true);
-  setShown(carsSelectionPanel, false);
-  setShown(maincamera, true);
-  setShown(carSelectionCamera, false);
-}
-
-void MenuScript::SettingsButton() { setShown(settingsSprite, true); }
-void MenuScript::SettingsBackButton() { setShown(settingsSprite, false); }
+void MenuScript::GarageBacktoMainButton() { movePanels(*this, PanelMove::GarageToMain); }
+void MenuScript::SettingsButton() { movePanels(*this, PanelMove::OpenSettings); }
+void MenuScript::SettingsBackButton() { movePanels(*this, PanelMove::CloseSettings); }
 
 void MenuScript::ValueChangedSlider() {
   if (!soundBar) return;
@@ -127,15 +97,77 @@ void MenuScript::ValueChangedSlider() {
   engine().audio().masterVolume = soundBar->value();
 }
 
-void MenuScript::QuitButton() { setShown(quitgamePanel, true); }
+void MenuScript::QuitButton() { movePanels(*this, PanelMove::OpenQuit); }
 void MenuScript::QuitGameYesButton() { engine().application().quit(); }
-void MenuScript::QuitGameNoButton() { setShown(quitgamePanel, false); }
-void MenuScript::GetFreeCashButton() { setShown(getFreeCashPanel, true); }
-void MenuScript::CloseButtonGetFreeCash() { setShown(getFreeCashPanel, false); }
+void MenuScript::QuitGameNoButton() { movePanels(*this, PanelMove::CloseQuit); }
+void MenuScript::GetFreeCashButton() { movePanels(*this, PanelMove::OpenFreeCash); }
+void MenuScript::CloseButtonGetFreeCash() { movePanels(*this, PanelMove::CloseFreeCash); }
 
 void MenuScript::PrivacyPolicyLink() {
   if (!engine().application().openUrl(privacyLink))
     engine().log().error("Privacy policy address refused: not a web address");
 }
+
+void MenuScript::NextCarButton() { garage_.step(+1); }
+void MenuScript::PreviousCarButton() { garage_.step(-1); }
+bool MenuScript::carViewOnTop(Vec2 touch) const { return garage_.carViewOnTop(touch); }
+void MenuScript::UnlockCarButton() { purchases_.buyCarOnShow(); }
+void MenuScript::SelectCarButton() { garage_.chooseCarOnShow(); }
+void MenuScript::checkCarAchi() { purchases_.countCarBought(); }
+
+void MenuScript::UpgradeCarButton() { upgrades_.togglePanel(); }
+void MenuScript::SelectEngineUpgrade() { upgrades_.toggleSubPanel(UpgradeCategory::Engine); }
+void MenuScript::SelectSuspensionUpgrade() { upgrades_.toggleSubPanel(UpgradeCategory::Suspension); }
+void MenuScript::SelectBrakesUpgrade() { upgrades_.toggleSubPanel(UpgradeCategory::Brakes); }
+void MenuScript::EngineUpgradeButton() { upgrades_.buyNextLevel(UpgradeCategory::Engine); }
+void MenuScript::SuspensionUpgradeButton() { upgrades_.buyNextLevel(UpgradeCategory::Suspension); }
+void MenuScript::BrakesUpgradeButton() { upgrades_.buyNextLevel(UpgradeCategory::Brakes); }
+
+void MenuScript::CustomizeCarButton() { customisation_.togglePanel(); }
+void MenuScript::SelectColors() { selectCategory(ItemCategory::Paint); }
+void MenuScript::SelectRims() { selectCategory(ItemCategory::Rim); }
+void MenuScript::SelectSpoliers() { selectCategory(ItemCategory::Spoiler); }
+void MenuScript::SelectHoods() { selectCategory(ItemCategory::Hood); }
+void MenuScript::SelectNeons() { selectCategory(ItemCategory::Neon); }
+void MenuScript::selectCategory(ItemCategory category) { customisation_.selectCategory(category); }
+void MenuScript::selectItem(ItemCategory category, int item) { customisation_.selectItem(category, item); }
+void MenuScript::CustomizeBuyButton() { customisation_.buyPendingItem(); }
+void MenuScript::GarageButton() { garage_.openGarage(); }
+
+void MenuScript::CarGarageVisuals() {
+  garage_.openGarage();
+  customisation_.showSavedLook();
+}
+
+void MenuScript::SelectFreeMode() { movePanels(*this, PanelMove::ModeChoiceToEnvironments); }
+void MenuScript::SelectLevelsMode() { movePanels(*this, PanelMove::ModeChoiceToLevels); }
+void MenuScript::GameModeSelectionBackButton() { movePanels(*this, PanelMove::ModeChoiceToMain); }
+void MenuScript::backToMainButtonEnv() { movePanels(*this, PanelMove::EnvironmentsToModeChoice); }
+void MenuScript::BackToMainEnvSelection() { movePanels(*this, PanelMove::EnvironmentsToMain); }
+void MenuScript::BackFromFreeMode() { movePanels(*this, PanelMove::TrafficModesToEnvironments); }
+void MenuScript::LevelsModeBackButton() { movePanels(*this, PanelMove::LevelsToModeChoice); }
+void MenuScript::LevelNext() { movePanels(*this, PanelMove::LevelsToLevelTrafficModes); }
+
+void MenuScript::BackFromLevelMode() {
+  movePanels(*this, PanelMove::LevelTrafficModesToLevels);
+  LevelsDelay();
+}
+
+void MenuScript::SelectEnv(int environment) { raceChoice_.selectEnvironment(environment); }
+void MenuScript::HandleUserEarnedRewardEnv(int environment) { raceChoice_.unlockEnvironment(environment); }
+void MenuScript::SelectOneWay() { raceChoice_.chooseFreeRideMode(RaceChoice::OneWay); }
+void MenuScript::SelectTwoWay() { raceChoice_.chooseFreeRideMode(RaceChoice::TwoWay); }
+void MenuScript::SelectTimeTrail() { raceChoice_.chooseFreeRideMode(RaceChoice::TimeTrial); }
+void MenuScript::SelectOneWayTrafficLevels() { raceChoice_.chooseLevelsMode(RaceChoice::OneWay); }
+void MenuScript::SelectTwoWayTrafficLevels() { raceChoice_.chooseLevelsMode(RaceChoice::TwoWay); }
+void MenuScript::SelectLevel(int level) { raceChoice_.selectLevel(level); }
+void MenuScript::LevelsDelay() { raceChoice_.scrollLevelList(); }
+void MenuScript::RemoveLocks() { raceChoice_.removeEnvironmentLocks(); }
+void MenuScript::CheckLocks() { raceChoice_.checkLevelLocks(); }
+
+void MenuScript::dayCheck() { gifts_.checkDay(); }
+void MenuScript::DailyBonus(int day) { gifts_.claimDay(day); }
+void MenuScript::CloseDaily() { movePanels(*this, PanelMove::CloseDailyBonus); }
+void MenuScript::ClaimCashButton() { gifts_.claimFirstRunCash(); }
 
 }  // namespace ot

@@ -5,7 +5,14 @@
 
 #include "menu/car_catalogue.h"
 #include "menu/customisation_categories.h"
-#include "menu/upgrade_categories.h"
+#include "menu/customisation_shop.h"
+#include "menu/daily_gifts.h"
+#include "menu/garage_messages.h"
+#include "menu/garage_prices.h"
+#include "menu/garage_stepping.h"
+#include "menu/purchases.h"
+#include "menu/race_choice.h"
+#include "menu/upgrade_shop.h"
 #include "platform/engine/component.h"
 
 namespace ot {
@@ -21,12 +28,13 @@ struct Material;
 
 // The one controller of the menu scene: panels, garage, upgrades, customisation, the
 // choice of race and the two cash gifts. Fields are scene references set by the scene
-// builder; the handlers are bound to its buttons. The cross-scene fields (selectedCar,
-// carcounter, SelectedColor, check and the five category flags) live in crossScene().menu.
+// builder; the handlers are bound to its buttons and hand the work to the parts below, one
+// job each. The cross-scene fields (selectedCar, carcounter, SelectedColor, check and the
+// five category flags) live in crossScene().menu.
 class MenuScript : public Component {
  public:
-  static constexpr int kEnvironmentCount = 10;
-  static constexpr int kDayCount = 6;
+  static constexpr int kEnvironmentCount = RaceChoice::kEnvironmentCount;
+  static constexpr int kDayCount = DailyGifts::kDayCount;
   static constexpr int kLevelCount = 40;
   static constexpr float kFirstMessageTime = 2.0f;
   static constexpr float kErrorMessageTime = 1.2f;
@@ -66,6 +74,8 @@ class MenuScript : public Component {
   Text* cannotApplyColor = nullptr;
   float errortimer = kFirstMessageTime;
   std::array<std::string, kLevelCount> LevelsDesc;
+  // What items and upgrades cost: scene content, handed over when the scene is built.
+  GaragePrices prices;
 
   // Garage: the car on show.
   catalogue::CarCatalogue carCatalogue;
@@ -196,36 +206,20 @@ class MenuScript : public Component {
 
  private:
   SaveStore& prefs() const;
-  int addCash(int amount) const;
-  bool ownsCarOnShow() const;
-  void showErrorMessage();
-  void showColorMessage(std::string_view text);
-  void runMessageTimers();
-  void countDown(Text* message, float resetTo);
-  void showCarDisplay();
-  void stepCar(int step);
-  void showOnlyCarOnShow();
-  void setFillBars();
-  void closeGaragePanels();
-  void hideCategoryPanels();
   void initialiseSaveData();
   void restoreSound();
-  GameObject* categoryPanel(ItemCategory category) const;
-  int& pendingNumber(ItemCategory category);
-  bool& showroomFlag(ItemCategory category) const;
-  void previewItem(ItemCategory category, int item);
-  void buyUpgrade(UpgradeCategory category);
-  void toggleUpgradeSubPanel(GameObject* open);
-  float& upgradeValue(MainMenuCarScript& car, UpgradeCategory category) const;
-  Image* fillBar(UpgradeCategory category) const;
-  void chooseTrafficMode(int mode);
-  void offerDailyBonus(int days);
-  void writePlayDate();
-  Button* dayButton(int day) const;
   void registerPanelHandlers(Inspector& in);
   void registerGarageHandlers(Inspector& in);
   void registerSelectionHandlers(Inspector& in);
   void registerFields(Inspector& in);
+
+  GarageMessages messages_{*this};
+  Purchases purchases_{*this, messages_};
+  UpgradeShop upgrades_{*this, messages_, purchases_};
+  CustomisationShop customisation_{*this, messages_, purchases_};
+  GarageStepping garage_{*this, messages_, upgrades_};
+  RaceChoice raceChoice_{*this};
+  DailyGifts gifts_{*this};
 };
 
 }  // namespace ot

@@ -15,14 +15,4 @@ const std::array<UpgradeCategoryInfo, 3>& upgradeCategories() {
 
 const UpgradeCategoryInfo& upgradeCategory(UpgradeCategory id) { return upgradeCategories()[static_cast<int>(id)]; }
 
-int upgradePrice(int level) {
-  switch (level) {
-    case 1: return 100;
-    case 2: return 200;
-    case 3: return 500;
-    case 4: return 1000;
-    default: return 0;
-  }
-}
-
 }  // namespace ot

@@ -22,7 +22,4 @@ inline constexpr float kProgressStep = 0.25f;
 const std::array<UpgradeCategoryInfo, 3>& upgradeCategories();
 const UpgradeCategoryInfo& upgradeCategory(UpgradeCategory id);
 
-// Price of the step from `level` to level + 1, or 0 when there is no such step.
-int upgradePrice(int level);
-
 }  // namespace ot

@@ -44,7 +44,7 @@ void General::inspect(Inspector& in) {
   in.handler("Ad33", [this] { Ad33(); });
 }
 
-void General::awake() { KitSettings::instance().mobileInput = true; }
+void General::awake() { KitSettings::of(engine()).mobileInput = true; }
 
 void General::start() {
   const Color& chosen = crossScene().menu.SelectedColor;

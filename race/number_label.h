@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace ot {
@@ -15,9 +16,11 @@ class NumberLabel {
 
  private:
   bool showsSameAs(double value) const;
+  bool writeWhole(char* buffer, size_t size, double value) const;
 
   const char* pattern_;
   double scale_;  // 10 ^ decimals
+  bool plainWhole_;  // the pattern is a bare "%.0f"
   bool shown_ = false;
   double value_ = 0;
   std::string text_;

@@ -27,8 +27,8 @@ RaceStatistics statisticsOf(const PlayerTracker& t) {
   return {t.score, t.distance, t.nearMisses, t.highSpeed, t.opposite};
 }
 
-MoneyMultipliers multipliers() {
-  const KitSettings& kit = KitSettings::instance();
+MoneyMultipliers multipliers(Engine& engine) {
+  const KitSettings& kit = KitSettings::of(engine);
   return {kit.distanceMoney, kit.nearMissMoney, kit.overspeedMoney, kit.oppositeMoney};
 }
 
@@ -71,16 +71,16 @@ void Scoreboard::awake() {
   dingSound().reset(menuSound ? menuSound->getComponent<AudioSource>() : nullptr);
 }
 
-int Scoreboard::totalDistanceMoneyMP() const { return KitSettings::instance().distanceMoney; }
-int Scoreboard::totalNearMissMoneyMP() const { return KitSettings::instance().nearMissMoney; }
-int Scoreboard::totalOverspeedMoneyMP() const { return KitSettings::instance().overspeedMoney; }
-int Scoreboard::totalOppositeDirectionMP() const { return KitSettings::instance().oppositeMoney; }
+int Scoreboard::totalDistanceMoneyMP() const { return KitSettings::of(engine()).distanceMoney; }
+int Scoreboard::totalNearMissMoneyMP() const { return KitSettings::of(engine()).nearMissMoney; }
+int Scoreboard::totalOverspeedMoneyMP() const { return KitSettings::of(engine()).overspeedMoney; }
+int Scoreboard::totalOppositeDirectionMP() const { return KitSettings::of(engine()).oppositeMoney; }
 
 void Scoreboard::DisplayResults() {
   if (AudioSource* ding = dingSound().get()) ding->play();
   PlayerTracker* tracker = engine().findObjectOfType<PlayerTracker>();
   if (!tracker) return;
-  const Earnings earnings = earningsOf(statisticsOf(*tracker), multipliers());
+  const Earnings earnings = earningsOf(statisticsOf(*tracker), multipliers(engine()));
   showStatistics(*tracker, earnings);
   tempGold = earnings.tempGold;
   totalMoney->text = fixedText(earnings.shownTotal, 0);
@@ -119,7 +119,7 @@ void Scoreboard::showCashAdded() {
 }
 
 void Scoreboard::ViewVideoAd() {
-  AdsManager* ads = AdsManager::registered();
+  AdsManager* ads = AdsManager::registered(engine());
   std::shared_ptr<RewardedInterstitialAd> ad = ads && !isVideoWatched ? ads->rewardedInterstitialAd() : nullptr;
   if (!ad) return;
   ad->show(rewardCallback());

@@ -4,10 +4,10 @@
 
 namespace ot {
 
-namespace {
-void registerFields(CrossSceneState& s) {
-  auto add = [](const char* cls, const char* member, auto& ref) {
-    StaticFields::add(cls, member, [&ref] {
+void registerCrossSceneFields(StaticFields& table) {
+  CrossSceneState& s = crossScene();
+  auto add = [&table](const char* cls, const char* member, auto& ref) {
+    table.add(cls, member, [&ref] {
       using T = std::decay_t<decltype(ref)>;
       if constexpr (std::is_same_v<T, bool>)
         return InspectValue{ref};
@@ -34,12 +34,9 @@ void registerFields(CrossSceneState& s) {
   add("Scriptt", "levelDone", s.race.levelDone);
   add("FreeCash", "check", s.singletons.freeCashCheck);
 }
-}  // namespace
 
 CrossSceneState& crossScene() {
   static CrossSceneState state;
-  static bool registered = (registerFields(state), true);
-  (void)registered;
   return state;
 }
 

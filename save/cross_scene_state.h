@@ -6,6 +6,8 @@
 
 namespace ot {
 
+class StaticFields;
+
 // The fields that travel from one scene to the next and live as long as the process. The
 // members carry the names of the classes that own them in the game (MenuScript.selectedCar
 // is menu.selectedCar); the inspector shows them under those class names.
@@ -45,5 +47,8 @@ struct CrossSceneState {
 
 // The one process-wide instance.
 CrossSceneState& crossScene();
+
+// Makes the fields readable under their class names in one engine's table.
+void registerCrossSceneFields(StaticFields& table);
 
 }  // namespace ot

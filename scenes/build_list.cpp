@@ -4,7 +4,7 @@
 
 #include "save/scene_names.h"
 #include "scenes/content/environments.h"
-#include "scenes/race_hooks_setup.h"
+#include "scenes/game_services.h"
 #include "scenes/race_scene.h"
 #include "scenes/scene_builders.h"
 
@@ -12,7 +12,13 @@ namespace ot {
 
 namespace {
 
-BuildEntry entry(std::string_view name, SceneBuilder build) { return {std::string(name), std::move(build)}; }
+// Whichever scene an engine builds first wires it for the game.
+BuildEntry entry(std::string_view name, SceneBuilder build) {
+  return {std::string(name), [build = std::move(build)](Scene& scene) {
+            provideGameServices(scene.engine());
+            build(scene);
+          }};
+}
 
 BuildEntry raceEntry(std::string_view name) {
   const Environment* environment = environmentFor(name);
@@ -23,8 +29,6 @@ BuildEntry raceEntry(std::string_view name) {
 
 // Indices 0, 1, 7 and 9 are fixed; the others only need to be somewhere in the list.
 std::vector<BuildEntry> gameBuildList() {
-  // The kit's hooks are wired once, with the scenes that use them.
-  installRaceHooks();
   return {
       entry(scenes::kBoot, buildBootScene),          // 0
       entry(scenes::kMenu, buildMenuScene),          // 1

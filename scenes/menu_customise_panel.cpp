@@ -49,6 +49,7 @@ Color captionColor(ItemCategory id, int item) {
 void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory& category) {
   auto* badges = panel->addComponent<ItemBadges>();
   badges->category = category.id;
+  if (const ItemPrice* price = menu.prices.item(category.id)) badges->price = price->price;
   for (int item = 1; item <= kItemsPerCategory; ++item) {
     int column = (item - 1) % 5;
     int row = (item - 1) / 5;

@@ -7,8 +7,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int kDailyAmounts[MenuScript::kDayCount] = {50, 100, 200, 500, 800, 1000};
-
 GameObject* giftCard(GameObject* layer, UiRect rect, std::string title) {
   GameObject* card = makePanel(layer, "Card", rect, kCard);
   Text* heading = makeLabel(card, "Title", {0, 24, rect.w, 60}, std::move(title), kTitleSize, kAccent);
@@ -21,7 +19,7 @@ void buildFirstRunCash(MenuScript& menu, GameObject* canvas) {
   menu.firstTimeCashSprite = layer;
   UiRect rect{340, 160, 600, 400};
   GameObject* card = giftCard(layer, rect, "WELCOME!");
-  makeLabel(card, "Gift", {0, 110, rect.w, 70}, "$ 500", 64, kText)->bold = true;
+  makeLabel(card, "Gift", {0, 110, rect.w, 70}, "$ " + std::to_string(DailyGifts::kFirstRunCash), 64, kText)->bold = true;
   makeLabel(card, "Text", {0, 190, rect.w, 40}, "to start your garage", kBodySize, kMutedText);
   menuButton(menu, card, "ClaimCashButton", {150, 270, 300, 100}, "CLAIM", &MenuScript::ClaimCashButton);
 }
@@ -40,7 +38,7 @@ void buildDailyBonus(MenuScript& menu, GameObject* canvas) {
     int column = (day - 1) % 3;
     int row = (day - 1) / 3;
     UiRect button{60 + column * 270.0f, 110 + row * 150.0f, 240, 130};
-    std::string caption = "DAY " + std::to_string(day) + "  $ " + std::to_string(kDailyAmounts[day - 1]);
+    std::string caption = "DAY " + std::to_string(day) + "  $ " + std::to_string(DailyGifts::kDayAmounts[static_cast<size_t>(day - 1)]);
     *dayField(menu, day) = menuButtonCalling(card, "DailyBonus" + std::to_string(day), button, caption,
                                              [&menu, day] { menu.DailyBonus(day); });
   }

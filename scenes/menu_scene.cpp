@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/racing/race_director.h"
 #include "scenes/content/cars.h"
+#include "scenes/content/garage_prices.h"
 #include "scenes/garage_set.h"
 #include "scenes/menu_layout.h"
 #include "scenes/player_cars.h"
@@ -54,6 +55,7 @@ void buildMenuScene(Scene& scene) {
   auto* menu = screens->addComponent<MenuScript>();
   menu->privacyLink = kPrivacyLink;
   menu->Yellow = scene.engine().materials().get("Yellow");
+  menu->prices = garagePrices();
   menu->carCatalogue = carCatalogue();
   wireGarage(*menu, garage);
   addSwipe(*menu);

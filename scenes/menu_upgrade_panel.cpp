@@ -33,7 +33,7 @@ constexpr UpgradeTab kTabs[] = {
      "SelectBrakesUpgrade", &MenuScript::SelectBrakesUpgrade, "BrakesUpgradeButton", &MenuScript::BrakesUpgradeButton},
 };
 
-void buildSlots(GameObject* panel, UpgradesDisplay::Slots slots) {
+void buildSlots(const MenuScript& menu, GameObject* panel, UpgradesDisplay::Slots slots) {
   for (int i = 0; i < UpgradesDisplay::kSlotCount; ++i) {
     int level = i + UpgradesDisplay::kFirstSlotLevel;
     UiRect rect{i * (kSlotWidth + kSlotGap), 60, kSlotWidth, 110};
@@ -43,7 +43,7 @@ void buildSlots(GameObject* panel, UpgradesDisplay::Slots slots) {
     bought->cornerRadius = 10;
     bought->setEnabled(false);
     *slots.bought[i] = bought;
-    *slots.toBuy[i] = makeLabel(slot, "Price", {0, 50, kSlotWidth, 48}, "$ " + std::to_string(upgradePrice(level - 1)),
+    *slots.toBuy[i] = makeLabel(slot, "Price", {0, 50, kSlotWidth, 48}, "$ " + std::to_string(menu.prices.upgradeStep(level - 1)),
                                 kSmallSize, kAccent);
   }
 }
@@ -57,7 +57,7 @@ void buildCategory(MenuScript& menu, UpgradesDisplay& display, GameObject* card,
   panel->setActive(false);
   menu.*tab.panel = panel;
   makeLabel(panel, "Title", {0, 0, kInner, 44}, tab.title, kBodySize, kText, TextAlign::Left);
-  buildSlots(panel, display.slots(tab.id));
+  buildSlots(menu, panel, display.slots(tab.id));
   menuButton(menu, panel, tab.buyHandler, {0, 290, kInner, 90}, "UPGRADE", tab.buy, kSuccess, kText);
 }
 

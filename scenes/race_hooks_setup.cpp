@@ -1,13 +1,14 @@
 #include "scenes/race_hooks_setup.h"
 
 #include "platform/engine/audio_source.h"
+#include "platform/engine/engine.h"
 #include "platform/racing/race_hooks.h"
 #include "save/cross_scene_state.h"
 
 namespace ot {
 
-void installRaceHooks() {
-  RaceHooks& hooks = RaceHooks::instance();
+void installRaceHooks(Engine& engine) {
+  RaceHooks& hooks = RaceHooks::of(engine);
   hooks.levelComplete = [] { return crossScene().race.levelComplete; };
   hooks.setGameOver = [] { crossScene().race.gameOver = true; };
   hooks.levelDone = [] { return crossScene().race.levelDone; };

@@ -2,7 +2,9 @@
 
 namespace ot {
 
-// Fills the racing kit's hooks from the game's cross-scene state, once at start-up.
-void installRaceHooks();
+class Engine;
+
+// Fills the racing kit's hooks of one engine from the game's cross-scene state.
+void installRaceHooks(Engine& engine);
 
 }  // namespace ot

@@ -151,7 +151,7 @@ GameObject* AddressReader::objectAtPath(const std::string& path) const {
 
 ReadResult AddressReader::readMember(const Address& a) const {
   if (a.index < 0)
-    if (const Inspector::Getter* statics = StaticFields::find(a.className, a.member)) return {(*statics)(), ""};
+    if (const Inspector::Getter* statics = engine_.staticFields().find(a.className, a.member)) return {(*statics)(), ""};
   std::vector<Component*> live = liveComponents(a.className);
   if (live.empty()) return {{}, "unknown class or no live component: " + a.className};
   size_t index = a.index < 0 ? 0 : static_cast<size_t>(a.index);

@@ -69,7 +69,7 @@ std::string Console::printCommand(const std::vector<Token>& a) {
     return "";
   }
   if (what == "state") {
-    for (const auto& [name, getter] : StaticFields::all()) print(name + " = " + formatValue(getter()));
+    for (const auto& [name, getter] : engine.staticFields().all()) print(name + " = " + formatValue(getter()));
     return "";
   }
   ReadResult r = reader_.read(what);

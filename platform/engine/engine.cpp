@@ -54,8 +54,10 @@ void pushWithSlot(std::vector<Component*>& list, size_t Component::*slot, Compon
   list.push_back(&c);
 }
 
-void clearSlot(std::vector<Component*>& list, size_t slot, const Component& c) {
-  if (slot < list.size() && list[slot] == &c) list[slot] = nullptr;
+bool clearSlot(std::vector<Component*>& list, size_t slot, const Component& c) {
+  if (slot >= list.size() || list[slot] != &c) return false;
+  list[slot] = nullptr;
+  return true;
 }
 }  // namespace
 
@@ -90,14 +92,18 @@ template <class Hook>
 void Engine::forEachLive(uint8_t which, Hook hook) {
   const size_t count = ticking_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!(tickingHooks_[i] & which)) continue;
     Component* c = ticking_[i];
-    if (c && (c->hooks_ & which) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
+    if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) hook(*c);
   }
 }
 
 void Engine::registerComponent(Component& component) {
   pushWithSlot(components_, &Component::slot_, component);
-  if (component.takesFrameCalls()) pushWithSlot(ticking_, &Component::tickSlot_, component);
+  if (component.takesFrameCalls()) {
+    pushWithSlot(ticking_, &Component::tickSlot_, component);
+    tickingHooks_.push_back(component.hooks_);
+  }
   if (buildDepth_ > 0)
     pushWithSlot(pendingAwake_, &Component::awakeSlot_, component);
   else
@@ -108,7 +114,7 @@ void Engine::registerComponent(Component& component) {
 void Engine::unregisterComponent(Component& component) {
   if (component.scheduled_) scheduler_.cancelOwner(&component);
   components_[component.slot_] = nullptr;
-  clearSlot(ticking_, component.tickSlot_, component);
+  if (clearSlot(ticking_, component.tickSlot_, component)) tickingHooks_[component.tickSlot_] = 0;
   clearSlot(pendingStart_, component.startSlot_, component);
   clearSlot(pendingAwake_, component.awakeSlot_, component);
   ++removedComponents_;
@@ -155,6 +161,8 @@ void Engine::compactComponents() {
   if (removedComponents_ == 0) return;
   compact(components_, &Component::slot_);
   compact(ticking_, &Component::tickSlot_);
+  tickingHooks_.clear();
+  for (const Component* c : ticking_) tickingHooks_.push_back(c->hooks_);
   compact(pendingStart_, &Component::startSlot_);
   compact(pendingAwake_, &Component::awakeSlot_);
   removedComponents_ = 0;

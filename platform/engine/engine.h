@@ -9,6 +9,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/date_stamp.h"
 #include "platform/engine/input.h"
+#include "platform/engine/inspector.h"
 #include "platform/engine/local_clock.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread_queue.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/services.h"
 #include "platform/engine/time.h"
 
 namespace ot {
@@ -59,6 +61,9 @@ class Engine {
   Audio& audio() { return audio_; }
   Physics& physics() { return physics_; }
   MaterialLibrary& materials() { return materials_; }
+  // The named statics scripts read (`KitSettings.mobileInput`), registered per engine.
+  StaticFields& staticFields() { return staticFields_; }
+  Services& services() { return services_; }
   bool headless() const { return headless_; }
 
   // Marks an object to outlive scene loads. Only root objects can be kept.
@@ -124,8 +129,13 @@ class Engine {
   MaterialLibrary materials_;
   Physics physics_;
   Scheduler scheduler_;
+  StaticFields staticFields_;
+  Services services_;
   std::vector<Component*> components_;
   std::vector<Component*> ticking_;  // the subset with frame hooks
+  // Their hooks side by side (0 for a removed one): the frame loop reads these bytes instead
+  // of touching a thousand components that have nothing to do in a fixed step.
+  std::vector<uint8_t> tickingHooks_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;

@@ -18,25 +18,13 @@ std::vector<std::string> Inspector::fieldNames() const {
   return names;
 }
 
-namespace {
-std::map<std::string, Inspector::Getter>& staticTable() {
-  static std::map<std::string, Inspector::Getter> table;
-  return table;
-}
-}  // namespace
-
 void StaticFields::add(const std::string& className, const std::string& member, Inspector::Getter getter) {
-  staticTable()[className + "." + member] = std::move(getter);
+  table_[className + "." + member] = std::move(getter);
 }
 
-const Inspector::Getter* StaticFields::find(const std::string& className, const std::string& member) {
-  auto& table = staticTable();
-  auto it = table.find(className + "." + member);
-  return it == table.end() ? nullptr : &it->second;
-}
-
-std::vector<std::pair<std::string, Inspector::Getter>> StaticFields::all() {
-  return {staticTable().begin(), staticTable().end()};
+const Inspector::Getter* StaticFields::find(const std::string& className, const std::string& member) const {
+  auto it = table_.find(className + "." + member);
+  return it == table_.end() ? nullptr : &it->second;
 }
 
 }  // namespace ot

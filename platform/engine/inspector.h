@@ -82,13 +82,16 @@ class Inspector {
 };
 
 // Cross-scene fields of the game's classes (`MenuScript.selectedCar`), readable while no
-// component of the class is alive.
+// component of the class is alive. Each engine has its own table.
 class StaticFields {
  public:
-  static void add(const std::string& className, const std::string& member, Inspector::Getter getter);
-  static const Inspector::Getter* find(const std::string& className, const std::string& member);
+  void add(const std::string& className, const std::string& member, Inspector::Getter getter);
+  const Inspector::Getter* find(const std::string& className, const std::string& member) const;
   // "Class.member" names with their getters, sorted by name.
-  static std::vector<std::pair<std::string, Inspector::Getter>> all();
+  const std::map<std::string, Inspector::Getter>& all() const { return table_; }
+
+ private:
+  std::map<std::string, Inspector::Getter> table_;
 };
 
 }  // namespace ot

@@ -9,13 +9,26 @@ class GameObject;
 
 // Position, rotation and scale of an object relative to its parent. The local Euler angles
 // are kept as written, so stepping them reads back the same three numbers.
-class Transform {
+//
+// Aligned to a cache line, with what every world walk reads on each level in its first line
+// and the kept frame's checks in the next: boxes and positions climb four levels per car
+// each step, and a level spread over three lines was the walk's main cost.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vec3 localPosition;
   Vec3 localScale{1, 1, 1};
 
+ private:
+  Transform* parent_ = nullptr;  // the parent object's transform, one hop up for world walks
+  Quat localRotation_;
+  mutable uint64_t frameStamp_ = 0;  // 0: frame_ must be worked out
+  mutable uint64_t frameParentStamp_ = 0;
+  mutable const Transform* frameParent_ = nullptr;
+  mutable Vec3 frameScale_;  // the local scale frame_ was worked out with
+
+ public:
   Vec3 localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(Vec3 degrees);
   Quat localRotation() const { return localRotation_; }
@@ -66,15 +79,9 @@ class Transform {
   friend class GameObject;  // keeps parent_ in step with the object's parent
   bool frameHoldsAtThisLevel() const;
 
-  GameObject& owner_;
-  Transform* parent_ = nullptr;  // the parent object's transform, one hop up for world walks
-  Vec3 localEuler_;
-  Quat localRotation_;
   mutable Frame frame_;
-  mutable uint64_t frameStamp_ = 0;  // 0: frame_ must be worked out
-  mutable const Transform* frameParent_ = nullptr;
-  mutable uint64_t frameParentStamp_ = 0;
-  mutable Vec3 frameScale_;  // the local scale frame_ was worked out with
+  GameObject& owner_;
+  Vec3 localEuler_;
 };
 
 }  // namespace ot

@@ -101,7 +101,7 @@ void SlidingElement::update() {
 void SlidingElement::arrive() {
   elapsed_ = -1;
   arrived = true;
-  if (gameObject().name.find("Money") != std::string::npos) RaceHooks::call(RaceHooks::instance().stopDing);
+  if (gameObject().name.find("Money") != std::string::npos) RaceHooks::call(RaceHooks::of(engine()).stopDing);
 }
 
 }  // namespace ot

@@ -2,33 +2,29 @@
 
 #include <cstdint>
 
-#include "platform/engine/inspector.h"
+#include "platform/engine/engine.h"
 
 namespace ot {
 
 namespace {
-void registerFields(KitSettings& s) {
-  StaticFields::add("KitSettings", "mobileInput", [&s] { return InspectValue{s.mobileInput}; });
-  auto number = [](const char* member, const int& value) {
-    StaticFields::add("KitSettings", member, [&value] { return InspectValue{static_cast<int64_t>(value)}; });
+void registerFields(StaticFields& table, KitSettings& s) {
+  table.add("KitSettings", "mobileInput", [&s] { return InspectValue{s.mobileInput}; });
+  auto number = [&table](const char* member, const int& value) {
+    table.add("KitSettings", member, [&value] { return InspectValue{static_cast<int64_t>(value)}; });
   };
   number("distanceMoney", s.distanceMoney);
   number("nearMissMoney", s.nearMissMoney);
   number("overspeedMoney", s.overspeedMoney);
   number("oppositeMoney", s.oppositeMoney);
-  StaticFields::add("KitSettings", "nearMissMinSpeed",
-                    [&s] { return InspectValue{static_cast<double>(s.nearMissMinSpeed)}; });
+  table.add("KitSettings", "nearMissMinSpeed", [&s] { return InspectValue{static_cast<double>(s.nearMissMinSpeed)}; });
 }
 }  // namespace
 
-KitSettings& KitSettings::instance() {
-  static KitSettings settings;
-  static bool registered = (registerFields(settings), true);
-  (void)registered;
+KitSettings& KitSettings::of(Engine& engine) {
+  if (KitSettings* settings = engine.services().find<KitSettings>()) return *settings;
+  KitSettings& settings = engine.services().get<KitSettings>();
+  registerFields(engine.staticFields(), settings);
   return settings;
 }
-
-// Scripts read the settings by name from the first frame, before any race touches them.
-const bool kReadableAtStart = (KitSettings::instance(), true);
 
 }  // namespace ot

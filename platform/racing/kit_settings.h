@@ -2,7 +2,9 @@
 
 namespace ot {
 
-// The racing kit's project-wide settings: the vehicles' input mode and the cash paid per
+class Engine;
+
+// The racing kit's settings for one engine: the vehicles' input mode and the cash paid per
 // unit of each race statistic on the results screen.
 struct KitSettings {
   bool mobileInput = false;  // on-screen controls and tilt rather than the keyboard
@@ -12,8 +14,8 @@ struct KitSettings {
   int oppositeMoney = 30;    // per second on the oncoming side
   float nearMissMinSpeed = 60;  // km/h the player's car must beat for a close pass to count
 
-  static KitSettings& instance();
-  void reset() { *this = KitSettings{}; }
+  // The engine's settings; the first call makes them readable by name (`KitSettings.…`).
+  static KitSettings& of(Engine& engine);
 };
 
 }  // namespace ot

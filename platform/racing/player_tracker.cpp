@@ -64,7 +64,7 @@ TrafficCar* PlayerTracker::trafficTouched() {
 
 void PlayerTracker::registerNearMiss() {
   // A car going past one that is parked or crawling is no close call.
-  if (raceEnded || speed <= KitSettings::instance().nearMissMinSpeed) return;
+  if (raceEnded || speed <= KitSettings::of(engine()).nearMissMinSpeed) return;
   ++nearMisses;
   score += kNearMissBonus;
   play("whoosh");
@@ -72,14 +72,14 @@ void PlayerTracker::registerNearMiss() {
 
 void PlayerTracker::crash(TrafficCar* struck) {
   // A race that is over (a met target, the time run out, the garage's car) cannot crash.
-  if (raceEnded || RaceHooks::instance().isLevelComplete()) return;
+  if (raceEnded || RaceHooks::of(engine()).isLevelComplete()) return;
   crashed = true;
   raceEnded = true;
   if (auto* body = gameObject().getComponent<Rigidbody>()) body->isKinematic = true;
   if (vehicle_) vehicle_->canControl = false;
   shuntAfterImpact(gameObject(), struck);
   play("crash");
-  RaceHooks::call(RaceHooks::instance().setGameOver);
+  RaceHooks::call(RaceHooks::of(engine()).setGameOver);
 }
 
 void PlayerTracker::play(const std::string& clip) {

@@ -80,7 +80,7 @@ void RaceDirector::inspect(Inspector& in) {
 void RaceDirector::awake() {
   loadedAt_ = engine().time().unscaledTime();
   if (menuScene) return;
-  RaceHooks::call(RaceHooks::instance().clearLevelDone);
+  RaceHooks::call(RaceHooks::of(engine()).clearLevelDone);
   SaveStore& prefs = engine().prefs();
   if (prefs.hasKey(kitkeys::kSelectedModeIndex)) {
     int stored = prefs.getInt(kitkeys::kSelectedModeIndex);
@@ -93,13 +93,17 @@ void RaceDirector::awake() {
 void RaceDirector::start() { spawnPlayerCar(); }
 
 int RaceDirector::carIndex() const {
-  int chosen = RaceHooks::instance().selectedCarIndex();
+  int chosen = RaceHooks::of(engine()).selectedCarIndex();
   return chosen >= 0 && static_cast<size_t>(chosen) < playerCars.size() ? chosen : 0;
 }
 
 PlayerTracker* RaceDirector::tracker() const {
   GameObject* car = player_.get();
-  return car ? car->getComponent<PlayerTracker>() : nullptr;
+  if (!car) return nullptr;
+  PlayerTracker* kept = tracker_.get();
+  if (kept && &kept->gameObject() == car) return kept;
+  tracker_.reset(car->getComponent<PlayerTracker>());
+  return tracker_.get();
 }
 
 void RaceDirector::spawnPlayerCar() {
@@ -116,7 +120,7 @@ void RaceDirector::spawnPlayerCar() {
   if (!car) return;
   player_.reset(car);
   if (auto* camera = findInScene<ChaseCamera>(gameObject().scene())) camera->target.reset(car);
-  if (const auto& spawned = RaceHooks::instance().playerSpawned) spawned(*car);
+  if (const auto& spawned = RaceHooks::of(engine()).playerSpawned) spawned(*car);
   if (menuScene) return;
   findDressingParts(*car);
   if (chassis_) invoke("DressSpawnedCar", kDressDelay, [this] { dressSpawnedCar(); });
@@ -152,7 +156,7 @@ void RaceDirector::dressSpawnedCar() {
   GameObject* chassis = chassis_.get();
   if (!car || !chassis) return;
   SaveStore& prefs = engine().prefs();
-  int shown = RaceHooks::instance().carOnShowIndex();
+  int shown = RaceHooks::of(engine()).carOnShowIndex();
   // A stored index past a group's children finds no child and shows nothing.
   auto item = [](GameObject* group, int index) { return group ? group->child(static_cast<size_t>(index)) : nullptr; };
   auto showFitted = [&](size_t groupIndex, const std::string& suffix) {
@@ -184,7 +188,7 @@ void RaceDirector::update() {
   PlayerTracker* player = tracker();
   if (player && player->crashed)
     endRace(true);
-  else if (RaceHooks::instance().isLevelComplete())
+  else if (RaceHooks::of(engine()).isLevelComplete())
     endRace(false);
   else if (mode == TimeTrial)
     countDown();
@@ -239,21 +243,21 @@ void RaceDirector::ResumeButton() {
 }
 
 void RaceDirector::MainMenuButton() {
-  if (RaceHooks::instance().isLevelDone()) {
+  if (RaceHooks::of(engine()).isLevelDone()) {
     reloadThroughLoadScreen(gameObject().scene().name());
     return;
   }
-  if (const auto& route = RaceHooks::instance().setRouteNumber) route(1);
+  if (const auto& route = RaceHooks::of(engine()).setRouteNumber) route(1);
   engine().time().setTimeScale(1);
   engine().scenes().loadScene(kitkeys::kLoadingSceneIndex);
 }
 
 void RaceDirector::RestartButton() {
-  if (!RaceHooks::instance().isLevelDone()) {
+  if (!RaceHooks::of(engine()).isLevelDone()) {
     reloadThroughLoadScreen(gameObject().scene().name());
     return;
   }
-  if (const auto& route = RaceHooks::instance().setRouteNumber) route(1);
+  if (const auto& route = RaceHooks::of(engine()).setRouteNumber) route(1);
   reloadThroughLoadScreen(std::string(kitkeys::kMenuScene));
 }
 

@@ -70,6 +70,7 @@ class RaceDirector : public Component {
   PlayerTracker* tracker() const;
 
   Handle<GameObject> player_;
+  mutable Handle<PlayerTracker> tracker_;  // the player car's, looked up once per car
   Handle<GameObject> chassis_;
   Handle<GameObject> wheels_;
   bool endScreenShown_ = false;

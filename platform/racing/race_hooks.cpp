@@ -1,10 +1,9 @@
 #include "platform/racing/race_hooks.h"
 
+#include "platform/engine/engine.h"
+
 namespace ot {
 
-RaceHooks& RaceHooks::instance() {
-  static RaceHooks hooks;
-  return hooks;
-}
+RaceHooks& RaceHooks::of(Engine& engine) { return engine.services().get<RaceHooks>(); }
 
 }  // namespace ot

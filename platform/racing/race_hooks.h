@@ -3,10 +3,12 @@
 
 namespace ot {
 
+class Engine;
 class GameObject;
 
 // What the kit needs from the game that it must not know by name: the race flags, the
-// results screen and the race camera. The game's scenes fill these in once at start-up.
+// results screen and the race camera. Each engine has its own; the game's scenes fill them
+// in when the engine builds its first scene.
 struct RaceHooks {
   std::function<bool()> levelComplete;             // the level target has been met
   std::function<void()> setGameOver;               // the player's car crashed
@@ -27,8 +29,7 @@ struct RaceHooks {
     if (hook) hook();
   }
 
-  static RaceHooks& instance();
-  void reset() { *this = RaceHooks{}; }
+  static RaceHooks& of(Engine& engine);
 };
 
 }  // namespace ot

@@ -13,11 +13,18 @@ size_t TrafficLanes::laneFor(int number, bool oncoming) {
   return lanes_.size() - 1;
 }
 
+// Most cars stay in their lane from step to step: look there before searching.
+size_t TrafficLanes::laneOf(size_t car, const TrafficCar& c) {
+  size_t kept = places_[car].lane;
+  if (kept != kNowhere && lanes_[kept].number == c.lane && lanes_[kept].oncoming == c.oncoming) return kept;
+  return laneFor(c.lane, c.oncoming);
+}
+
 void TrafficLanes::update(const std::vector<TrafficCar*>& cars, const std::vector<Vec3>& positions) {
   places_.resize(cars.size());
   for (size_t car = 0; car < cars.size(); ++car) {
     const TrafficCar* c = cars[car];
-    size_t lane = c ? laneFor(c->lane, c->oncoming) : kNowhere;
+    size_t lane = c ? laneOf(car, *c) : kNowhere;
     if (places_[car].lane != lane) {
       take(car);
       if (lane != kNowhere) {

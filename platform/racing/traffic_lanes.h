@@ -43,6 +43,7 @@ class TrafficLanes {
   };
 
   size_t laneFor(int number, bool oncoming);
+  size_t laneOf(size_t car, const TrafficCar& c);
   void take(size_t car);
   void insert(size_t car, size_t lane, float z);
   void renumber(size_t lane, size_t from);

@@ -48,7 +48,7 @@ void VehicleController::start() {
 }
 
 void VehicleController::readControlType() {
-  steerByTilt = KitSettings::instance().mobileInput && engine().prefs().getInt(kitkeys::kControllerType) != 0;
+  steerByTilt = KitSettings::of(engine()).mobileInput && engine().prefs().getInt(kitkeys::kControllerType) != 0;
 }
 
 void VehicleController::bindPedals() {
@@ -79,7 +79,7 @@ void VehicleController::readInputs() {
   float keyGas = pressed(input.keyHeld("up"));
   float keyBrake = pressed(input.keyHeld("down"));
   float keySteer = pressed(input.keyHeld("right")) - pressed(input.keyHeld("left"));
-  if (!KitSettings::instance().mobileInput) {
+  if (!KitSettings::of(engine()).mobileInput) {
     gas = keyGas;
     brake = keyBrake;
     steer = keySteer;

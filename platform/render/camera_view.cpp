@@ -8,6 +8,7 @@ namespace ot {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kSideMargin = 1e-3f;  // relative; far more than float rounding in placing corners
 }
 
 CameraView::CameraView(const Camera& camera, float viewportWidth, float viewportHeight)
@@ -26,6 +27,16 @@ Vec3 CameraView::toCameraSpace(Vec3 world) const { return inverseRotation_.rotat
 Vec2 CameraView::project(Vec3 p) const {
   float inverseDepth = 1.0f / p.z;
   return {halfWidth_ + p.x * inverseDepth * focal_, halfHeight_ - p.y * inverseDepth * focal_};
+}
+
+bool CameraView::outsideSides(Vec3 c, float radius) const {
+  // Each side is a plane through the eye; screen x > width is x * focal > z * halfWidth.
+  float acrossLength = std::sqrt(focal_ * focal_ + halfWidth_ * halfWidth_);
+  float upLength = std::sqrt(focal_ * focal_ + halfHeight_ * halfHeight_);
+  float beyond = radius + kSideMargin * (c.length() + radius + 1);
+  auto past = [beyond](float along, float length) { return along / length > beyond; };
+  return past(c.x * focal_ - c.z * halfWidth_, acrossLength) || past(-c.x * focal_ - c.z * halfWidth_, acrossLength) ||
+         past(c.y * focal_ - c.z * halfHeight_, upLength) || past(-c.y * focal_ - c.z * halfHeight_, upLength);
 }
 
 }  // namespace ot

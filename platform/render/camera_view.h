@@ -12,6 +12,9 @@ class CameraView {
 
   Vec3 toCameraSpace(Vec3 world) const;
   Vec2 project(Vec3 cameraSpace) const;  // pixels, origin at the viewport's top left
+  // A camera-space ball lies wholly beyond the left, right, top or bottom edge of the view
+  // (with room to spare for rounding): nothing inside it can show.
+  bool outsideSides(Vec3 centre, float radius) const;
   Vec3 position() const { return position_; }
   float nearClip() const { return near_; }
   float farClip() const { return far_; }

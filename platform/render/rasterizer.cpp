@@ -1,6 +1,8 @@
 #include "platform/render/rasterizer.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace ot {
 
@@ -56,99 +58,61 @@ void Rasterizer::fillSpanRow(int y, float left, float right, Rgba8 color) {
   span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), color);
 }
 
-void Rasterizer::fillPolygon(const ShadedCorner* corners, int count) {
-  if (count < 3) return;
-  float top = corners[0].y, bottom = corners[0].y;
-  bool uniform = true;
-  for (int i = 1; i < count; ++i) {
-    top = std::min(top, corners[i].y);
-    bottom = std::max(bottom, corners[i].y);
-    uniform = uniform && corners[i].color == corners[0].color;
+// Each edge's slope is worked out once, and a row only finds where it is crossed.
+void Rasterizer::fillPolygon(const Vec2* corners, int count, Rgba8 color) {
+  if (count < 3 || color.a == 0) return;
+  Edge kept[kMostKeptEdges];
+  std::vector<Edge> more;
+  Edge* edges = kept;
+  if (count > kMostKeptEdges) {
+    more.resize(static_cast<size_t>(count));
+    edges = more.data();
   }
-  const PixelRect& c = target_.clip();
-  int y0 = std::max(firstCovered(top), c.y0), y1 = std::min(firstCovered(bottom), c.y1);
-  if (uniform && count <= kMostUniformCorners) {
-    fillUniform(corners, count, y0, y1);
-    return;
-  }
-  for (int y = y0; y < y1; ++y) {
-    float centre = static_cast<float>(y) + 0.5f;
-    float left = 1e30f, right = -1e30f;
-    float leftColor[4] = {}, rightColor[4] = {};
-    for (int i = 0; i < count; ++i) {
-      const ShadedCorner& a = corners[i];
-      const ShadedCorner& b = corners[(i + 1) % count];
-      if ((a.y <= centre) == (b.y <= centre)) continue;
-      float t = (centre - a.y) / (b.y - a.y);
-      float x = a.x + t * (b.x - a.x);
-      float mixed[4] = {a.color.r + t * (b.color.r - a.color.r), a.color.g + t * (b.color.g - a.color.g),
-                        a.color.b + t * (b.color.b - a.color.b), a.color.a + t * (b.color.a - a.color.a)};
-      if (x < left) {
-        left = x;
-        std::copy(mixed, mixed + 4, leftColor);
-      }
-      if (x > right) {
-        right = x;
-        std::copy(mixed, mixed + 4, rightColor);
-      }
-    }
-    if (right < left) continue;
-    int x0 = std::max(firstCovered(left), c.x0), x1 = std::min(firstCovered(right), c.x1);
-    if (uniform)
-      span(target_.row(y), x0, x1, corners[0].color);
-    else
-      shadedSpan(target_.row(y), x0, x1, left, right, leftColor, rightColor);
-  }
-}
-
-// One colour: each edge's slope is worked out once, and a row only finds where it is crossed.
-void Rasterizer::fillUniform(const ShadedCorner* corners, int count, int y0, int y1) {
-  struct Edge {
-    float top, bottom, x, slope;  // x at top; the edge covers top <= y < bottom
-  };
-  Edge edges[kMostUniformCorners];
   int edgeCount = 0;
+  float top = corners[0].y, bottom = corners[0].y;
   for (int i = 0; i < count; ++i) {
-    const ShadedCorner& a = corners[i];
-    const ShadedCorner& b = corners[(i + 1) % count];
+    const Vec2& a = corners[i];
+    const Vec2& b = corners[(i + 1) % count];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
     if (a.y == b.y) continue;
-    const ShadedCorner& upper = a.y < b.y ? a : b;
-    const ShadedCorner& lower = a.y < b.y ? b : a;
+    const Vec2& upper = a.y < b.y ? a : b;
+    const Vec2& lower = a.y < b.y ? b : a;
     edges[edgeCount++] = {upper.y, lower.y, upper.x, (lower.x - upper.x) / (lower.y - upper.y)};
   }
   const PixelRect& c = target_.clip();
-  for (int y = y0; y < y1; ++y) {
-    float centre = static_cast<float>(y) + 0.5f;
-    float left = 1e30f, right = -1e30f;
-    for (int i = 0; i < edgeCount; ++i) {
-      const Edge& e = edges[i];
-      if (centre < e.top || centre >= e.bottom) continue;
-      float x = e.x + (centre - e.top) * e.slope;
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
-    if (right < left) continue;
-    span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), corners[0].color);
-  }
+  fillEdges(edges, edgeCount, std::max(firstCovered(top), c.y0), std::min(firstCovered(bottom), c.y1), color);
 }
 
-void Rasterizer::shadedSpan(uint32_t* row, int x0, int x1, float left, float right, const float* from, const float* to) {
-  if (x1 <= x0) return;
-  // Channels step in 16.16 fixed point across the span.
-  float width = right - left;
-  float t0 = width > 0 ? (static_cast<float>(x0) + 0.5f - left) / width : 0;
-  int32_t value[4], step[4];
-  for (int k = 0; k < 4; ++k) {
-    float slope = width > 0 ? (to[k] - from[k]) / width : 0;
-    value[k] = static_cast<int32_t>(std::clamp(from[k] + (to[k] - from[k]) * t0, 0.0f, 255.0f) * 65536.0f);
-    step[k] = static_cast<int32_t>(slope * 65536.0f);
-  }
-  for (int x = x0; x < x1; ++x) {
-    auto at = [&](int k) { return static_cast<uint32_t>(std::clamp(value[k] >> 16, 0, 255)); };
-    uint32_t packed = 0xFF000000u | (at(0) << 16) | (at(1) << 8) | at(2);
-    uint32_t alpha = at(3);
-    row[x] = alpha == 255 ? packed : blend(row[x], packed, alpha);
-    for (int k = 0; k < 4; ++k) value[k] += step[k];
+// Rows go in bands over which the same edges cross the row centres: those edges are moved
+// to the front, and a row looks at them only.
+void Rasterizer::fillEdges(Edge* edges, int count, int y0, int y1, Rgba8 color) {
+  const PixelRect& c = target_.clip();
+  auto centreOf = [](int y) { return static_cast<float>(y) + 0.5f; };
+  int y = y0;
+  while (y < y1) {
+    float centre = centreOf(y), until = std::numeric_limits<float>::infinity();
+    int crossing = 0;
+    for (int i = 0; i < count; ++i) {
+      if (centre < edges[i].top || centre >= edges[i].bottom) {
+        if (centre < edges[i].top) until = std::min(until, edges[i].top);
+        continue;
+      }
+      until = std::min(until, edges[i].bottom);
+      std::swap(edges[i], edges[crossing++]);
+    }
+    do {
+      float rowCentre = centreOf(y);
+      float left = 1e30f, right = -1e30f;
+      for (int i = 0; i < crossing; ++i) {
+        float x = edges[i].x + (rowCentre - edges[i].top) * edges[i].slope;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (right >= left)
+        span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), color);
+      ++y;
+    } while (y < y1 && centreOf(y) < until);
   }
 }
 
@@ -158,9 +122,8 @@ void Rasterizer::drawMask(const uint8_t* mask, int width, int height, int x, int
   for (int py = area.y0; py < area.y1; ++py) {
     uint32_t* row = target_.row(py);
     const uint8_t* coverage = mask + static_cast<size_t>(py - y) * static_cast<size_t>(width);
-    for (int px = area.x0; px < area.x1; ++px)
-      if (uint32_t a = coverage[px - x] * uint32_t{color.a} / 255; a > 0)
-        row[px] = a == 255 ? packed : blend(row[px], packed, a);
+    // No branches, so the loop vectorises: blending by 0 keeps the pixel, by 255 replaces it.
+    for (int px = area.x0; px < area.x1; ++px) row[px] = blend(row[px], packed, coverage[px - x] * uint32_t{color.a} / 255);
   }
 }
 

@@ -14,14 +14,8 @@ struct Rgba8 {
 };
 Rgba8 toRgba8(Color c);
 
-// A screen corner of a polygon with its colour; colours are blended across the face.
-struct ShadedCorner {
-  float x = 0, y = 0;
-  Rgba8 color;
-};
-
 // Software painting into a pixel buffer, inside its clip rectangle: rectangles, convex
-// polygons with per-corner colours, alpha masks (text) and RGBA images. Pixels are covered
+// one-colour polygons, alpha masks (text) and RGBA images. Pixels are covered
 // when their centres are, so faces that share an edge leave no gap and no overlap.
 class Rasterizer {
  public:
@@ -30,7 +24,7 @@ class Rasterizer {
   void fill(Rgba8 color);  // the clip area
   void fillRect(float x, float y, float w, float h, Rgba8 color);
   void fillSpanRow(int y, float left, float right, Rgba8 color);
-  void fillPolygon(const ShadedCorner* corners, int count);
+  void fillPolygon(const Vec2* corners, int count, Rgba8 color);
   // An 8-bit coverage mask drawn in one colour, its top left at (x, y).
   void drawMask(const uint8_t* mask, int width, int height, int x, int y, Rgba8 color);
   // RGBA bytes scaled into the rectangle (nearest pixel), tinted.
@@ -38,10 +32,13 @@ class Rasterizer {
 
  private:
   void span(uint32_t* row, int x0, int x1, Rgba8 color);
-  void fillUniform(const ShadedCorner* corners, int count, int y0, int y1);
-  void shadedSpan(uint32_t* row, int x0, int x1, float left, float right, const float* from, const float* to);
+  struct Edge {
+    float top, bottom, x, slope;  // x at top; the edge covers top <= y < bottom
+  };
+  void fillEdges(Edge* edges, int count, int y0, int y1, Rgba8 color);
 
-  static constexpr int kMostUniformCorners = 32;
+  // Polygons up to this many corners keep their edges on the stack.
+  static constexpr int kMostKeptEdges = 32;
   PixelBuffer& target_;
 };
 

@@ -102,17 +102,24 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Vec3 scale = t.lossyScale();
   Vec3 offset = view.toCameraSpace(position);
   // Every corner of a unit mesh lies within half the scaled diagonal of its middle: a mesh
-  // wholly behind the camera or past the far clip costs nothing more.
+  // wholly behind the camera, past the far clip or off a side of the view costs nothing more.
   float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
-  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip()) return;
+  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach)) return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
+  Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
+  auto place = [&](const Vec3& unitCorner) { return toCamera.rotate(scaleEach(unitCorner, scale)) + offset; };
   for (const MeshFace& face : unitMeshFaces(mesh.mesh)) {
+    // Faces turned away are dropped before their other corners are placed.
+    Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
+    Vec3 first = place(face.corners.corners[0]);
+    bool turnedAway = dot(fromWorld.rotate(worldNormal), first) >= 0;
+    if (turnedAway && !face.twoSided) continue;
     Polygon3 corners;
     Vec3 centre;
     bool allBehind = true, allBeyond = true;
     for (int i = 0; i < face.corners.count; ++i) {
-      Vec3 p = toCamera.rotate(scaleEach(face.corners.corners[i], scale)) + offset;
+      Vec3 p = i == 0 ? first : place(face.corners.corners[i]);
       allBehind = allBehind && p.z < view.nearClip();
       allBeyond = allBeyond && p.z > view.farClip();
       centre += p;
@@ -121,12 +128,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
     // A long face may start behind the camera and end past the far clip: it is still seen.
     if (allBehind || allBeyond) continue;
     centre = centre * (1.0f / static_cast<float>(corners.count));
-    Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
-    Vec3 cameraNormal = cameraRotation_.inverse().rotate(worldNormal);
-    if (dot(cameraNormal, corners.corners[0]) >= 0) {
-      if (!face.twoSided) continue;
-      worldNormal = -worldNormal;
-    }
+    if (turnedAway) worldNormal = -worldNormal;
     Color lit = shading.shade(*mesh.material, worldNormal, 0);
     bool flat = std::fabs(scale.y) <= kFloorThickness || mesh.mesh == MeshKind::Quad;
     if (corners.count == 4 && flat && worldNormal.y > kFloorUpness) {
@@ -165,9 +167,8 @@ void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorner
   for (int i = 0; i < visible.count; ++i) screen.add(view.project(visible.corners[i]));
   screen = clipToRect(screen, 0, 0, viewportWidth_, viewportHeight_);
   if (screen.count < 3) return;
-  faces_.push_back({order, static_cast<int>(corners_.size()), screen.count});
-  Rgba8 shade = toRgba8(color);
-  for (int i = 0; i < screen.count; ++i) corners_.push_back({screen.corners[i].x, screen.corners[i].y, shade});
+  faces_.push_back({order, static_cast<int>(corners_.size()), screen.count, toRgba8(color)});
+  corners_.insert(corners_.end(), screen.corners.begin(), screen.corners.begin() + screen.count);
 }
 
 void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {
@@ -178,12 +179,12 @@ void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {
   Rasterizer raster(target);
   for (size_t index : order_) {
     const ScreenFace& face = faces_[index];
-    ShadedCorner* corners = corners_.data() + face.firstCorner;
+    Vec2* corners = corners_.data() + face.firstCorner;
     for (int i = 0; i < face.cornerCount; ++i) {
       corners[i].x += static_cast<float>(viewport.x0);
       corners[i].y += static_cast<float>(viewport.y0);
     }
-    raster.fillPolygon(corners, face.cornerCount);
+    raster.fillPolygon(corners, face.cornerCount, face.color);
   }
   lastFaceCount_ += faces_.size();
 }

@@ -45,6 +45,7 @@ class SceneRenderer {
     FaceOrder order;
     int firstCorner;
     int cornerCount;
+    Rgba8 color;
   };
 
   void drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport);
@@ -60,7 +61,7 @@ class SceneRenderer {
   Quat cameraRotation_;
   float viewportWidth_ = 0, viewportHeight_ = 0;
   std::vector<ScreenFace> faces_;
-  std::vector<ShadedCorner> corners_;
+  std::vector<Vec2> corners_;
   std::vector<size_t> order_;
   size_t lastFaceCount_ = 0;
 };

@@ -7,6 +7,10 @@
 
 namespace ot {
 
+namespace {
+constexpr int kKeptOutline = 32;
+}  // namespace
+
 void ShapePainter::fillRoundedRect(const UiRect& rect, float radius, Color color) {
   Rgba8 c = toRgba8(color);
   if (c.a == 0 || rect.w <= 0 || rect.h <= 0) return;
@@ -47,12 +51,16 @@ void ShapePainter::fillRoundedRect(const UiRect& rect, float radius, Color color
 void ShapePainter::fillOutline(const Vec2* points, int count, Color color, const CanvasPose& pose) {
   Rgba8 c = toRgba8(color);
   if (c.a == 0 || count < 3) return;
-  std::vector<ShadedCorner> corners(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    Vec2 p = pose.apply(points[i]);
-    corners[static_cast<size_t>(i)] = {p.x, p.y, c};
+  // Outlines of the game's shapes fit on the stack; longer ones are still drawn.
+  std::array<Vec2, kKeptOutline> kept;
+  std::vector<Vec2> more;
+  Vec2* corners = kept.data();
+  if (count > kKeptOutline) {
+    more.resize(static_cast<size_t>(count));
+    corners = more.data();
   }
-  raster_.fillPolygon(corners.data(), count);
+  for (int i = 0; i < count; ++i) corners[i] = pose.apply(points[i]);
+  raster_.fillPolygon(corners, count, c);
 }
 
 }  // namespace ot

@@ -83,12 +83,9 @@ void SpritePainter::stroke(Vec2 from, Vec2 to, float width, Rgba8 color, const C
   Vec2 side{-unit.y * width / 2, unit.x * width / 2};
   Vec2 a = from - unit * (width / 2), b = to + unit * (width / 2);
   const Vec2 points[4] = {a + side, b + side, b - side, a - side};
-  ShadedCorner corners[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec2 p = pose.apply(points[i]);
-    corners[i] = {p.x, p.y, color};
-  }
-  raster_.fillPolygon(corners, 4);
+  Vec2 corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = pose.apply(points[i]);
+  raster_.fillPolygon(corners, 4, color);
 }
 
 }  // namespace ot

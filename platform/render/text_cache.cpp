@@ -13,18 +13,23 @@ int ttfAlign(TextAlign align) {
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-std::string keyOf(const TextCache::Request& r) {
-  return std::to_string(r.pixelSize) + (r.bold ? "b" : "r") + std::to_string(r.wrapWidth) + "/" +
-         std::to_string(static_cast<int>(r.align)) + "|" + r.text;
-}
-
 }  // namespace
+
+size_t TextCache::KeyHash::operator()(const Request& r) const {
+  size_t h = std::hash<std::string_view>{}(r.text);
+  for (size_t part : {static_cast<size_t>(r.pixelSize), static_cast<size_t>(r.bold), static_cast<size_t>(r.wrapWidth),
+                      static_cast<size_t>(r.align)})
+    h = h * 31 + part;
+  return h;
+}
 
 TextCache::Rendered TextCache::get(const Request& request) {
   if (request.text.empty() || request.pixelSize <= 0) return {};
-  std::string key = keyOf(request);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::move(key), render(request)).first;
+  auto it = entries_.find(request);
+  if (it == entries_.end())
+    it = entries_
+             .emplace(Key{request.text, request.pixelSize, request.bold, request.wrapWidth, request.align}, render(request))
+             .first;
   Entry& e = it->second;
   e.lastUsed = frame_;
   if (e.mask.empty()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,10 +44,31 @@ class TextCache {
     int height = 0;
     int64_t lastUsed = 0;
   };
+  // Looked up by the request itself, so a frame that draws only known texts copies no string.
+  struct Key {
+    std::string text;
+    int pixelSize;
+    bool bold;
+    int wrapWidth;
+    TextAlign align;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const Request& r) const;
+    size_t operator()(const Key& k) const { return (*this)(Request{k.text, k.pixelSize, k.bold, k.wrapWidth, k.align}); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.pixelSize == b.pixelSize && a.bold == b.bold && a.wrapWidth == b.wrapWidth && a.align == b.align &&
+             a.text == b.text;
+    }
+  };
   Entry render(const Request& request);
 
   FontLibrary& fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   int64_t frame_ = 0;
 };
 

@@ -142,12 +142,12 @@ TEST_F(AdsManagerTest, ForegroundShowsTheAppOpenAdOnlyWhenNothingElseIsUp) {
 TEST_F(AdsManagerTest, ASecondManagerDestroysItselfAndAGoneOneCountsAsNone) {
   GameObject* second = fixture.scene().createObject("AnotherAdsManager");
   second->addComponent<AdsManager>();
-  EXPECT_EQ(AdsManager::registered(), &manager());
+  EXPECT_EQ(AdsManager::registered(fixture.engine()), &manager());
   ads.frames(1);
   EXPECT_EQ(fixture.engine().find("AnotherAdsManager"), nullptr);
-  EXPECT_EQ(AdsManager::registered(), &manager());
+  EXPECT_EQ(AdsManager::registered(fixture.engine()), &manager());
   manager().gameObject().destroy();
-  EXPECT_EQ(AdsManager::registered(), nullptr);
+  EXPECT_EQ(AdsManager::registered(fixture.engine()), nullptr);
 }
 
 TEST_F(AdsManagerTest, ConsentSequenceStopsOnErrorsAndWhenNotRequired) {

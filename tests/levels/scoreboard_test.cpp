@@ -10,10 +10,8 @@
 namespace ot {
 namespace {
 
+// The engine's kit settings pay 100 / 50 / 20 / 30.
 struct ScoreboardTest : ::testing::Test {
-  void SetUp() override {
-    KitSettings::instance().reset();  // 100 / 50 / 20 / 30
-  }
   // A registered manager holding a rewarded interstitial.
   test::AdsRig& adsReady() {
     ads = std::make_unique<test::AdsRig>(fixture.engine());
@@ -192,7 +190,7 @@ TEST_F(ScoreboardTest, EndAudioStopsTheDingAndPropertiesFollowTheKit) {
   scene.board->DisplayResults();
   scene.board->endAudio();
   EXPECT_FALSE(scene.ding->isPlaying());
-  KitSettings::instance().oppositeMoney = 7;
+  KitSettings::of(fixture.engine()).oppositeMoney = 7;
   EXPECT_EQ(scene.board->totalOppositeDirectionMP(), 7);
   EXPECT_EQ(scene.board->totalDistanceMoneyMP(), 100);
 }

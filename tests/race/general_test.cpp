@@ -61,14 +61,14 @@ TEST_F(GeneralTest, StartPaintsTheBodySetsTheVolumeAndClearsTheFlags) {
   crossScene().menu.SelectedColor = {1, 0, 0, 1};
   game.store().setFloat(keys::kSound, 0.4f);
   race() = {true, true, true, true};
-  KitSettings::instance().mobileInput = false;
+  KitSettings::of(game.engine()).mobileInput = false;
   enter(1);
   EXPECT_EQ(ui.general->body->color, (Color{1, 0, 0, 1}));
   EXPECT_FLOAT_EQ(game.engine().audio().masterVolume, 0.4f);
   EXPECT_FALSE(race().gameOver);
   EXPECT_FALSE(race().levelComplete);
   EXPECT_FALSE(race().ISPaused);
-  EXPECT_TRUE(KitSettings::instance().mobileInput);
+  EXPECT_TRUE(KitSettings::of(game.engine()).mobileInput);
 }
 
 TEST_F(GeneralTest, WithoutSavedSoundTheRaceIsSilentAndATransparentColourKeepsTheBody) {

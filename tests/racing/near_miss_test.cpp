@@ -17,7 +17,7 @@ struct Pass {
 // goes past it at the given gap.
 int nearMissesOf(const Pass& pass, float minSpeed = KitSettings{}.nearMissMinSpeed) {
   test::RaceFixture f;
-  KitSettings::instance().nearMissMinSpeed = minSpeed;
+  f.kit().nearMissMinSpeed = minSpeed;
   addPlayerCars(*f.race.director);
   f.seconds(1.5);  // past the director's dressing, which sets the top speed
   VehicleController* vehicle = f.race.vehicle();

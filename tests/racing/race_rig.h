@@ -33,9 +33,8 @@ struct RaceFlags {
   int dingsStopped = 0;
   int results = 0;
 
-  void wire() {
-    RaceHooks& hooks = RaceHooks::instance();
-    hooks.reset();
+  void wire(Engine& engine) {
+    RaceHooks& hooks = RaceHooks::of(engine);
     hooks.levelComplete = [this] { return levelComplete; };
     hooks.setGameOver = [this] { gameOver = true; };
     hooks.levelDone = [this] { return levelDone; };
@@ -164,23 +163,24 @@ struct RaceScene {
   PlayerTracker* tracker() const { return car() ? car()->getComponent<PlayerTracker>() : nullptr; }
 };
 
-// An engine with one race scene and the kit's process-wide state reset.
+// An engine with one race scene, the kit's hooks wired to the flags and mobile input on.
 struct RaceFixture {
   explicit RaceFixture(RaceSetup setup = {}, uint64_t seed = 1, std::vector<BuildEntry> more = {})
-      : fixture(scenes(setup, more), seed) {}
+      : fixture(scenes(setup, more), seed, [this](Engine& e) { prepare(e); }) {}
 
   std::vector<BuildEntry> scenes(const RaceSetup& setup, std::vector<BuildEntry>& more) {
-    KitSettings::instance().reset();
-    KitSettings::instance().mobileInput = true;
-    flags.wire();
     std::vector<BuildEntry> all{{"race", [this, setup](Scene& s) { race.build(s, setup); }}};
     for (auto& entry : more) all.push_back(std::move(entry));
     return all;
   }
 
-  ~RaceFixture() { RaceHooks::instance().reset(); }
+  void prepare(Engine& e) {
+    KitSettings::of(e).mobileInput = true;
+    flags.wire(e);
+  }
 
   Engine& engine() { return fixture.engine(); }
+  KitSettings& kit() { return KitSettings::of(engine()); }
   SaveStore& store() { return fixture.store(); }
   void frames(int n) { fixture.frames(n); }
   void seconds(double s) { fixture.seconds(s); }

@@ -113,7 +113,7 @@ TEST_F(Controls, ControlTypeChoosesTiltOrButtonsInMobileMode) {
     bool tilt;
   };
   for (Case c : {Case{true, 1, true}, Case{true, 0, false}, Case{true, 2, true}, Case{false, 1, false}}) {
-    KitSettings::instance().mobileInput = c.mobile;
+    f.kit().mobileInput = c.mobile;
     f.store().setInt("ControllerType", c.controllerType);
     f.frames(2);
     car()->readControlType();

@@ -41,6 +41,30 @@ TEST_F(ProjectionTest, FollowsTheCameraPositionRotationAndFieldOfView) {
   EXPECT_GT(narrow.x - 640, (wide.x - 640) * 2.5f);
 }
 
+TEST_F(ProjectionTest, OnlyBallsWhollyOffASideOfTheViewCountAsOutside) {
+  CameraView view(*camera, 1280, 720);
+  // 60 degrees vertical over 16:9: the view's edges at depth 10 lie this far off the axis.
+  float up = std::tan(3.14159265f / 6) * 10, across = up * 1280 / 720;
+  struct Case {
+    Vec3 centre;
+    float radius;
+    bool outside;
+  };
+  const Case cases[] = {
+      {{0, 0, 10}, 1, false},                  // straight ahead
+      {{across + 2, 0, 10}, 1, true},          // off the right edge
+      {{-across - 2, 0, 10}, 1, true},         // off the left edge
+      {{0, up + 2, 10}, 1, true},              // above the top
+      {{0, -up - 2, 10}, 1, true},             // below the bottom
+      {{across + 0.5f, 0, 10}, 1, false},      // straddles the right edge: partly seen
+      {{0, -up - 0.5f, 10}, 1, false},         // straddles the bottom edge
+      {{0, 0, 0}, 0.5f, false},                // holds the eye
+      {{across + 2, 0, -10}, 1, true},         // behind and to the right: nothing of it shows either
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(view.outsideSides(c.centre, c.radius), c.outside) << c.centre.x << " " << c.centre.y << " " << c.centre.z;
+}
+
 TEST(PolygonClipTest, NearPlaneKeepsOnlyWhatIsInFront) {
   Polygon3 square;
   for (Vec3 p : {Vec3{-1, -1, -1}, Vec3{1, -1, -1}, Vec3{1, 1, 3}, Vec3{-1, 1, 3}}) square.add(p);

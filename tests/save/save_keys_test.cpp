@@ -38,10 +38,12 @@ TEST(CrossSceneState, StartsWithTheProcessStartValuesAndResetsToThem) {
 TEST(CrossSceneState, FieldsReadByTheirClassNames) {
   crossScene().reset();
   crossScene().loading.leveltoload = 8;
-  const Inspector::Getter* getter = StaticFields::find("LoadingScript", "leveltoload");
+  StaticFields table;
+  registerCrossSceneFields(table);
+  const Inspector::Getter* getter = table.find("LoadingScript", "leveltoload");
   ASSERT_NE(getter, nullptr);
   EXPECT_EQ(std::get<int64_t>((*getter)()), 8);
-  ASSERT_NE(StaticFields::find("Scriptt", "levelDone"), nullptr);
+  ASSERT_NE(table.find("Scriptt", "levelDone"), nullptr);
   crossScene().reset();
 }
 

@@ -11,15 +11,19 @@
 namespace ot::test {
 
 // An engine on an in-memory store with a build list of the test's own scenes; the
-// cross-scene state starts fresh.
+// cross-scene state starts fresh. `prepare` sets up the engine's services before the first
+// scene is built.
 class EngineFixture {
  public:
-  explicit EngineFixture(std::vector<BuildEntry> scenes, uint64_t seed = 1) : store_(SaveStore::openInMemory()) {
+  explicit EngineFixture(std::vector<BuildEntry> scenes, uint64_t seed = 1,
+                         const std::function<void(Engine&)>& prepare = {})
+      : store_(SaveStore::openInMemory()) {
     crossScene().reset();
     EngineConfig config;
     config.store = store_.get();
     config.seed = seed;
     engine_ = std::make_unique<Engine>(config);
+    if (prepare) prepare(*engine_);
     engine_->scenes().setBuildList(std::move(scenes));
     engine_->scenes().loadScene(0);
     engine_->scenes().applyPendingLoad();

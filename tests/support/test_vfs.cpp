@@ -102,8 +102,18 @@ int shimSync(sqlite3_file* file, int) {
 }
 
 int shimFileSize(sqlite3_file* file, sqlite3_int64* size) { return real(file)->pMethods->xFileSize(real(file), size); }
-int shimLock(sqlite3_file* file, int level) { return real(file)->pMethods->xLock(real(file), level); }
-int shimUnlock(sqlite3_file* file, int level) { return real(file)->pMethods->xUnlock(real(file), level); }
+// Lock results are passed through unchanged; only counted.
+int countedLock(sqlite3_file* file, int result) {
+  shim(file)->owner->recordLock(result);
+  return result;
+}
+
+int shimLock(sqlite3_file* file, int level) {
+  return countedLock(file, real(file)->pMethods->xLock(real(file), level));
+}
+int shimUnlock(sqlite3_file* file, int level) {
+  return countedLock(file, real(file)->pMethods->xUnlock(real(file), level));
+}
 int shimCheckReservedLock(sqlite3_file* file, int* out) {
   return real(file)->pMethods->xCheckReservedLock(real(file), out);
 }
@@ -116,7 +126,7 @@ int shimShmMap(sqlite3_file* file, int region, int size, int extend, void volati
   return real(file)->pMethods->xShmMap(real(file), region, size, extend, out);
 }
 int shimShmLock(sqlite3_file* file, int offset, int n, int flags) {
-  return real(file)->pMethods->xShmLock(real(file), offset, n, flags);
+  return countedLock(file, real(file)->pMethods->xShmLock(real(file), offset, n, flags));
 }
 void shimShmBarrier(sqlite3_file* file) { real(file)->pMethods->xShmBarrier(real(file)); }
 int shimShmUnmap(sqlite3_file* file, int deleteFlag) { return real(file)->pMethods->xShmUnmap(real(file), deleteFlag); }
@@ -158,6 +168,14 @@ int shimOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, 
   return SQLITE_OK;
 }
 
+// SQLite sleeps through its VFS whenever it waits for a lock: a busy handler, or a reader
+// retrying while a checkpoint or a WAL restart holds the index.
+int shimSleep(sqlite3_vfs* vfs, int microseconds) {
+  TestVfs* owner = ownerOf(vfs);
+  owner->recordBusyWait();
+  return owner->base()->xSleep(owner->base(), microseconds);
+}
+
 int shimDelete(sqlite3_vfs* vfs, const char* name, int syncDir) {
   TestVfs* owner = ownerOf(vfs);
   if (!owner->recordDelete(name)) return SQLITE_IOERR_DELETE;
@@ -177,6 +195,7 @@ TestVfs::TestVfs() : vfs_(std::make_unique<sqlite3_vfs>()) {
   vfs_->xDelete = shimDelete;
   vfs_->xAccess = shimAccess;
   vfs_->xFullPathname = shimFullPathname;
+  vfs_->xSleep = shimSleep;
   sqlite3_vfs_register(vfs_.get(), 1);
 }
 
@@ -218,6 +237,9 @@ TestVfs::ThreadCounts TestVfs::allThreads() const {
     sum.syncs += counts.syncs;
     sum.saveFileWrites += counts.saveFileWrites;
     sum.walHeaderWrites += counts.walHeaderWrites;
+    sum.lockCalls += counts.lockCalls;
+    sum.lockRefusals += counts.lockRefusals;
+    sum.busyWaits += counts.busyWaits;
   }
   return sum;
 }
@@ -296,6 +318,18 @@ bool TestVfs::recordDelete(const std::string& path) {
     it->second->unsynced.clear();
   }
   return true;
+}
+
+void TestVfs::recordLock(int result) {
+  std::lock_guard lock(mutex_);
+  ThreadCounts& counts = counts_[std::this_thread::get_id()];
+  ++counts.lockCalls;
+  counts.lockRefusals += (result & 0xff) == SQLITE_BUSY;
+}
+
+void TestVfs::recordBusyWait() {
+  std::lock_guard lock(mutex_);
+  ++counts_[std::this_thread::get_id()].busyWaits;
 }
 
 void TestVfs::writeImagesAfterCut(std::mt19937& random) {

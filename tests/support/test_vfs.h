@@ -16,7 +16,8 @@ namespace ot::test {
 
 // A VFS wrapping the default one, registered as the default while it lives, so every
 // connection the store opens goes through it. It sees every write, truncate and sync:
-// - it counts them per thread (which thread syncs, which writes the save file itself);
+// - it counts them per thread (which thread syncs, which writes the save file itself,
+//   which takes locks and which sleeps waiting for one);
 // - it keeps each file as the disk holds it after its last sync plus the operations
 //   since, so a power cut can be simulated: `cut()` stops all further I/O, and
 //   `writeImagesAfterCut()` leaves on disk the synced bytes with a random part of the
@@ -28,6 +29,9 @@ public:
     int syncs = 0;
     int saveFileWrites = 0;  // writes to the database file itself: checkpoint work
     int walHeaderWrites = 0;  // the WAL starting over
+    int lockCalls = 0;  // WAL-index and file lock requests: at most one system call each
+    int lockRefusals = 0;  // locks another connection held
+    int busyWaits = 0;  // sleeps while waiting for another connection
   };
 
   TestVfs();
@@ -64,6 +68,8 @@ public:
   bool recordTruncate(FileModel& file, int64_t size);
   bool recordSync(FileModel& file);
   bool recordDelete(const std::string& path);
+  void recordLock(int result);
+  void recordBusyWait();
 
 private:
   FileModel& modelFor(const std::string& path);

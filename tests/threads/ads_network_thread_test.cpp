@@ -4,7 +4,6 @@
 
 #include "ads/native_ad_pause.h"
 #include "levels/results_scene.h"
-#include "platform/racing/kit_settings.h"
 #include "scenes/native_ad_widgets.h"
 #include "support/ads_rig.h"
 
@@ -15,7 +14,6 @@ namespace {
 // the main thread keeps running frames and never waits for it.
 struct FreeRunningNetwork : ::testing::Test {
   void SetUp() override {
-    KitSettings::instance().reset();
     fixture.frames(1);
     scene.driveWorkedExample();
     scene.board->DisplayResults();

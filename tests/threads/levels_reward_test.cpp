@@ -3,14 +3,12 @@
 #include <thread>
 
 #include "levels/results_scene.h"
-#include "platform/racing/kit_settings.h"
 
 namespace ot {
 namespace {
 
 struct LevelsRewardTest : ::testing::Test {
   void SetUp() override {
-    KitSettings::instance().reset();
     fixture.frames(1);
     scene.driveWorkedExample();
     scene.board->DisplayResults();

@@ -1,38 +1,31 @@
-#include <array>
+#include "menu/daily_gifts.h"
 
 #include "menu/menu_script.h"
-#include "menu/set_shown.h"
+#include "menu/panel_moves.h"
 #include "platform/engine/button.h"
 #include "platform/engine/date_stamp.h"
 #include "platform/engine/engine.h"
 #include "platform/store/save_store.h"
+#include "save/cash.h"
 #include "save/save_keys.h"
 
 namespace ot {
 
 namespace {
 
-constexpr std::array<int, MenuScript::kDayCount> kDailyAmounts{50, 100, 200, 500, 800, 1000};
-constexpr int kFirstRunCash = 500;
 constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
 
-bool isDay(int day) { return day >= 1 && day <= MenuScript::kDayCount; }
+bool isDay(int day) { return day >= 1 && day <= DailyGifts::kDayCount; }
 
 }  // namespace
 
-Button* MenuScript::dayButton(int day) const {
-  switch (day) {
-    case 1: return day1;
-    case 2: return day2;
-    case 3: return day3;
-    case 4: return day4;
-    case 5: return day5;
-    case 6: return day6;
-    default: return nullptr;
-  }
+Button* DailyGifts::dayButton(int day) const {
+  const MenuScript& m = menu();
+  const std::array<Button*, kDayCount> buttons{m.day1, m.day2, m.day3, m.day4, m.day5, m.day6};
+  return isDay(day) ? buttons[static_cast<size_t>(day - 1)] : nullptr;
 }
 
-void MenuScript::dayCheck() {
+void DailyGifts::checkDay() {
   if (!prefs().hasKey(keys::kPlayDate)) {
     writePlayDate();
     return;
@@ -47,11 +40,11 @@ void MenuScript::dayCheck() {
   }
   int64_t elapsed = toSerialSeconds(engine().clock().now()) - toSerialSeconds(*playDate);
   int64_t days = elapsed / kSecondsPerDay;
-  if (days >= 1) offerDailyBonus(static_cast<int>(days));
+  if (days >= 1) offer(static_cast<int>(days));
 }
 
-void MenuScript::offerDailyBonus(int days) {
-  setShown(dailyBonusPanel, true);
+void DailyGifts::offer(int days) {
+  movePanels(menu(), PanelMove::OfferDailyBonus);
   // A missed day restarts the ladder at day 1.
   int offered = days == 1 ? prefs().getInt(keys::kBonusDay) : 1;
   // Every button is set, not only locked: a menu left open across two offers must not keep
@@ -61,27 +54,23 @@ void MenuScript::offerDailyBonus(int days) {
   writePlayDate();
 }
 
-void MenuScript::writePlayDate() {
+void DailyGifts::writePlayDate() {
   prefs().setString(keys::kPlayDate, formatGeneral(engine().clock().now(), engine().culture()));
 }
 
-void MenuScript::DailyBonus(int day) {
+void DailyGifts::claimDay(int day) {
   if (!isDay(day)) return;
-  addCash(kDailyAmounts[static_cast<size_t>(day - 1)]);
-  setShown(dailyBonusPanel, false);
+  creditCash(prefs(), kDayAmounts[static_cast<size_t>(day - 1)]);
+  movePanels(menu(), PanelMove::CloseDailyBonus);
   prefs().setInt(keys::kBonusDay, day + 1);
 }
 
-void MenuScript::CloseDaily() {
-  setShown(dailyBonusPanel, false);
-}
-
-void MenuScript::ClaimCashButton() {
+void DailyGifts::claimFirstRunCash() {
   // The panel goes whatever happens, so it can never stay up over every other button.
-  setShown(firstTimeCashSprite, false);
+  movePanels(menu(), PanelMove::CloseFirstRunCash);
   // The gift is paid once per installation, even if the handler is reached twice.
   if (prefs().getInt(keys::kFirstTime) == 1) return;
-  addCash(kFirstRunCash);
+  creditCash(prefs(), kFirstRunCash);
   prefs().setInt(keys::kFirstTime, 1);
 }
 

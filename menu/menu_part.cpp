@@ -1,0 +1,19 @@
+#include "menu/menu_part.h"
+
+#include "menu/menu_script.h"
+#include "platform/engine/engine.h"
+#include "platform/store/save_store.h"
+#include "save/cross_scene_state.h"
+#include "save/save_keys.h"
+
+namespace ot {
+
+Engine& MenuPart::engine() const { return menu_.engine(); }
+
+SaveStore& MenuPart::prefs() const { return engine().prefs(); }
+
+bool MenuPart::ownsCarOnShow() const {
+  return prefs().getInt(keys::carOwned(crossScene().menu.carcounter)) == 1;
+}
+
+}  // namespace ot

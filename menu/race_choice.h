@@ -1,0 +1,30 @@
+#pragma once
+#include "menu/menu_part.h"
+
+namespace ot {
+
+// The choice of race: environments and their rewarded unlock, the traffic modes, and the
+// level list with its locks and scroll position.
+class RaceChoice : MenuPart {
+ public:
+  static constexpr int kEnvironmentCount = 10;
+  // The value written under "SelectedModeIndex".
+  enum TrafficMode { OneWay = 0, TwoWay = 1, TimeTrial = 2 };
+
+  explicit RaceChoice(MenuScript& menu) : MenuPart(menu) {}
+
+  void selectEnvironment(int environment);
+  void unlockEnvironment(int environment);
+  void chooseFreeRideMode(TrafficMode mode);
+  void chooseLevelsMode(TrafficMode mode);
+  // Each frame: the lock badges of the environments, then of the levels.
+  void removeEnvironmentLocks();
+  void checkLevelLocks();
+  void scrollLevelList();
+  void selectLevel(int level);
+
+ private:
+  void chooseTrafficMode(TrafficMode mode);
+};
+
+}  // namespace ot
