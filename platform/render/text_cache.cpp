@@ -53,7 +53,7 @@ TextCache::Entry TextCache::render(const Request& request) {
   entry.mask.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) entry.mask[static_cast<size_t>(y) * argb->w + x] = static_cast<uint8_t>(row[x] >> 24);
   }
   SDL_UnlockSurface(argb);
