@@ -48,7 +48,8 @@ class LayerTree : public ::testing::Test {
     write("platform/render/window.cpp", "#include <SDL2/SDL.h>\n#include \"platform/engine/engine.h\"\n");
     write("menu/menu.h", "#include \"platform/engine/engine.h\"\n");
     write("race/race.h", "#include \"race/other.h\"\n");
-    write("scenes/scene.cpp", "#include \"menu/menu.h\"\n#include \"race/race.h\"\n#include \"platform/engine/engine.h\"\n");
+    write("scenes/scene.cpp",
+          "#include \"menu/menu.h\"\n#include \"race/race.h\"\n#include \"platform/engine/engine.h\"\n");
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -72,7 +73,8 @@ TEST_F(LayerTree, EachIncludeAcrossTheLayersFailsAndIsNamed) {
     const char* reported;
   };
   const Case cases[] = {
-      {"platform/engine/up.h", "#include \"menu/menu.h\"\n", "platform/engine/up.h:1: platform/engine may not include menu"},
+      {"platform/engine/up.h", "#include \"menu/menu.h\"\n",
+       "platform/engine/up.h:1: platform/engine may not include menu"},
       {"menu/up.cpp", "\n#include \"scenes/scene.h\"\n", "menu/up.cpp:2: menu may not include scenes"},
       {"race/side.cpp", "#include \"menu/menu.h\"\n", "race/side.cpp:1: race may not include menu"},
       {"menu/window.cpp", "#include <SDL2/SDL.h>\n", "menu may not include <SDL2/SDL.h>"},
