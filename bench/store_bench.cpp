@@ -216,6 +216,7 @@ void BM_BareSqliteCommitAt60Hz(benchmark::State& state) {
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, 0, ?2)", -1, &upsert, nullptr);
   sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
   std::vector<std::string> keys;
+  keys.reserve(10);
   for (int car = 0; car < 10; ++car) {
     keys.push_back("CAR" + std::to_string(car) + "SPEEDLEVEL");
   }
