@@ -58,7 +58,7 @@ class AdsManager : public Component {
   // Consent sequence.
   void OnConsentInfoUpdated(std::optional<FormError> error);
   void LoadConsentForm();
-  void OnLoadConsentForm(std::shared_ptr<ConsentForm> form, std::optional<FormError> error);
+  void OnLoadConsentForm(const std::shared_ptr<ConsentForm>& form, std::optional<FormError> error);
   void OnShowForm(std::optional<FormError> error);
 
   // Per-ad handlers and native results.
@@ -66,7 +66,7 @@ class AdsManager : public Component {
   void RegisterReloadHandlerRewardedInterstitial(RewardedInterstitialAd& ad);
   void RegisterEventHandlersInterstitial(InterstitialAd& ad);
   void RegisterEventHandlersAppOpen(AppOpenAd& ad);
-  void HandleNativeAdLoaded(std::shared_ptr<NativeAd> ad);
+  void HandleNativeAdLoaded(const std::shared_ptr<NativeAd>& ad);
   void HandleNativeAdFailedToLoad(const AdError& error);
 
   // The held rewarded interstitial (none: no ad ready). The environment unlock and the

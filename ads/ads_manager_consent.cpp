@@ -15,7 +15,7 @@ void AdsManager::LoadConsentForm() {
         onMainThread<std::shared_ptr<ConsentForm>, std::optional<FormError>>(&AdsManager::OnLoadConsentForm));
 }
 
-void AdsManager::OnLoadConsentForm(std::shared_ptr<ConsentForm> form, std::optional<FormError> error) {
+void AdsManager::OnLoadConsentForm(const std::shared_ptr<ConsentForm>& form, std::optional<FormError> error) {
   if (error) return logError(error->toString());
   {
     std::lock_guard lock(gate_->mutex);

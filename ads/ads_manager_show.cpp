@@ -113,7 +113,7 @@ void AdsManager::RequestNativeAd(NativeAdCallback callback) {
   nativeAdLoader_ = ads->createNativeLoader(androidNativeId);
   NativeLoaderHandlers handlers;
   handlers.loaded =
-      guarded<std::shared_ptr<NativeAd>>([](AdsManager& m, std::shared_ptr<NativeAd> ad) { m.HandleNativeAdLoaded(ad); });
+      guarded<std::shared_ptr<NativeAd>>([](AdsManager& m, const std::shared_ptr<NativeAd>& ad) { m.HandleNativeAdLoaded(ad); });
   handlers.failedToLoad =
       guarded<const AdError&>([](AdsManager& m, const AdError& error) { m.HandleNativeAdFailedToLoad(error); });
   nativeAdLoader_->setHandlers(std::move(handlers));
@@ -121,7 +121,7 @@ void AdsManager::RequestNativeAd(NativeAdCallback callback) {
   nativeAdAction_ = std::move(callback);
 }
 
-void AdsManager::HandleNativeAdLoaded(std::shared_ptr<NativeAd> ad) {
+void AdsManager::HandleNativeAdLoaded(const std::shared_ptr<NativeAd>& ad) {
   std::lock_guard lock(gate_->mutex);
   log("Native ad loaded.");
   nativeAd_ = ad;

@@ -77,8 +77,25 @@ void addAdsCommands(Console& console) {
     network.settle();
   });
   console.setScreenCoveredCheck([&network] { return network.adShowing() || network.consentFormShowing(); });
-  console.addCommand("ads", [&network](const std::vector<Token>& a) { return adsCommand(a, network); }, {1, 3});
-  console.addCommand("consent", [&network](const std::vector<Token>& a) { return consentCommand(a, network); }, {1, 1});
+  console.addCommand(
+      {"ads",
+       {{"fill on|off [FORMAT]",
+         "the network fills (or refuses) requests; FORMAT one of rewarded, rewarded-interstitial, "
+         "interstitial, app-open, native, banner; none = all"},
+        {"latency SECONDS", "load answer delay (default 0.5), counted on the game's unscaled clock"},
+        {"open-fail on|off [FORMAT]", "shown ads fail to open"},
+        {"watch", "rewarded ads shown from now on run to the end of their countdown and pay (default)"},
+        {"skip", "rewarded ads shown from now on close themselves 1 s after they open, without paying"},
+        {"close", "close the full-screen ad on screen as its close button would; fails when no ad is on screen"},
+        {"native-fail on|off PART",
+         "the native ad refuses the registration of PART (icon, adchoices, headline, cta, advertiser)"}},
+       {1, 3},
+       [&network](const std::vector<Token>& a) { return adsCommand(a, network); }});
+  console.addCommand({"consent",
+                      {{"STATUS", "the consent SDK's answers: required, obtained, not-required, error"},
+                       {"dismiss", "dismiss the consent form on screen"}},
+                      {1, 1},
+                      [&network](const std::vector<Token>& a) { return consentCommand(a, network); }});
 }
 
 }  // namespace ot

@@ -41,8 +41,8 @@ std::string autopilot(Console& console, const std::vector<Token>& a) {
 
 std::string trackerCommand(Console& console, const std::vector<Token>& a) {
   static const std::map<std::string, PlayerTracker::Stat> kStats = {
-      {"speed", PlayerTracker::Stat::Speed},       {"distance", PlayerTracker::Stat::Distance},
-      {"score", PlayerTracker::Stat::Score},       {"nearMisses", PlayerTracker::Stat::NearMisses},
+      {"speed", PlayerTracker::Stat::Speed},         {"distance", PlayerTracker::Stat::Distance},
+      {"score", PlayerTracker::Stat::Score},         {"nearMisses", PlayerTracker::Stat::NearMisses},
       {"highSpeed", PlayerTracker::Stat::HighSpeed}, {"opposite", PlayerTracker::Stat::Opposite},
   };
   PlayerTracker* tracker = findTracker(console);
@@ -87,9 +87,18 @@ std::string crash(Console& console) {
 }  // namespace
 
 void addRacingCommands(Console& console) {
-  console.addCommand("autopilot", [&console](const std::vector<Token>& a) { return autopilot(console, a); }, {1, 1});
-  console.addCommand("tracker", [&console](const std::vector<Token>& a) { return trackerCommand(console, a); }, {1, 3});
-  console.addCommand("crash", [&console](const std::vector<Token>&) { return crash(console); }, {0, 0});
+  auto pilot = [&console](const std::vector<Token>& a) { return autopilot(console, a); };
+  auto tracker = [&console](const std::vector<Token>& a) { return trackerCommand(console, a); };
+  auto crashNow = [&console](const std::vector<Token>&) { return crash(console); };
+  // clang-format off
+  console.addCommand({"autopilot", {{"on|off", "the race bot drives the player's car (on) or hands it back (off)"}},
+                      {1, 1}, pilot});
+  console.addCommand({"tracker", {{"set STAT VALUE", "force a player-tracker statistic (speed, distance, score, "
+                                                     "nearMisses, highSpeed, opposite); holds until tracker release"},
+                                  {"release", "let the player tracker count for itself again"}},
+                      {1, 3}, tracker});
+  console.addCommand({"crash", {{"", "the player's car hits the nearest traffic car"}}, {0, 0}, crashNow});
+  // clang-format on
 }
 
 }  // namespace ot

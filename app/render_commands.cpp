@@ -34,11 +34,15 @@ void addRenderCommands(Console& console) {
   auto events = std::make_shared<EventSystem>();
   console.setBeforeFrame([&console, events] { events->process(console.session().engine()); });
   auto writer = std::make_shared<ScreenshotWriter>();
-  console.addCommand("screenshot", [&console, writer](const std::vector<Token>& a) -> std::string {
-    if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
-    GameSession& session = console.session();
-    return writer->capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
-  }, {1, 1});
+  console.addCommand(
+      {"screenshot",
+       {{"FILE.png", "draw the current frame into a PNG (in --screenshot-dir when the name is relative)"}},
+       {1, 1},
+       [&console, writer](const std::vector<Token>& a) -> std::string {
+         if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
+         GameSession& session = console.session();
+         return writer->capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
+       }});
 }
 
 }  // namespace ot

@@ -13,7 +13,7 @@ namespace ot {
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
 
 bool isDay(int day) { return day >= 1 && day <= DailyGifts::kDayCount; }
 

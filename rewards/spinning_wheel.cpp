@@ -15,7 +15,7 @@ namespace ot {
 
 namespace {
 
-constexpr int64_t kSecondsPerHour = 60 * 60;
+constexpr int64_t kSecondsPerHour = int64_t{60} * 60;
 constexpr int64_t kHoursPerDay = 24;
 constexpr int64_t kFreeGiftHours = 12;
 constexpr int64_t kVideoWaitMinutes = 5;

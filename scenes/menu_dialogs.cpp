@@ -14,7 +14,7 @@ constexpr UiRect kCardRect{290, 80, 700, 560};
 
 // A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
 GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
-  GameObject* layer = menuScreen(canvas, name, false, {0, 0, 0, 0.6f});
+  GameObject* layer = menuScreen(canvas, std::move(name), false, {0, 0, 0, 0.6f});
   GameObject* body = makePanel(layer, "Card", card, kCard);
   Text* heading = makeLabel(body, "Title", {0, 20, card.w, 60}, std::move(title), kTitleSize, kText);
   heading->bold = true;

@@ -1,6 +1,7 @@
 #include "scenes/race_world.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -48,7 +49,7 @@ GameObject* piece(GameObject* parent, const std::string& name, MeshKind mesh, Ma
 }
 
 void addLaneMarks(GameObject* segment, const RoadLook& look, const RoadLayout& road) {
-  int lanes = static_cast<int>(road.halfWidth * 2 / road.laneWidth + 0.5f);
+  int lanes = static_cast<int>(std::lround(road.halfWidth * 2 / road.laneWidth));
   for (int boundary = 1; boundary < lanes; ++boundary) {
     float x = -road.halfWidth + static_cast<float>(boundary) * road.laneWidth;
     bool centre = road.twoWay && boundary * 2 == lanes;

@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/console/address.h"
+#include "app/console/command_table.h"
 #include "app/console/tokens.h"
 #include "platform/engine/input.h"
 
@@ -13,25 +13,20 @@ namespace ot {
 
 class GameSession;
 
-// How many arguments a console command takes; the console refuses other counts before it runs.
-struct CommandArity {
-  static constexpr size_t kAny = static_cast<size_t>(-1);
-  size_t least = 0;
-  size_t most = kAny;
-};
-
 // The headless console: runs a script of commands against the real game, one frame of
-// 1/60 s at a time. Later subsystems add their commands with addCommand.
+// 1/60 s at a time. Its own commands come in files by kind (input, time, state); the racing
+// kit, the ads SDK and the renderer add theirs with addCommand.
 class Console {
  public:
-  // Returns an empty string on success, otherwise the reason the command failed.
-  using Command = std::function<std::string(const std::vector<Token>& args)>;
   using Arity = CommandArity;
   static constexpr double kFrameTime = 1.0 / 60.0;
+  // Frames to run so that at least SECONDS pass.
+  static int framesFor(double seconds);
 
   Console(GameSession& session, std::ostream& out, std::ostream& err);
 
-  void addCommand(const std::string& name, Command command, Arity arity = {});
+  void addCommand(ConsoleCommand command);
+  const CommandTable& commands() const { return commands_; }
   // Runs every line; returns the exit status (0 success, 1 a failed command).
   int run(std::istream& script);
 
@@ -50,7 +45,9 @@ class Console {
 
  private:
   std::string execute(const std::vector<Token>& tokens);
-  void addBuiltins();
+  void addInputCommands();
+  void addTimeCommands();
+  void addStateCommands();
   std::string tap(const std::string& handler);
   std::string tapPath(const std::string& path);
   std::string playTouches(const std::vector<std::vector<Touch>>& frames);
@@ -62,11 +59,7 @@ class Console {
   std::ostream& out_;
   std::ostream& err_;
   AddressReader reader_;
-  struct Entry {
-    Command run;
-    Arity arity;
-  };
-  std::map<std::string, Entry> commands_;
+  CommandTable commands_;
   std::vector<std::string> keysToRelease_;
   std::function<bool()> screenCovered_;
   std::function<void()> beforeFrame_;

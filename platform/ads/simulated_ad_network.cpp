@@ -167,7 +167,7 @@ void SimulatedAdNetwork::loadAppOpen(const std::string& unitId, const AdRequest&
   load<AppOpenAd, SimulatedAppOpenAd>(AdFormat::AppOpen, unitId, std::move(onLoaded));
 }
 
-void SimulatedAdNetwork::failToOpen(const std::shared_ptr<SimulatedAdState>& ad, AdError error) {
+void SimulatedAdNetwork::failToOpen(const std::shared_ptr<SimulatedAdState>& ad, const AdError& error) {
   delivery_.postNow([ad, error] {
     if (auto failed = ad->currentHandlers().failedToOpen) failed(error);
   });
@@ -282,7 +282,7 @@ void SimulatedAdNetwork::loadConsentForm(FormCallback onLoaded) {
   });
 }
 
-void SimulatedAdNetwork::showConsentForm(std::function<void(std::optional<FormError>)> onDismissed) {
+void SimulatedAdNetwork::showConsentForm(const std::function<void(std::optional<FormError>)>& onDismissed) {
   auto dismissed = [this, onDismissed] {
     delivery_.postNow([onDismissed] {
       if (onDismissed) onDismissed(std::nullopt);

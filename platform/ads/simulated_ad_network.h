@@ -83,7 +83,7 @@ class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_
 
   // Used by the network's own ads and forms.
   void showAd(const std::shared_ptr<SimulatedAdState>& ad, RewardCallback onReward);
-  void showConsentForm(std::function<void(std::optional<FormError>)> onDismissed);
+  void showConsentForm(const std::function<void(std::optional<FormError>)>& onDismissed);
   void loadBanner(const std::shared_ptr<SimulatedBannerState>& banner);
   void loadNative(const std::string& unitId, NativeLoaderHandlers handlers);
 
@@ -101,7 +101,7 @@ class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_
   std::optional<AdError> loadError(AdFormat format, const std::string& unitId) const;
   double answerTime() const;
   Settings settings() const;
-  void failToOpen(const std::shared_ptr<SimulatedAdState>& ad, AdError error);
+  void failToOpen(const std::shared_ptr<SimulatedAdState>& ad, const AdError& error);
 
   mutable std::mutex mutex_;
   Settings settings_;

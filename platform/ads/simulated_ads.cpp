@@ -113,7 +113,7 @@ bool SimulatedNativeAd::registerCallToActionTextGameObject(GameObject&) { return
 bool SimulatedNativeAd::registerAdvertiserTextGameObject(GameObject&) { return accepts(NativePart::Advertiser); }
 
 void SimulatedConsentForm::show(std::function<void(std::optional<FormError>)> onDismissed) {
-  if (auto network = network_.lock()) network->showConsentForm(std::move(onDismissed));
+  if (auto network = network_.lock()) network->showConsentForm(onDismissed);
 }
 
 }  // namespace ot

@@ -20,7 +20,9 @@ void BoxCollider::awake() {
 Aabb BoxCollider::worldBounds() const {
   const Transform& t = gameObject().transform();
   auto [c, frameStamp] = t.placePoint(center);
-  // Cars move but seldom turn or grow: the extent outlives most steps.
+  // Cars move but seldom turn or grow: the extent outlives most steps. The size is compared
+  // bit for bit, as a cache key.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   if (frameStamp != extentFrame_ || std::memcmp(&size, &extentSize_, sizeof size) != 0) {
     Transform::Frame frame = t.worldFrame();
     Vec3 half = scaleEach(size, frame.scale) * 0.5f;

@@ -14,6 +14,8 @@ uint64_t nextFrameStamp() {
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// Bit for bit, as a cache key: equal bits mean the cached frame still holds.
+// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
 bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 

@@ -4,8 +4,8 @@ namespace ot {
 
 std::string keyNameFor(SDL_Keycode key) {
   switch (key) {
-    case SDLK_ESCAPE: return "escape";
-    case SDLK_AC_BACK: return "escape";  // a phone's back button
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return "escape";  // a phone's back button too
     case SDLK_LEFT: return "left";
     case SDLK_RIGHT: return "right";
     case SDLK_UP: return "up";

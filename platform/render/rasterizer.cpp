@@ -64,6 +64,8 @@ int firstCovered(float coordinate) { return static_cast<int>(std::ceil(coordinat
 }  // namespace
 
 Rgba8 toRgba8(Color c) {
+  // Clamped to 0..255, where adding a half and truncating rounds exactly.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   auto byte = [](float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }

@@ -37,7 +37,7 @@ void ShapePainter::fillRoundedRect(const UiRect& rect, float radius, Color color
                                      {rect.x + rect.w - radius, rect.y + rect.h - radius},
                                      {rect.x + radius, rect.y + rect.h - radius},
                                      {rect.x + radius, rect.y + radius}}};
-  std::array<Vec2, 4 * (kArcSteps + 1)> outline;
+  std::array<Vec2, size_t{4} * (kArcSteps + 1)> outline;
   int count = 0;
   for (int corner = 0; corner < 4; ++corner)
     for (int step = 0; step <= kArcSteps; ++step) {

@@ -63,7 +63,7 @@ void SpritePainter::wedge(const UiRect& rect, Color color, const CanvasPose& pos
   outline[0] = tip;
   for (int step = 0; step <= kWedgeArcSteps; ++step) {
     float angle = -half + 2 * half * static_cast<float>(step) / kWedgeArcSteps;
-    outline[static_cast<size_t>(step + 1)] = {tip.x + radius * std::sin(angle), tip.y - radius * std::cos(angle)};
+    outline[static_cast<size_t>(step) + 1] = {tip.x + radius * std::sin(angle), tip.y - radius * std::cos(angle)};
   }
   ShapePainter(raster_).fillOutline(outline.data(), static_cast<int>(outline.size()), color, pose);
 }

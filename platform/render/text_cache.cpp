@@ -56,7 +56,7 @@ TextCache::Entry TextCache::render(const Request& request) {
   SDL_LockSurface(argb);
   entry.rows.resize(static_cast<size_t>(argb->h));
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
     MaskRow& covered = entry.rows[static_cast<size_t>(y)];
     covered = {argb->w, 0};
     for (int x = 0; x < argb->w; ++x) {

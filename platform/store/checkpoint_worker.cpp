@@ -23,7 +23,7 @@ CheckpointWorker::CheckpointWorker(const std::string& path, std::chrono::millise
   if (ok_) {
     enqueue(CheckpointMode::Passive);
   }
-  thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+  thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
 }
 
 std::unique_lock<std::mutex> CheckpointWorker::tryHoldWal() {
@@ -51,7 +51,7 @@ uint64_t CheckpointWorker::enqueue(CheckpointMode mode) {
   return ++requested_;
 }
 
-void CheckpointWorker::run(std::stop_token stop) {
+void CheckpointWorker::run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (due(stop, lock)) {
     const uint64_t ticket = requested_;
@@ -66,7 +66,7 @@ void CheckpointWorker::run(std::stop_token stop) {
 }
 
 // Wakes for a request, or when an interval passed with commits not yet synced.
-bool CheckpointWorker::due(std::stop_token stop, std::unique_lock<std::mutex>& lock) {
+bool CheckpointWorker::due(const std::stop_token& stop, std::unique_lock<std::mutex>& lock) {
   while (!stop.stop_requested()) {
     if (wake_.wait_for(lock, stop, syncInterval_, [&] { return requested_ > completed_; })) {
       return true;

@@ -41,8 +41,8 @@ public:
 
 private:
   uint64_t enqueue(CheckpointMode mode);
-  void run(std::stop_token stop);
-  bool due(std::stop_token stop, std::unique_lock<std::mutex>& lock);
+  void run(const std::stop_token& stop);
+  bool due(const std::stop_token& stop, std::unique_lock<std::mutex>& lock);
   void checkpoint(CheckpointMode mode);
 
   SqliteConnection connection_;

@@ -6,6 +6,7 @@ namespace ot {
 
 std::vector<float> baseTopSpeeds() {
   std::vector<float> base;
+  base.reserve(kCarCount);
   for (int car = 0; car < kCarCount; ++car) base.push_back(carContent(car).performance.stockTopSpeed);
   return base;
 }

@@ -96,6 +96,7 @@ const CarContent& carContent(int carIndex) {
 
 catalogue::CarCatalogue carCatalogue() {
   std::vector<catalogue::CatalogueCar> entries;
+  entries.reserve(kCars.size());
   for (const CarContent& car : kCars) entries.push_back(car.catalogue);
   return catalogue::CarCatalogue(std::move(entries));
 }

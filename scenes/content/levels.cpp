@@ -83,6 +83,7 @@ std::span<const Level> levels() { return kLevels; }
 
 std::vector<LevelTarget> raceLadder() {
   std::vector<LevelTarget> ladder;
+  ladder.reserve(kLevels.size());
   for (const Level& level : kLevels) ladder.push_back(level.race);
   return ladder;
 }

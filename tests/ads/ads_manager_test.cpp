@@ -177,15 +177,15 @@ TEST_F(AdsManagerTest, ConsentSequenceStopsOnErrorsAndWhenNotRequired) {
 TEST_F(AdsManagerTest, OnlyTheLatestNativeCallbackIsKept) {
   int first = 0, second = 0;
   ads.network.setFill(AdFormat::Native, false);
-  manager().RequestNativeAd([&](std::shared_ptr<NativeAd>) { ++first; });
-  manager().RequestNativeAd([&](std::shared_ptr<NativeAd> ad) { second += ad ? 1 : 100; });
+  manager().RequestNativeAd([&](const std::shared_ptr<NativeAd>&) { ++first; });
+  manager().RequestNativeAd([&](const std::shared_ptr<NativeAd>& ad) { second += ad ? 1 : 100; });
   ads.seconds(0.6);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 200) << "both failed answers (no fill) reach the latest callback";
   EXPECT_TRUE(log().contains("Native ad failed to load: No fill."));
 
   ads.network.setFill(AdFormat::Native, true);
-  manager().RequestNativeAd([&](std::shared_ptr<NativeAd> ad) { second += ad ? 1 : 100; });
+  manager().RequestNativeAd([&](const std::shared_ptr<NativeAd>& ad) { second += ad ? 1 : 100; });
   ads.seconds(0.6);
   EXPECT_EQ(second, 201);
   EXPECT_NE(manager().nativeAd(), nullptr);

@@ -62,7 +62,7 @@ TEST_F(NativePanels, AHiddenPauseAdStaysHiddenEvenWhenAnotherAnswerArrives) {
   ASSERT_TRUE(panel.adNativePanel->activeSelf());
   ads.manager->ResetNativeAd();
   EXPECT_FALSE(panel.adNativePanel->activeSelf());
-  ads.manager->RequestNativeAd([](std::shared_ptr<NativeAd>) {});
+  ads.manager->RequestNativeAd([](const std::shared_ptr<NativeAd>&) {});
   ads.seconds(0.6);
   EXPECT_FALSE(panel.adNativePanel->activeSelf());
   EXPECT_NE(panel.nativeAd(), nullptr) << "the pause panel keeps its ad, hidden";

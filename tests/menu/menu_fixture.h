@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 
 #include "menu/menu_script.h"
@@ -34,7 +35,7 @@ class MenuFixture {
   void frames(int count) {
     for (int i = 0; i < count; ++i) engine_->frame(1.0 / 60.0);
   }
-  void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+  void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
   Engine& engine() { return *engine_; }
   SaveStore& store() { return *store_; }

@@ -39,6 +39,7 @@ void buildUi(Scene& scene, Ui& ui) {
 // Index 1 is a free-ride scene, index 9 the levels scene.
 std::vector<BuildEntry> scenesFor(Ui& ui) {
   std::vector<BuildEntry> list;
+  list.reserve(10);
   for (int i = 0; i < 10; ++i) list.push_back({"Filler" + std::to_string(i), [](Scene&) {}});
   list[1] = {std::string(scenes::kHighwaySunny), [&ui](Scene& s) { buildUi(s, ui); }};
   list[9] = {std::string(scenes::kLevels), [&ui](Scene& s) { buildUi(s, ui); }};

@@ -25,7 +25,8 @@ class WindowFrameTest : public ::testing::Test {
   // The colour the window's framebuffer shows at a pixel, as 0xRRGGBB.
   uint32_t shown(int x, int y) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    Uint32 value = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4);
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    Uint32 value = *reinterpret_cast<const Uint32*>(row + static_cast<ptrdiff_t>(x) * 4);
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, surface->format, &r, &g, &b);
     return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;

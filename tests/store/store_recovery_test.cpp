@@ -50,7 +50,7 @@ const BadFile kBadFiles[] = {
        makeSave(p, 200);
        std::string bytes = readFileBytes(p);
        ASSERT_GT(bytes.size(), 3 * 4096u);
-       bytes.replace(4096, 2 * 4096, 2 * 4096, '\xff');
+       bytes.replace(4096, size_t{2} * 4096, size_t{2} * 4096, '\xff');
        writeFileBytes(p, bytes);
      }},
     // Rows out of key order: later writes of that key would land beside the old row.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "ads/ads_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/engine/engine.h"
@@ -29,7 +31,7 @@ struct AdsRig {
       settle();
     }
   }
-  void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+  void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
   Engine& engine;
   SimulatedAdNetwork& network;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,7 +35,7 @@ class EngineFixture {
   void frames(int count = 1) {
     for (int i = 0; i < count; ++i) engine_->frame(1.0 / 60.0);
   }
-  void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+  void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
  private:
   std::unique_ptr<SaveStore> store_;

@@ -14,6 +14,7 @@ TEST(MainThreadQueue, WorkPostedFromOtherThreadsRunsOnTheDrainingThread) {
   int counter = 0;  // touched only by the draining thread
   std::atomic<bool> done{false};
   std::vector<std::thread> posters;
+  posters.reserve(4);
   for (int t = 0; t < 4; ++t)
     posters.emplace_back([&] {
       for (int i = 0; i < 250; ++i) queue.post([&] { ++counter; });
