@@ -1,6 +1,7 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/engine/game_object.h"
@@ -31,6 +32,12 @@ bool whollyInFront(const Polygon3& p, float nearZ) {
   for (int i = 0; i < p.count; ++i)
     if (!(p.corners[i].z - nearZ >= 0)) return false;
   return true;
+}
+
+// A float's bits turned so that unsigned order is the float's order (both zeros alike).
+uint32_t orderedBits(float value) {
+  uint32_t bits = std::bit_cast<uint32_t>(value == 0 ? 0.0f : value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
 }  // namespace
@@ -194,19 +201,24 @@ void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorner
   faces_.push_back({order, static_cast<int>(first), static_cast<int>(corners_.size() - first), toRgba8(color)});
 }
 
+SceneRenderer::SortKey SceneRenderer::sortKey(const FaceOrder& order, uint32_t face) {
+  uint64_t height = order.layer == kFloorLayer ? orderedBits(order.height) : 0;
+  return {static_cast<uint64_t>(order.layer) << 32 | height, ~orderedBits(order.depth), face};
+}
+
 void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport, std::optional<Rgba8> sky) {
   for (Vec2& corner : corners_) {
     corner.x += static_cast<float>(viewport.x0);
     corner.y += static_cast<float>(viewport.y0);
   }
-  order_.resize(faces_.size());
-  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return faces_[a].order.before(faces_[b].order); });
+  order_.clear();
+  for (size_t i = 0; i < faces_.size(); ++i) order_.push_back(sortKey(faces_[i].order, static_cast<uint32_t>(i)));
+  std::sort(order_.begin(), order_.end());
   target.setClip(viewport);
   Rasterizer raster(target);
   if (sky) paintSkyAroundGround(raster, viewport, *sky);
-  for (size_t index : order_) {
-    const ScreenFace& face = faces_[index];
+  for (const SortKey& key : order_) {
+    const ScreenFace& face = faces_[key.face];
     raster.fillPolygon(corners_.data() + face.firstCorner, face.cornerCount, face.color);
   }
   lastFaceCount_ += faces_.size();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,12 +40,20 @@ class SceneRenderer {
     int layer;
     float height;
     float depth;
-    bool before(const FaceOrder& o) const {
-      if (layer != o.layer) return layer < o.layer;
-      if (layer == kFloorLayer && height != o.height) return height < o.height;
-      return depth > o.depth;
+  };
+  // The painter's order as integers, sorted with plain compares; faces that tie keep the
+  // order they were added in.
+  struct SortKey {
+    uint64_t layerAndHeight;  // the height counts for floors only
+    uint32_t nearness;        // larger for nearer faces
+    uint32_t face;
+    bool operator<(const SortKey& o) const {
+      if (layerAndHeight != o.layerAndHeight) return layerAndHeight < o.layerAndHeight;
+      if (nearness != o.nearness) return nearness < o.nearness;
+      return face < o.face;
     }
   };
+  static SortKey sortKey(const FaceOrder& order, uint32_t face);
   struct ScreenFace {
     FaceOrder order;
     int firstCorner;
@@ -70,7 +79,7 @@ class SceneRenderer {
   std::vector<Vec3> placed_;  // the corners of the mesh being added, in camera space
   std::vector<ScreenFace> faces_;
   std::vector<Vec2> corners_;
-  std::vector<size_t> order_;
+  std::vector<SortKey> order_;
   RowSpans groundSpans_;
   size_t lastFaceCount_ = 0;
 };
