@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
@@ -8,8 +10,6 @@
 #include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 #include "scenes/build_list.h"
 
 namespace ot {

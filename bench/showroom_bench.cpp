@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "customisation/saved_customisation.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/store/save_store.h"
-#include "race/saved_customisation.h"
-#include "save/save_keys.h"
 #include "scenes/content/car_models.h"
 #include "scenes/garage_set.h"
 

@@ -1,7 +1,7 @@
 #include "menu/customisation_categories.h"
 
+#include "platform/definitions/save_keys.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 
@@ -32,7 +32,7 @@ std::string itemHandlerName(const CustomisationCategory& category, int item) {
 }
 
 bool itemOwned(const SaveStore& prefs, const CustomisationCategory& category, int item) {
-  return (category.firstItemFree && item == 1) || prefs.getInt(category.ownershipPrefix + std::to_string(item)) == 1;
+  return (category.firstItemFree && item == 1) || prefs.getInt(keys::compose(category.ownershipPrefix, item)) == 1;
 }
 
 }  // namespace ot

@@ -1,5 +1,6 @@
 #include "menu/customisation_shop.h"
 
+#include "customisation/saved_customisation.h"
 #include "menu/garage_messages.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/menu_script.h"
@@ -7,12 +8,11 @@
 #include "menu/purchases.h"
 #include "menu/set_shown.h"
 #include "menu/table_order.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
-#include "race/saved_customisation.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 
@@ -114,7 +114,7 @@ void CustomisationShop::buyPendingItem() {
     // A category the price list leaves out is not for sale.
     const ItemPrice* price = menu().prices.item(category.id);
     if (!price || !purchases_.pay(price->price)) continue;
-    prefs().setInt(category.ownershipPrefix + std::to_string(item), 1);
+    prefs().setInt(keys::compose(category.ownershipPrefix, item), 1);
     prefs().setInt(keys::carKey(crossScene().menu.carcounter, category.fittedSuffix), item - 1);
     setShown(menu().buyCustomizeButton, false);
     if (category.id == ItemCategory::Paint) engine().log().info("setting color");

@@ -2,12 +2,12 @@
 
 #include "menu/menu_script.h"
 #include "menu/panel_moves.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/date_stamp.h"
 #include "platform/engine/engine.h"
 #include "platform/store/save_store.h"
 #include "save/cash.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

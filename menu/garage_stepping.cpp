@@ -6,6 +6,7 @@
 #include "menu/panel_moves.h"
 #include "menu/set_shown.h"
 #include "menu/upgrade_shop.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/event_system.h"
 #include "platform/engine/image.h"
@@ -14,7 +15,6 @@
 #include "platform/racing/race_director.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

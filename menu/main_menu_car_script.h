@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "customisation/saved_customisation.h"
 #include "platform/engine/component.h"
-#include "race/saved_customisation.h"
 #include "save/cross_scene_state.h"
 
 namespace ot {

@@ -1,10 +1,10 @@
 #include "menu/menu_part.h"
 
 #include "menu/menu_script.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -9,7 +9,6 @@
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -3,10 +3,10 @@
 #include "menu/garage_messages.h"
 #include "menu/menu_script.h"
 #include "menu/refusal_messages.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/store/save_store.h"
 #include "save/cash.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -6,6 +6,8 @@
 #include "ads/reward_hand_over.h"
 #include "menu/menu_script.h"
 #include "menu/panel_moves.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -13,8 +15,6 @@
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 
 namespace ot {
 

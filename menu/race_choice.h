@@ -1,5 +1,6 @@
 #pragma once
 #include "menu/menu_part.h"
+#include "platform/definitions/race_modes.h"
 
 namespace ot {
 
@@ -8,8 +9,8 @@ namespace ot {
 class RaceChoice : MenuPart {
  public:
   static constexpr int kEnvironmentCount = 10;
-  // The value written under "SelectedModeIndex".
-  enum TrafficMode { OneWay = 0, TwoWay = 1, TimeTrial = 2 };
+  using TrafficMode = modes::RaceMode;
+  using enum modes::RaceMode;
 
   explicit RaceChoice(MenuScript& menu) : MenuPart(menu) {}
 

@@ -1,6 +1,6 @@
 #include "menu/upgrade_categories.h"
 
-#include "save/save_keys.h"
+#include "platform/definitions/save_keys.h"
 
 namespace ot {
 

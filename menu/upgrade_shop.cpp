@@ -8,11 +8,11 @@
 #include "menu/refusal_messages.h"
 #include "menu/set_shown.h"
 #include "menu/table_order.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -1,11 +1,12 @@
 #include "race/brake.h"
 
+#include "platform/definitions/control_types.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 
@@ -24,7 +25,7 @@ void Brake::start() {
 }
 
 void Brake::update() {
-  bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == 1;
+  bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == controls::kKeypadOption;
   if (button_) button_->interactable = automaticGas;
   if (image_) image_->color = automaticGas ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
   if (pedal_) pedal_->setEnabled(automaticGas);

@@ -1,10 +1,10 @@
 #include "race/car_script.h"
 
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "customisation/saved_customisation.h"
 #include "platform/engine/component.h"
-#include "race/saved_customisation.h"
 
 namespace ot {
 

@@ -1,5 +1,8 @@
 #include "race/controller_type_menu.h"
 
+#include "platform/definitions/control_types.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -7,8 +10,6 @@
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 
 namespace ot {
 
@@ -28,11 +29,11 @@ struct OptionKeys {
 
 OptionKeys keysOf(ControllerTypeMenu::controllerType option) {
   switch (option) {
-    case ControllerTypeMenu::keypad: return {1, 1};
-    case ControllerTypeMenu::accelerometer: return {1, 0};
+    case ControllerTypeMenu::keypad: return {controls::kSteerByTilt, controls::kKeypadOption};
+    case ControllerTypeMenu::accelerometer: return {controls::kSteerByTilt, controls::kAccelerometerOption};
     case ControllerTypeMenu::buttons: break;
   }
-  return {0, 2};
+  return {controls::kSteerByButtons, controls::kButtonsOption};
 }
 
 }  // namespace
@@ -62,10 +63,10 @@ void ControllerTypeMenu::start() {
   }
   SaveStore& prefs = engine().prefs();
   if (!prefs.hasKey(keys::kControllerType)) prefs.setInt(keys::kControllerType, 2);
-  if (!prefs.hasKey(keys::kAutoRace)) prefs.setInt(keys::kAutoRace, 2);
+  if (!prefs.hasKey(keys::kAutoRace)) prefs.setInt(keys::kAutoRace, controls::kButtonsOption);
   switch (prefs.getInt(keys::kAutoRace)) {
-    case 2: third(); break;
-    case 1: first(); break;
+    case controls::kButtonsOption: third(); break;
+    case controls::kKeypadOption: first(); break;
     default: second(); break;
   }
   Check();

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "platform/definitions/control_types.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 
@@ -22,8 +23,7 @@ void ControlsHud::inspect(Inspector& in) {
 }
 
 void ControlsHud::lateUpdate() {
-  // "ControllerType" 0 is the one choice that steers by the on-screen buttons.
-  bool buttonSteering = engine().prefs().getInt(keys::kControllerType) == 0;
+  bool buttonSteering = engine().prefs().getInt(keys::kControllerType) == controls::kSteerByButtons;
   for (GameObject* button : steeringButtons) button->setActive(buttonSteering);
   for (const Caption& caption : captions)
     if (caption.text) caption.text->setEnabled(seen(caption.button));

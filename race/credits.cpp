@@ -1,10 +1,10 @@
 #include "race/credits.h"
 
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/widget.h"
-#include "save/scene_names.h"
 
 namespace ot {
 

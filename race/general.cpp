@@ -1,5 +1,7 @@
 #include "race/general.h"
 
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
@@ -9,8 +11,6 @@
 #include "platform/racing/kit_settings.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 
 namespace ot {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "save/save_keys.h"
+#include "platform/definitions/save_keys.h"
 
 namespace ot {
 

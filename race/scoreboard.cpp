@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/reward_hand_over.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -11,11 +12,10 @@
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/store/save_store.h"
-#include "save/cash.h"
 #include "race/scoreboard_earnings.h"
 #include "race/scoreboard_text.h"
+#include "save/cash.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

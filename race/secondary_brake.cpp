@@ -1,12 +1,13 @@
 #include "race/secondary_brake.h"
 
+#include "platform/definitions/control_types.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 
@@ -25,7 +26,7 @@ void SecondaryBrake::start() {
 }
 
 void SecondaryBrake::update() {
-  bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == 1;
+  bool automaticGas = engine().prefs().getInt(keys::kAutoRace) == controls::kKeypadOption;
   if (pedal_) pedal_->setEnabled(automaticGas);
   if (button_) button_->interactable = automaticGas;
   if (image_) image_->setEnabled(automaticGas && !crossScene().race.ISPaused);

@@ -1,8 +1,8 @@
 #include "race/start_delay.h"
 
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
-#include "save/scene_names.h"
 
 namespace ot {
 

@@ -1,6 +1,7 @@
 #include "rewards/spinning_wheel.h"
 
 #include "menu/set_shown.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -9,7 +10,6 @@
 #include "platform/store/save_store.h"
 #include "rewards/wheel_sectors.h"
 #include "save/cash.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

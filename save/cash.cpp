@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/definitions/save_keys.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot {
 

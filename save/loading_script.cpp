@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/loading/loading_screen_service.h"
 #include "save/cross_scene_state.h"
-#include "save/scene_names.h"
 
 namespace ot {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "save/scene_names.h"
+#include "platform/definitions/scene_names.h"
 #include "scenes/content/environments.h"
 #include "scenes/game_services.h"
 #include "scenes/race_scene.h"

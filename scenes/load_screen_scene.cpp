@@ -1,8 +1,8 @@
 #include <string>
 
 #include "ads/native_ad_loading.h"
+#include "platform/definitions/scene_names.h"
 #include "race/load_screen_progress.h"
-#include "save/scene_names.h"
 #include "scenes/content/environments.h"
 #include "scenes/native_ad_widgets.h"
 #include "scenes/scene_builders.h"

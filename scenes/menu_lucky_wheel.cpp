@@ -17,7 +17,6 @@ constexpr UiRect kWheelCard{340, 30, 600, 660};
 constexpr float kWheelSide = 360;
 constexpr float kRim = 10;
 constexpr float kSectorRadius = kWheelSide / 2 - kRim;
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 constexpr Color kWheelRim{0.96f, 0.97f, 1.0f, 1};
 constexpr Color kHub{0.13f, 0.15f, 0.21f, 1};
 
@@ -31,7 +30,7 @@ std::string sectorCaption(const WheelSector& sector) {
 void addSector(GameObject* wheel, size_t index) {
   const WheelSector& sector = kWheelSectors[index];
   float half = (sector.upperAngle - sector.lowerAngle) / 2;
-  float width = 2 * kSectorRadius * std::sin(half * kDegreesToRadians);
+  float width = 2 * kSectorRadius * std::sin(half * kDegToRad);
   UiRect rect{kWheelSide / 2 - width / 2, kWheelSide / 2 - kSectorRadius, width, kSectorRadius};
   Image* slice = makeImage(wheel, "Sector" + std::to_string(index), rect, kWheelSectorColors[index]);
   slice->sprite = "wedge";

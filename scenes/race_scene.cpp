@@ -1,5 +1,8 @@
 #include "scenes/race_scene.h"
 
+#include "platform/definitions/race_modes.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -9,25 +12,20 @@
 #include "platform/store/save_store.h"
 #include "race/camera_info.h"
 #include "race/engine_sound.h"
-#include "scenes/scene_builders.h"
 #include "race/general.h"
 #include "race/smooth_camera.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 #include "scenes/content/traffic_models.h"
 #include "scenes/level_hud.h"
 #include "scenes/player_cars.h"
 #include "scenes/race_ui.h"
 #include "scenes/race_world.h"
+#include "scenes/scene_builders.h"
 
 namespace ot {
 
 namespace {
 
-int savedMode(const SaveStore& prefs) {
-  int mode = prefs.getInt(keys::kSelectedModeIndex);
-  return mode >= RaceDirector::OneWay && mode <= RaceDirector::TimeTrial ? mode : RaceDirector::OneWay;
-}
+int savedMode(const SaveStore& prefs) { return modes::savedRaceMode(prefs.getInt(keys::kSelectedModeIndex)); }
 
 GameObject* addCameras(Scene& scene) {
   GameObject* chase = scene.createObject("ChaseCamera");

@@ -2,8 +2,6 @@
 
 namespace ot {
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
 float wrapDegrees(float a) {
   a = std::fmod(a, 360.0f);

@@ -1,8 +1,17 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace ot {
+
+// π and the conversions between degrees and radians, as floats.
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kDegToRad = kPi / 180.0f;
+inline constexpr float kRadToDeg = 180.0f / kPi;
+
+// Speeds are kept in metres per second and shown in km/h.
+inline constexpr float kKmhPerMetrePerSecond = 3.6f;
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -19,7 +19,7 @@ void CrashMotion::inspect(Inspector& in) {
 
 float CrashMotion::share() const { return duration > 0 ? std::clamp(1 - elapsed / duration, 0.0f, 1.0f) : 0; }
 
-float CrashMotion::speedKmh() const { return std::fabs(velocity.z) * share() * 3.6f; }
+float CrashMotion::speedKmh() const { return std::fabs(velocity.z) * share() * kKmhPerMetrePerSecond; }
 
 void CrashMotion::fixedUpdate() {
   if (settled()) return;

@@ -1,17 +1,14 @@
 #include "platform/racing/pedal_button.h"
 
+#include "platform/definitions/control_types.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/inspector.h"
 #include "platform/engine/image.h"
-#include "platform/racing/kit_keys.h"
+#include "platform/engine/inspector.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
-
-namespace {
-constexpr int kAutomaticGas = 1;
-}
 
 void PedalButton::inspect(Inspector& in) {
   Component::inspect(in);
@@ -23,7 +20,7 @@ void PedalButton::start() {
   button_ = getComponent<Button>();
   if (role != Role::Gas) return;
   // The gas pedal applies the automatic-gas choice itself: held for good and out of sight.
-  bool automatic = engine().prefs().getInt(kitkeys::kAutoRace) == kAutomaticGas;
+  bool automatic = engine().prefs().getInt(keys::kAutoRace) == controls::kKeypadOption;
   forceHeld = automatic;
   if (button_) button_->interactable = !automatic;
   Image* image = button_ && button_->targetGraphic ? button_->targetGraphic : getComponent<Image>();

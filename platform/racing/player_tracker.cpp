@@ -44,7 +44,7 @@ void PlayerTracker::fixedUpdate() {
 
 void PlayerTracker::accumulate(float dt) {
   speed = vehicle_ ? vehicle_->speedKmh() : 0;
-  float metres = speed / 3.6f * dt;
+  float metres = speed / kKmhPerMetrePerSecond * dt;
   distance += metres / 1000;
   score += metres * speed / kScoreSpeedUnit;
   if (speed > kHighSpeedKmh) highSpeed += dt;

@@ -159,7 +159,7 @@ void RaceBot::steerToLane(VehicleController& vehicle) {
 void RaceBot::holdSpeed(VehicleController& vehicle) {
   float x = transform().position().x;
   Lane ahead = scanLane(x, traffic_->laneCentre(targetLane, false));
-  float cruise = (cruiseKmh > 0 ? std::min(cruiseKmh, vehicle.topSpeed) : vehicle.topSpeed) / 3.6f;
+  float cruise = (cruiseKmh > 0 ? std::min(cruiseKmh, vehicle.topSpeed) : vehicle.topSpeed) / kKmhPerMetrePerSecond;
   float lead = ahead.oncoming ? 0 : std::max(ahead.leadSpeed, 0.0f);
   float room = std::max(ahead.gap - kStopMargin, 0.0f);
   float safe = std::sqrt(lead * lead + 2 * kBrakeShare * vehicle.fullBrakeDeceleration() * room);

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/definitions/car_prefab.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/loading/loading_screen_service.h"
 #include "platform/racing/camera_hand_over.h"
 #include "platform/racing/chase_camera.h"
-#include "platform/racing/kit_keys.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_hooks.h"
 #include "platform/racing/traffic_manager.h"
@@ -82,10 +84,7 @@ void RaceDirector::awake() {
   if (menuScene) return;
   RaceHooks::call(RaceHooks::of(engine()).clearLevelDone);
   SaveStore& prefs = engine().prefs();
-  if (prefs.hasKey(kitkeys::kSelectedModeIndex)) {
-    int stored = prefs.getInt(kitkeys::kSelectedModeIndex);
-    mode = stored >= OneWay && stored <= TimeTrial ? stored : OneWay;
-  }
+  if (prefs.hasKey(keys::kSelectedModeIndex)) mode = modes::savedRaceMode(prefs.getInt(keys::kSelectedModeIndex));
   timeLeft = mode == TimeTrial ? timeTrialSeconds : 0;
   if (auto* traffic = findInScene<TrafficManager>(gameObject().scene())) traffic->mode = mode;
 }
@@ -143,12 +142,8 @@ void RaceDirector::equip(GameObject& car) {
 }
 
 void RaceDirector::findDressingParts(GameObject& car) {
-  chassis_.reset(nullptr);
-  wheels_.reset(nullptr);
-  for (const auto& child : car.children()) {
-    if (child->name.find("Chassis") != std::string::npos) chassis_.reset(child.get());
-    if (child->name.find("Transforms") != std::string::npos) wheels_.reset(child.get());
-  }
+  chassis_.reset(prefab::chassisOf(car));
+  wheels_.reset(prefab::wheelsOf(car));
 }
 
 void RaceDirector::dressSpawnedCar() {
@@ -160,15 +155,15 @@ void RaceDirector::dressSpawnedCar() {
   // A stored index past a group's children finds no child and shows nothing.
   auto item = [](GameObject* group, int index) { return group ? group->child(static_cast<size_t>(index)) : nullptr; };
   auto showFitted = [&](size_t groupIndex, const std::string& suffix) {
-    std::string key = kitkeys::carKey(shown, suffix);
+    std::string key = keys::carKey(shown, suffix);
     if (prefs.hasKey(key)) setActive(item(chassis->child(groupIndex), prefs.getInt(key)), true);
   };
-  showFitted(0, kitkeys::kHoodSuffix);
-  showFitted(1, kitkeys::kSpoilerSuffix);
-  showFitted(2, kitkeys::kNeonSuffix);
-  int rim = prefs.getInt(kitkeys::carKey(shown, kitkeys::kRimSuffix));
+  showFitted(prefab::kHoodGroup, keys::kHoodSuffix);
+  showFitted(prefab::kSpoilerGroup, keys::kSpoilerSuffix);
+  showFitted(prefab::kNeonGroup, keys::kNeonSuffix);
+  int rim = prefs.getInt(keys::carKey(shown, keys::kRimSuffix));
   if (GameObject* wheels = wheels_.get())
-    for (size_t wheel = 0; wheel < 4; ++wheel) setActive(item(wheels->child(wheel), rim), true);
+    for (size_t wheel = 0; wheel < prefab::kWheelCount; ++wheel) setActive(item(wheels->child(wheel), rim), true);
 
   auto* vehicle = car->getComponent<VehicleController>();
   if (!vehicle) return;
@@ -179,7 +174,7 @@ void RaceDirector::dressSpawnedCar() {
     engine().log().error("RaceDirector: no top speed for car " + std::to_string(s));
     return;
   }
-  auto level = static_cast<float>(prefs.getInt(kitkeys::carKey(s, kitkeys::kSpeedLevelSuffix)));
+  auto level = static_cast<float>(prefs.getInt(keys::carKey(s, keys::kSpeedLevelSuffix)));
   vehicle->topSpeed = baseTopSpeed[index] + (rangeTopSpeed[index] / kEngineLevels) * level;
 }
 
@@ -228,8 +223,8 @@ void RaceDirector::showEndScreen() {
 
 void RaceDirector::writeLatestScore() {
   PlayerTracker* player = tracker();
-  if (!player || mode < OneWay || mode > TimeTrial) return;
-  engine().prefs().setInt(kitkeys::kBestScore[mode], truncatedScore(player->score));
+  if (!player || !modes::isRaceMode(mode)) return;
+  engine().prefs().setInt(modes::bestScoreKey(mode), truncatedScore(player->score));
 }
 
 void RaceDirector::PauseButton() {
@@ -249,7 +244,7 @@ void RaceDirector::MainMenuButton() {
   }
   if (const auto& route = RaceHooks::of(engine()).setRouteNumber) route(1);
   engine().time().setTimeScale(1);
-  engine().scenes().loadScene(kitkeys::kLoadingSceneIndex);
+  engine().scenes().loadScene(scenes::kLoadingIndex);
 }
 
 void RaceDirector::RestartButton() {
@@ -258,12 +253,12 @@ void RaceDirector::RestartButton() {
     return;
   }
   if (const auto& route = RaceHooks::of(engine()).setRouteNumber) route(1);
-  reloadThroughLoadScreen(std::string(kitkeys::kMenuScene));
+  reloadThroughLoadScreen(std::string(scenes::kMenu));
 }
 
 void RaceDirector::reloadThroughLoadScreen(const std::string& sceneName) {
   engine().time().setTimeScale(1);
-  LoadingScreenService::of(engine()).loadLevel(sceneName, false, std::string(kitkeys::kLoadScreen));
+  LoadingScreenService::of(engine()).loadLevel(sceneName, false, std::string(scenes::kLoadScreen));
 }
 
 void RaceDirector::CameraButton() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/definitions/race_modes.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
@@ -21,7 +22,8 @@ class RaceDirector : public Component {
   static constexpr double kDressDelay = 1.2;
   static constexpr double kEndDelay = 1.0;
   static constexpr double kCameraButtonDelay = 6.0;
-  enum Mode { OneWay = 0, TwoWay = 1, TimeTrial = 2 };
+  using Mode = modes::RaceMode;
+  using enum modes::RaceMode;
 
   std::string_view className() const override { return "RaceDirector"; }
   void inspect(Inspector& in) override;

@@ -21,7 +21,7 @@ class TrafficCar : public Component {
   bool oncoming = false;  // drives towards the player (two-way roads)
 
   // Metres per second along +z (negative for oncoming cars).
-  float velocityZ() const { return (oncoming ? -speedKmh : speedKmh) / 3.6f; }
+  float velocityZ() const { return (oncoming ? -speedKmh : speedKmh) / kKmhPerMetrePerSecond; }
 };
 
 }  // namespace ot

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/definitions/race_modes.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/racing/traffic_lanes.h"
@@ -33,10 +34,10 @@ class TrafficManager : public Component {
   float laneWidth = 3.6f;  // metres
   float spawnAhead = 420;  // metres ahead of the player where cars appear
   float keepBehind = 60;   // metres behind the player before a car is recycled
-  int mode = 0;            // RaceDirector::Mode
+  int mode = modes::OneWay;
 
   float laneCentre(int lane, bool oncoming) const;
-  bool twoWay() const { return mode == 1; }
+  bool twoWay() const { return mode == modes::TwoWay; }
   // How far either side of the road's centre line the tarmac goes.
   float roadHalfWidth() const;
   const std::vector<TrafficCar*>& cars() const { return cars_; }

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/definitions/control_types.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
-#include "platform/racing/kit_keys.h"
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/store/save_store.h"
@@ -15,7 +16,6 @@
 namespace ot {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kGearing = 0.6f;        // share of the torque that reaches the road
 constexpr float kLeastPull = 0.2f;      // the engine still pulls this share near top speed
 constexpr float kRollingDrag = 0.6f;    // m/s² when coasting
@@ -48,7 +48,8 @@ void VehicleController::start() {
 }
 
 void VehicleController::readControlType() {
-  steerByTilt = KitSettings::of(engine()).mobileInput && engine().prefs().getInt(kitkeys::kControllerType) != 0;
+  steerByTilt =
+      KitSettings::of(engine()).mobileInput && engine().prefs().getInt(keys::kControllerType) != controls::kSteerByButtons;
 }
 
 void VehicleController::bindPedals() {
@@ -92,7 +93,7 @@ void VehicleController::readInputs() {
 }
 
 float VehicleController::currentSteerAngle() const {
-  float top = std::max(topSpeed / 3.6f, 1.0f);
+  float top = std::max(topSpeed / kKmhPerMetrePerSecond, 1.0f);
   return lerp(lowSpeedSteerAngle, highSpeedSteerAngle, speed_ / top);
 }
 
@@ -119,7 +120,7 @@ void VehicleController::fixedUpdate() {
 }
 
 void VehicleController::moveAlong(float dt) {
-  float top = std::max(topSpeed, 0.0f) / 3.6f;
+  float top = std::max(topSpeed, 0.0f) / kKmhPerMetrePerSecond;
   float share = top > 0 ? speed_ / top : 1;
   float pull = std::max(kLeastPull, 1 - share * share);
   // A pressed brake cuts the gas, so it also slows the car while automatic gas holds the pedal.

@@ -45,9 +45,9 @@ class VehicleController : public Component {
   // Re-reads "ControllerType": with mobile input, a value other than 0 steers by tilt.
   void readControlType();
 
-  float speedKmh() const { return speed_ * 3.6f; }
+  float speedKmh() const { return speed_ * kKmhPerMetrePerSecond; }
   float speedMetresPerSecond() const { return speed_; }
-  void setSpeedKmh(float kmh) { speed_ = kmh / 3.6f; }
+  void setSpeedKmh(float kmh) { speed_ = kmh / kKmhPerMetrePerSecond; }
   float lateralVelocity() const { return lateral_; }
   // Wheel angle at full lock for the current speed, degrees.
   float currentSteerAngle() const;

@@ -7,7 +7,6 @@
 namespace ot {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kSideMargin = 1e-3f;  // relative; far more than float rounding in placing corners
 }
 

@@ -20,7 +20,7 @@ struct CanvasPose {
 
   // This pose after a turn of `degrees` counter-clockwise on screen about `pivot`.
   CanvasPose turnedAbout(Vec2 pivot, float degrees) const {
-    float radians = degrees * 3.14159265358979f / 180.0f;
+    float radians = degrees * kPi / 180.0f;
     float c = std::cos(radians), s = std::sin(radians);
     // The turn alone: x' = c x + s y, y' = -s x + c y (y points down), about the pivot.
     float ox = pivot.x - (c * pivot.x + s * pivot.y), oy = pivot.y - (-s * pivot.x + c * pivot.y);

@@ -43,7 +43,7 @@ std::vector<MeshFace> wedgeFaces() {
 
 std::vector<MeshFace> cylinderFaces() {
   const float h = 0.5f;
-  const float step = 2 * 3.14159265358979f / kCylinderSegments;
+  const float step = 2 * kPi / kCylinderSegments;
   std::vector<MeshFace> faces;
   MeshFace left = face({}, {-1, 0, 0});
   MeshFace right = face({}, {1, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/definitions/car_prefab.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/camera_mounts.h"
 #include "scenes/content/car_body.h"
@@ -33,14 +34,14 @@ CarModel buildCarModel(Scene& scene, GameObject* parent, int carIndex) {
   m.root = scene.createObject("Car" + std::to_string(carIndex), parent);
   m.body =
       buildCarBody(m.root, look, sharedMaterial(materials, "CarBody" + std::to_string(carIndex), look.body), materials);
-  m.chassis = m.root->createChild("CarChassis");
+  m.chassis = m.root->createChild("Car" + std::string(prefab::kChassisName));
   m.hood = m.chassis->createChild("Hoods");
   m.spoiler = m.chassis->createChild("Spoilers");
   m.neon = m.chassis->createChild("Neons");
   buildHoodItems(m.hood, look, materials);
   buildSpoilerItems(m.spoiler, look, materials);
   buildNeonItems(m.neon, look, materials);
-  m.transforms = m.root->createChild("WheelTransforms");
+  m.transforms = m.root->createChild("Wheel" + std::string(prefab::kWheelsName));
   const auto wheels = buildWheels(m.transforms, look, materials);
   m.tyreFL = wheels[0];
   m.tyreFR = wheels[1];

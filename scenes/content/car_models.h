@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "customisation/saved_customisation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene.h"
-#include "race/saved_customisation.h"
 
 namespace ot {
 

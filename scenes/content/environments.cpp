@@ -1,6 +1,6 @@
 #include "scenes/content/environments.h"
 
-#include "save/scene_names.h"
+#include "platform/definitions/scene_names.h"
 
 namespace ot {
 

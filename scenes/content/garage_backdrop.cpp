@@ -1,9 +1,9 @@
 #include "scenes/content/garage_backdrop.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/engine/material_library.h"
+#include "platform/engine/math.h"
 #include "scenes/content/mesh_piece.h"
 
 namespace ot {
@@ -39,10 +39,10 @@ void addRoom(GameObject* room, MaterialLibrary& materials) {
 // reaches far back: no big face may have its centre under the car.
 void addTurntable(GameObject* room, MaterialLibrary& materials) {
   Material* glow = sharedMaterial(materials, "TurntableGlow", {0.10f, 0.80f, 1.00f, 1}, true);
-  const float segment = 2 * kRingRadius * std::tan(std::numbers::pi_v<float> / kRingSegments) + 0.02f;
+  const float segment = 2 * kRingRadius * std::tan(kPi / kRingSegments) + 0.02f;
   for (int i = 0; i < kRingSegments; ++i) {
     const float degrees = 360.0f * static_cast<float>(i) / kRingSegments;
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float radians = degrees * kPi / 180;
     addPiece(room, "TurntableRing", MeshKind::Box, glow,
              {{kRingRadius * std::sin(radians), kTurntableTop / 2, kRingRadius * std::cos(radians)},
               {segment, kTurntableTop, 0.25f},

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/vehicle_controller.h"
 #include "race/car_script.h"
-#include "save/save_keys.h"
 #include "support/engine_fixture.h"
 
 namespace ot {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/button.h"
 #include "platform/engine/camera.h"
@@ -15,7 +16,6 @@
 #include "race/secondary_brake.h"
 #include "race/smooth_camera.h"
 #include "race/update_near_miss.h"
-#include "save/save_keys.h"
 #include "support/engine_fixture.h"
 
 namespace ot {

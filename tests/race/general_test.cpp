@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
 #include "platform/racing/kit_settings.h"
 #include "race/general.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 #include "support/engine_fixture.h"
 
 namespace ot {

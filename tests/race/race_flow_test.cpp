@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/race_director.h"
@@ -9,8 +11,6 @@
 #include "race/credits.h"
 #include "race/road_looper.h"
 #include "save/loading_script.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 #include "scenes/build_list.h"
 #include "scenes/content/cars.h"
 #include "support/engine_fixture.h"

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/race_director.h"
@@ -12,8 +14,6 @@
 #include "platform/racing/traffic_manager.h"
 #include "platform/racing/vehicle_controller.h"
 #include "save/loading_script.h"
-#include "save/save_keys.h"
-#include "save/scene_names.h"
 #include "scenes/build_list.h"
 #include "support/engine_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/definitions/scene_names.h"
 #include "platform/loading/loading_screen_service.h"
 #include "save/cross_scene_state.h"
 #include "save/loading_script.h"
-#include "save/scene_names.h"
 #include "scenes/build_list.h"
 #include "support/engine_fixture.h"
 

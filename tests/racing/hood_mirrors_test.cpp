@@ -11,7 +11,7 @@ namespace ot {
 namespace {
 
 TEST(HoodView, EveryCarsMirrorsHangInsideTheHoodCamerasView) {
-  const float tanHalf = std::tan(60.0f / 2 * 3.14159265f / 180);  // the race camera's field of view
+  const float tanHalf = std::tan(60.0f / 2 * kPi / 180);  // the race camera's field of view
   const float aspect = 1280.0f / 720.0f;
   for (int car = 0; car < 12; ++car) {
     test::RaceFixture f;

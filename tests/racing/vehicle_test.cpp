@@ -60,7 +60,7 @@ TEST_F(Driving, BrakeTorqueSetsTheStoppingDistance) {
   float hard = stoppingDistance(5000);
   EXPECT_GT(soft, hard * 1.5f);
   // A full brake decelerates by torque / (wheel radius × mass); drag shortens it a little.
-  float v = 100 / 3.6f;
+  float v = 100 / kKmhPerMetrePerSecond;
   float brakeOnly = v * v / (2 * 2500 / (car->wheelRadius * car->mass));
   EXPECT_LT(soft, brakeOnly);
   EXPECT_GT(soft, brakeOnly * 0.8f);

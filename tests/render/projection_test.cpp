@@ -22,7 +22,7 @@ TEST_F(ProjectionTest, PointsAheadLandWhereTheCameraLooks) {
   EXPECT_GT(rightUp.x, 640);
   EXPECT_LT(rightUp.y, 360);
   // 60 degrees vertical: a point at tan(30) * depth above the axis sits on the top edge.
-  Vec2 top = view.project(view.toCameraSpace({0, std::tan(3.14159265f / 6) * 10, 10}));
+  Vec2 top = view.project(view.toCameraSpace({0, std::tan(kPi / 6) * 10, 10}));
   EXPECT_NEAR(top.y, 0, 0.05);
 }
 
@@ -44,7 +44,7 @@ TEST_F(ProjectionTest, FollowsTheCameraPositionRotationAndFieldOfView) {
 TEST_F(ProjectionTest, OnlyBallsWhollyOffASideOfTheViewCountAsOutside) {
   CameraView view(*camera, 1280, 720);
   // 60 degrees vertical over 16:9: the view's edges at depth 10 lie this far off the axis.
-  float up = std::tan(3.14159265f / 6) * 10, across = up * 1280 / 720;
+  float up = std::tan(kPi / 6) * 10, across = up * 1280 / 720;
   struct Case {
     Vec3 centre;
     float radius;

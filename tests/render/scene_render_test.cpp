@@ -61,7 +61,7 @@ TEST(SceneRenderTest, SharedMaterialColourShowsOnEveryUser) {
   test::Snapshot shot;
   paint->color = {0, 0, 1, 1};
   const OffscreenTarget& t = shot.draw(f.engine());
-  float offset = 3.0f / 10.0f * 360.0f / std::tan(3.14159265f / 6);  // 3 m aside at 10 m, in pixels
+  float offset = 3.0f / 10.0f * 360.0f / std::tan(kPi / 6);  // 3 m aside at 10 m, in pixels
   EXPECT_TRUE(test::isMostly(t.pixel(640 - static_cast<int>(offset), 360), 'b'));
   EXPECT_TRUE(test::isMostly(t.pixel(640 + static_cast<int>(offset), 360), 'b'));
 }

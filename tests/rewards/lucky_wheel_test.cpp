@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "menu_rewards.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "render/render_fixture.h"
-#include "menu_rewards.h"
-#include "save/save_keys.h"
 #include "scenes/menu_rewards.h"
 
 namespace ot {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/definitions/save_keys.h"
 #include "rewards/wheel_sectors.h"
-#include "save/save_keys.h"
 #include "wheel_rig.h"
 
 namespace ot {

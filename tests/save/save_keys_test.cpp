@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/inspector.h"
 #include "save/cross_scene_state.h"
-#include "save/save_keys.h"
 
 namespace ot {
 namespace {

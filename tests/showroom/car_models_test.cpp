@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
+#include "customisation/saved_customisation.h"
 #include "menu/upgrade_categories.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/camera_mounts.h"
-#include "race/saved_customisation.h"
 #include "scenes/content/cars.h"
 #include "support/engine_fixture.h"
 

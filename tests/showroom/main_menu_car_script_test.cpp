@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/mesh_renderer.h"
-#include "save/save_keys.h"
 #include "scenes/content/showroom_cars.h"
 #include "scenes/content/cars.h"
 #include "support/engine_fixture.h"

@@ -1,11 +1,11 @@
-#include "race/saved_customisation.h"
+#include "customisation/saved_customisation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/mesh_renderer.h"
-#include "save/save_keys.h"
 #include "scenes/content/car_models.h"
 #include "support/engine_fixture.h"
 

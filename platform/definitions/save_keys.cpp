@@ -1,4 +1,4 @@
-#include "save/save_keys.h"
+#include "platform/definitions/save_keys.h"
 
 #include <charconv>
 

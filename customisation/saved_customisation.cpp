@@ -1,12 +1,13 @@
-#include "race/saved_customisation.h"
+#include "customisation/saved_customisation.h"
 
 #include <utility>
 
+#include "platform/definitions/car_prefab.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/log.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/store/save_store.h"
-#include "save/save_keys.h"
 
 namespace ot::customisation {
 namespace {
@@ -16,13 +17,6 @@ std::vector<GameObject*> childrenOf(const GameObject* parent) {
   if (!parent) return items;
   for (size_t i = 0; i < parent->childCount(); ++i) items.push_back(parent->child(i));
   return items;
-}
-
-GameObject* lastChildNamedWith(const GameObject& car, std::string_view fragment) {
-  GameObject* found = nullptr;
-  for (const auto& c : car.children())
-    if (c->name.find(fragment) != std::string::npos) found = c.get();
-  return found;
 }
 
 void showSavedItem(const std::vector<GameObject*>& list, const SaveStore& store, int car, std::string_view suffix) {
@@ -50,15 +44,15 @@ void applySavedPaint(const CarParts& parts, const SaveStore& store, Log* raceLog
 }  // namespace
 
 void findGroupParents(CarParts& parts, const GameObject& car) {
-  const GameObject* chassis = lastChildNamedWith(car, "Chassis");
-  const GameObject* transforms = lastChildNamedWith(car, "Transforms");
-  parts.hood = chassis ? chassis->child(0) : nullptr;
-  parts.spoiler = chassis ? chassis->child(1) : nullptr;
-  parts.neon = chassis ? chassis->child(2) : nullptr;
-  parts.tyreFL = transforms ? transforms->child(0) : nullptr;
-  parts.tyreFR = transforms ? transforms->child(1) : nullptr;
-  parts.tyreRL = transforms ? transforms->child(2) : nullptr;
-  parts.tyreRR = transforms ? transforms->child(3) : nullptr;
+  const GameObject* chassis = prefab::chassisOf(car);
+  const GameObject* transforms = prefab::wheelsOf(car);
+  parts.hood = chassis ? chassis->child(prefab::kHoodGroup) : nullptr;
+  parts.spoiler = chassis ? chassis->child(prefab::kSpoilerGroup) : nullptr;
+  parts.neon = chassis ? chassis->child(prefab::kNeonGroup) : nullptr;
+  parts.tyreFL = transforms ? transforms->child(prefab::kFrontLeftWheel) : nullptr;
+  parts.tyreFR = transforms ? transforms->child(prefab::kFrontRightWheel) : nullptr;
+  parts.tyreRL = transforms ? transforms->child(prefab::kRearLeftWheel) : nullptr;
+  parts.tyreRR = transforms ? transforms->child(prefab::kRearRightWheel) : nullptr;
 }
 
 void buildItemLists(CarParts& parts) {
