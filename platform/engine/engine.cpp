@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/audio_source.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/canvas.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
@@ -99,6 +102,9 @@ void Engine::forEachLive(uint8_t which, Hook hook) {
 }
 
 void Engine::registerComponent(Component& component) {
+  if (dynamic_cast<Camera*>(&component)) cameras_.push_back(&component);
+  if (dynamic_cast<Canvas*>(&component)) canvases_.push_back(&component);
+  if (dynamic_cast<AudioSource*>(&component)) audioSources_.push_back(&component);
   pushWithSlot(components_, &Component::slot_, component);
   if (component.takesFrameCalls()) {
     pushWithSlot(ticking_, &Component::tickSlot_, component);
@@ -112,6 +118,8 @@ void Engine::registerComponent(Component& component) {
 
 // Constant time, so unloading a scene is linear in its components.
 void Engine::unregisterComponent(Component& component) {
+  // Called while the component is being destroyed, when its own type is gone already.
+  for (auto* list : {&cameras_, &canvases_, &audioSources_}) std::erase(*list, &component);
   if (component.scheduled_) scheduler_.cancelOwner(&component);
   components_[component.slot_] = nullptr;
   if (clearSlot(ticking_, component.tickSlot_, component)) tickingHooks_[component.tickSlot_] = 0;
@@ -190,6 +198,62 @@ void Engine::visitActive(const std::function<bool(GameObject&)>& visit) const {
     for (size_t i = 0; i < scene->roots().size(); ++i)
       if (!walk(*scene->roots()[i])) return;
 }
+
+namespace {
+
+// Where a component stands in the walk over the loaded scenes: the scene, then one past
+// its object's place among the roots and each parent's children from the root down, then
+// 0 and its place on the object, so an object's components sort before its children's.
+std::vector<size_t> hierarchyPath(const Component& component, const std::vector<Scene*>& scenes) {
+  const GameObject& object = component.gameObject();
+  const auto& own = object.components();
+  std::vector<size_t> path{static_cast<size_t>(
+      std::find_if(own.begin(), own.end(), [&](const auto& c) { return c.get() == &component; }) - own.begin())};
+  path.push_back(0);
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const auto& siblings = o->parent() ? o->parent()->children() : o->scene().roots();
+    auto at = std::find_if(siblings.begin(), siblings.end(), [o](const auto& s) { return s.get() == o; });
+    path.push_back(static_cast<size_t>(at - siblings.begin()) + 1);
+  }
+  path.push_back(static_cast<size_t>(std::find(scenes.begin(), scenes.end(), &object.scene()) - scenes.begin()));
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+bool walkedOver(const GameObject& object, const std::vector<Scene*>& scenes) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (!o->activeSelf() || o->destroyed()) return false;
+  return std::find(scenes.begin(), scenes.end(), &object.scene()) != scenes.end();
+}
+
+}  // namespace
+
+std::vector<Component*> Engine::inHierarchyOrder(const std::vector<Component*>& registered) const {
+  struct Placed {
+    std::vector<size_t> path;
+    Component* component;
+  };
+  const std::vector<Scene*> scenes = scenes_.loadedScenes();
+  std::vector<Placed> placed;
+  for (Component* c : registered) {
+    if (walkedOver(c->gameObject(), scenes)) placed.push_back({hierarchyPath(*c, scenes), c});
+  }
+  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.path < b.path; });
+  std::vector<Component*> ordered;
+  for (const Placed& p : placed) ordered.push_back(p.component);
+  return ordered;
+}
+
+template <class T>
+std::vector<T*> Engine::activeOf(const std::vector<Component*>& registered) const {
+  std::vector<T*> found;
+  for (Component* c : inHierarchyOrder(registered)) found.push_back(static_cast<T*>(c));
+  return found;
+}
+
+std::vector<Camera*> Engine::activeCameras() const { return activeOf<Camera>(cameras_); }
+std::vector<Canvas*> Engine::activeCanvases() const { return activeOf<Canvas>(canvases_); }
+std::vector<AudioSource*> Engine::activeAudioSources() const { return activeOf<AudioSource>(audioSources_); }
 
 GameObject* Engine::findWithTag(const std::string& tag) const {
   GameObject* found = nullptr;

@@ -24,6 +24,9 @@
 namespace ot {
 
 class SaveStore;
+class Camera;
+class Canvas;
+class AudioSource;
 
 struct EngineConfig {
   SaveStore* store = nullptr;  // required
@@ -89,6 +92,12 @@ class Engine {
     });
     return all;
   }
+  // The cameras, canvases and audio sources findObjectsOfType would find, in the same
+  // order, from lists kept as components come and go: the frame asks for them every frame
+  // and should not walk every object to do so.
+  std::vector<Camera*> activeCameras() const;
+  std::vector<Canvas*> activeCanvases() const;
+  std::vector<AudioSource*> activeAudioSources() const;
   GameObject* findWithTag(const std::string& tag) const;
   std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
   GameObject* find(const std::string& name) const;
@@ -114,6 +123,10 @@ class Engine {
   void forEachLive(uint8_t which, Hook hook);
   void destroyPending();
   void compactComponents();
+  // Those on active objects of the loaded scenes, in hierarchy order.
+  std::vector<Component*> inHierarchyOrder(const std::vector<Component*>& registered) const;
+  template <class T>
+  std::vector<T*> activeOf(const std::vector<Component*>& registered) const;
 
   SaveStore* store_;
   Culture culture_;
@@ -139,6 +152,7 @@ class Engine {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> cameras_, canvases_, audioSources_;
   size_t removedComponents_ = 0;
   int buildDepth_ = 0;
   double physicsAccumulator_ = 0;

@@ -58,7 +58,7 @@ ScrollRect* enclosingScroll(Widget& target) {
 
 std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : engine.findObjectsOfType<Canvas>()) {
+  for (Canvas* c : engine.activeCanvases()) {
     GameObject* parent = c->gameObject().parent();
     if (c->enabled() && !(parent && parent->getComponentInParent<Canvas>())) roots.push_back(c);
   }

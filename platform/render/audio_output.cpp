@@ -73,7 +73,7 @@ void AudioOutput::fill(void* self, Uint8* stream, int length) {
 void AudioOutput::sync(Engine& engine) {
   std::vector<SourceState> states;
   float master = engine.audio().masterVolume;
-  for (AudioSource* source : engine.findObjectsOfType<AudioSource>()) {
+  for (AudioSource* source : engine.activeAudioSources()) {
     if (!source->enabled()) continue;
     states.push_back({reinterpret_cast<uintptr_t>(source), soundForClip(source->clip), source->volume * master,
                       source->pitch, source->loop, source->isPlaying(), source->playCount()});

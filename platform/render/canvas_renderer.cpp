@@ -131,7 +131,7 @@ void CanvasRenderer::drawText(const Text& text) {
   Vec2 topLeft{std::round(x), std::round(rect.y + (rect.h - h) / 2)};
   if (pose_.turned) return drawTurnedMask(drawn.mask, drawn.width, drawn.height, topLeft, toRgba8(color));
   raster_->drawMask(drawn.mask, drawn.width, drawn.height, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
-                    toRgba8(color));
+                    toRgba8(color), drawn.rows);
 }
 
 void CanvasRenderer::drawSlider(const Slider& slider) {

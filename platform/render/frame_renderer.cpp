@@ -10,7 +10,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
 
 FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
 
-void FrameRenderer::paintBars(Engine& engine, PixelBuffer& target, const PixelRect& area) {
+void FrameRenderer::paintBars(PixelBuffer& target, const PixelRect& area) {
   Rasterizer raster(target);
   const PixelRect all = target.bounds();
   for (PixelRect bar : {PixelRect{0, 0, all.x1, area.y0}, PixelRect{0, area.y1, all.x1, all.y1},
@@ -19,7 +19,7 @@ void FrameRenderer::paintBars(Engine& engine, PixelBuffer& target, const PixelRe
     target.setClip(bar);
     raster.fill({0, 0, 0, 255});
   }
-  if (SceneRenderer::paintsWholeView(engine)) return;
+  if (scene_.paintsWholeView()) return;
   target.setClip(area);
   raster.fill({0, 0, 0, 255});
 }
@@ -27,7 +27,8 @@ void FrameRenderer::paintBars(Engine& engine, PixelBuffer& target, const PixelRe
 void FrameRenderer::draw(Engine& engine, PixelBuffer& target) {
   Letterbox box = Letterbox::fit(target.width(), target.height());
   PixelRect area = box.canvasArea().intersect(target.bounds());
-  paintBars(engine, target, area);
+  scene_.findCameras(engine);
+  paintBars(target, area);
   scene_.drawCameras(engine, target, area);
   canvas_.drawCanvases(engine, target, box);
   target.resetClip();

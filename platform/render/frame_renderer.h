@@ -27,7 +27,7 @@ class FrameRenderer {
  private:
   explicit FrameRenderer(std::unique_ptr<FontLibrary> fonts);
   // Black outside the canvas area, and inside it when no camera paints a sky.
-  void paintBars(Engine& engine, PixelBuffer& target, const PixelRect& area);
+  void paintBars(PixelBuffer& target, const PixelRect& area);
 
   std::unique_ptr<FontLibrary> fonts_;
   SceneRenderer scene_;

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -65,13 +66,27 @@ std::vector<MeshFace> quadFaces() {
   return {face({{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}, {0, 1, 0}, true)};
 }
 
+UnitMesh sharingCorners(std::vector<MeshFace> faces) {
+  UnitMesh mesh;
+  for (MeshFace& f : faces)
+    for (int i = 0; i < f.corners.count; ++i) {
+      const Vec3& c = f.corners.corners[i];
+      auto same = std::find_if(mesh.corners.begin(), mesh.corners.end(),
+                               [&](const Vec3& o) { return o.x == c.x && o.y == c.y && o.z == c.z; });
+      if (same == mesh.corners.end()) same = mesh.corners.insert(mesh.corners.end(), c);
+      f.cornerIndex[static_cast<size_t>(i)] = static_cast<uint8_t>(same - mesh.corners.begin());
+    }
+  mesh.faces = std::move(faces);
+  return mesh;
+}
+
 }  // namespace
 
-const std::vector<MeshFace>& unitMeshFaces(MeshKind kind) {
-  static const std::vector<MeshFace> box = boxFaces();
-  static const std::vector<MeshFace> wedge = wedgeFaces();
-  static const std::vector<MeshFace> cylinder = cylinderFaces();
-  static const std::vector<MeshFace> quad = quadFaces();
+const UnitMesh& unitMesh(MeshKind kind) {
+  static const UnitMesh box = sharingCorners(boxFaces());
+  static const UnitMesh wedge = sharingCorners(wedgeFaces());
+  static const UnitMesh cylinder = sharingCorners(cylinderFaces());
+  static const UnitMesh quad = sharingCorners(quadFaces());
   switch (kind) {
     case MeshKind::Wedge: return wedge;
     case MeshKind::Cylinder: return cylinder;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/mesh_renderer.h"
@@ -11,10 +13,19 @@ struct MeshFace {
   Polygon3 corners;
   Vec3 normal;
   bool twoSided = false;  // flat quads are seen from both sides
+  // Where each corner stands in the mesh's list of distinct corners.
+  std::array<uint8_t, Polygon3::kCapacity> cornerIndex{};
 };
 
-// The faces of the unit meshes: a 1x1x1 box centred on the origin, a wedge rising towards
-// +z, a cylinder of diameter 1 along x, and a 1x1 quad in the xz plane.
-const std::vector<MeshFace>& unitMeshFaces(MeshKind kind);
+// A unit mesh: its distinct corners (faces share them, so each is placed once per mesh)
+// and its faces.
+struct UnitMesh {
+  std::vector<Vec3> corners;
+  std::vector<MeshFace> faces;
+};
+
+// The unit meshes: a 1x1x1 box centred on the origin, a wedge rising towards +z, a
+// cylinder of diameter 1 along x, and a 1x1 quad in the xz plane.
+const UnitMesh& unitMesh(MeshKind kind);
 
 }  // namespace ot

@@ -1,6 +1,7 @@
 #include "platform/render/rasterizer.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -16,6 +17,45 @@ uint32_t blend(uint32_t dst, uint32_t src, uint32_t alpha) {
   uint32_t rb = (((src & 0xFF00FFu) * a + (dst & 0xFF00FFu) * (256 - a)) >> 8) & 0xFF00FFu;
   uint32_t g = (((src & 0x00FF00u) * a + (dst & 0x00FF00u) * (256 - a)) >> 8) & 0x00FF00u;
   return 0xFF000000u | rb | g;
+}
+
+#if defined(__GNUC__)
+// Sixteen 16-bit lanes: the four channels of four pixels.
+using ChannelLanes = uint16_t __attribute__((vector_size(32)));
+using ByteLanes = uint8_t __attribute__((vector_size(16)));
+
+// Each channel of blend() is (src * a + dst * (256 - a)) >> 8, which never needs more than
+// 16 bits, so four pixels go at once in lanes that GCC and Clang vectorise on any target.
+int blendFourAtATime(uint32_t* pixels, int count, uint32_t src, uint32_t alpha) {
+  uint32_t a = alpha + (alpha >> 7);
+  const uint32_t opaque = 0xFF000000u;
+  uint8_t srcBytes[4], opaqueBytes[4];
+  std::memcpy(srcBytes, &src, 4);
+  std::memcpy(opaqueBytes, &opaque, 4);
+  ChannelLanes keep, add;
+  for (int i = 0; i < 16; ++i) {
+    // The alpha byte comes out 255 whatever was there, as in blend().
+    bool alphaByte = opaqueBytes[i % 4] != 0;
+    keep[i] = static_cast<uint16_t>(alphaByte ? 0 : 256 - a);
+    add[i] = static_cast<uint16_t>(alphaByte ? 0xFF00 : srcBytes[i % 4] * a);
+  }
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    ByteLanes dst;
+    std::memcpy(&dst, pixels + x, sizeof dst);
+    ChannelLanes mixed = (__builtin_convertvector(dst, ChannelLanes) * keep + add) >> 8;
+    ByteLanes out = __builtin_convertvector(mixed, ByteLanes);
+    std::memcpy(pixels + x, &out, sizeof out);
+  }
+  return x;
+}
+#else
+int blendFourAtATime(uint32_t*, int, uint32_t, uint32_t) { return 0; }
+#endif
+
+// A run of pixels mixed with one colour.
+void blendRun(uint32_t* pixels, int count, uint32_t src, uint32_t alpha) {
+  for (int x = blendFourAtATime(pixels, count, src, alpha); x < count; ++x) pixels[x] = blend(pixels[x], src, alpha);
 }
 
 // The first pixel whose centre lies at or after the coordinate.
@@ -37,7 +77,7 @@ void Rasterizer::span(uint32_t* row, int x0, int x1, Rgba8 color) {
     std::fill(row + x0, row + x1, packed);
     return;
   }
-  for (int x = x0; x < x1; ++x) row[x] = blend(row[x], packed, color.a);
+  blendRun(row + x0, x1 - x0, packed, color.a);
 }
 
 void Rasterizer::fill(Rgba8 color) {
@@ -58,9 +98,27 @@ void Rasterizer::fillSpanRow(int y, float left, float right, Rgba8 color) {
   span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), color);
 }
 
-// Each edge's slope is worked out once, and a row only finds where it is crossed.
 void Rasterizer::fillPolygon(const Vec2* corners, int count, Rgba8 color) {
   if (count < 3 || color.a == 0) return;
+  walkPolygon(corners, count, [&](int y, int x0, int x1) { span(target_.row(y), x0, x1, color); });
+}
+
+void Rasterizer::coverPolygon(const Vec2* corners, int count, RowSpans& covered) {
+  if (count < 3) return;
+  walkPolygon(corners, count, [&](int y, int x0, int x1) { covered.add(y, x0, x1); });
+}
+
+void Rasterizer::fillUncovered(const RowSpans& covered, Rgba8 color) {
+  const PixelRect& c = target_.clip();
+  for (int y = c.y0; y < c.y1; ++y) {
+    uint32_t* row = target_.row(y);
+    covered.forEachGap(y, c.x0, c.x1, [&](int x0, int x1) { span(row, x0, x1, color); });
+  }
+}
+
+// Each edge's slope is worked out once, and a row only finds where it is crossed.
+template <class Sink>
+void Rasterizer::walkPolygon(const Vec2* corners, int count, Sink sink) {
   Edge kept[kMostKeptEdges];
   std::vector<Edge> more;
   Edge* edges = kept;
@@ -81,12 +139,13 @@ void Rasterizer::fillPolygon(const Vec2* corners, int count, Rgba8 color) {
     edges[edgeCount++] = {upper.y, lower.y, upper.x, (lower.x - upper.x) / (lower.y - upper.y)};
   }
   const PixelRect& c = target_.clip();
-  fillEdges(edges, edgeCount, std::max(firstCovered(top), c.y0), std::min(firstCovered(bottom), c.y1), color);
+  walkEdges(edges, edgeCount, std::max(firstCovered(top), c.y0), std::min(firstCovered(bottom), c.y1), sink);
 }
 
 // Rows go in bands over which the same edges cross the row centres: those edges are moved
 // to the front, and a row looks at them only.
-void Rasterizer::fillEdges(Edge* edges, int count, int y0, int y1, Rgba8 color) {
+template <class Sink>
+void Rasterizer::walkEdges(Edge* edges, int count, int y0, int y1, Sink& sink) {
   const PixelRect& c = target_.clip();
   auto centreOf = [](int y) { return static_cast<float>(y) + 0.5f; };
   int y = y0;
@@ -109,21 +168,25 @@ void Rasterizer::fillEdges(Edge* edges, int count, int y0, int y1, Rgba8 color) 
         left = std::min(left, x);
         right = std::max(right, x);
       }
-      if (right >= left)
-        span(target_.row(y), std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1), color);
+      if (right >= left) sink(y, std::max(firstCovered(left), c.x0), std::min(firstCovered(right), c.x1));
       ++y;
     } while (y < y1 && centreOf(y) < until);
   }
 }
 
-void Rasterizer::drawMask(const uint8_t* mask, int width, int height, int x, int y, Rgba8 color) {
+void Rasterizer::drawMask(const uint8_t* mask, int width, int height, int x, int y, Rgba8 color, const MaskRow* rows) {
   PixelRect area = PixelRect{x, y, x + width, y + height}.intersect(target_.clip());
   uint32_t packed = pack(color);
   for (int py = area.y0; py < area.y1; ++py) {
     uint32_t* row = target_.row(py);
     const uint8_t* coverage = mask + static_cast<size_t>(py - y) * static_cast<size_t>(width);
+    int x0 = area.x0, x1 = area.x1;
+    if (rows) {
+      x0 = std::max(x0, x + rows[py - y].first);
+      x1 = std::min(x1, x + rows[py - y].last);
+    }
     // No branches, so the loop vectorises: blending by 0 keeps the pixel, by 255 replaces it.
-    for (int px = area.x0; px < area.x1; ++px) row[px] = blend(row[px], packed, coverage[px - x] * uint32_t{color.a} / 255);
+    for (int px = x0; px < x1; ++px) row[px] = blend(row[px], packed, coverage[px - x] * uint32_t{color.a} / 255);
   }
 }
 

@@ -1,7 +1,8 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
+#include <optional>
 
 #include "platform/engine/game_object.h"
 #include "platform/render/mesh_shapes.h"
@@ -15,15 +16,8 @@ constexpr float kFloorThickness = 0.5f;  // a box this thin or thinner lies flat
 constexpr float kFloorUpness = 0.9f;     // how nearly straight up a floor faces
 constexpr float kFloorPiece = 25.0f;     // metres
 
-std::vector<const Camera*> camerasInDepthOrder(const Engine& engine) {
-  std::vector<const Camera*> cameras;
-  for (Camera* c : engine.findObjectsOfType<Camera>())
-    if (c->enabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  return cameras;
-}
-
-void visitActiveObjects(GameObject& object, const std::function<void(GameObject&)>& visit) {
+template <class Visit>
+void visitActiveObjects(GameObject& object, const Visit& visit) {
   if (!object.activeSelf() || object.destroyed()) return;
   visit(object);
   for (const auto& child : object.children()) visitActiveObjects(*child, visit);
@@ -34,16 +28,34 @@ Vec3 inverseScaled(Vec3 n, Vec3 scale) {
   return normalized({n.x * inv(scale.x), n.y * inv(scale.y), n.z * inv(scale.z)});
 }
 
+bool whollyInFront(const Polygon3& p, float nearZ) {
+  for (int i = 0; i < p.count; ++i)
+    if (!(p.corners[i].z - nearZ >= 0)) return false;
+  return true;
+}
+
+// A float's bits turned so that unsigned order is the float's order (both zeros alike).
+uint32_t orderedBits(float value) {
+  uint32_t bits = std::bit_cast<uint32_t>(value == 0 ? 0.0f : value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
 }  // namespace
 
-bool SceneRenderer::paintsWholeView(const Engine& engine) {
-  std::vector<const Camera*> cameras = camerasInDepthOrder(engine);
-  return std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->clearSky; });
+void SceneRenderer::findCameras(const Engine& engine) {
+  cameras_.clear();
+  for (Camera* c : engine.activeCameras())
+    if (c->enabled()) cameras_.push_back(c);
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+bool SceneRenderer::paintsWholeView() const {
+  return std::any_of(cameras_.begin(), cameras_.end(), [](const Camera* c) { return c->clearSky; });
 }
 
 void SceneRenderer::drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport) {
   lastFaceCount_ = 0;
-  for (const Camera* camera : camerasInDepthOrder(engine)) drawCamera(engine, *camera, target, viewport);
+  for (const Camera* camera : cameras_) drawCamera(engine, *camera, target, viewport);
 }
 
 void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport) {
@@ -57,13 +69,7 @@ void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer
   FaceShading shading(settings);
   faces_.clear();
   corners_.clear();
-  if (camera.clearSky) {
-    target.setClip(viewport);
-    Rgba8 sky = toRgba8(settings.sky);
-    sky.a = 255;
-    Rasterizer(target).fill(sky);
-    addGround(view, shading, settings);
-  }
+  if (camera.clearSky) addGround(view, shading, settings);
   // The active scene and the objects kept across loads: all a camera can see.
   for (Scene* scene : engine.scenes().loadedScenes()) {
     for (const auto& root : scene->roots())
@@ -74,7 +80,12 @@ void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer
             addMesh(view, shading, *mesh);
       });
   }
-  paint(target, viewport);
+  std::optional<Rgba8> sky;
+  if (camera.clearSky) {
+    sky = toRgba8(settings.sky);
+    sky->a = 255;
+  }
+  paint(target, viewport, sky);
 }
 
 void SceneRenderer::addGround(const CameraView& view, const FaceShading& shading, const RenderSettings& settings) {
@@ -108,18 +119,20 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
-  auto place = [&](const Vec3& unitCorner) { return toCamera.rotate(scaleEach(unitCorner, scale)) + offset; };
-  for (const MeshFace& face : unitMeshFaces(mesh.mesh)) {
-    // Faces turned away are dropped before their other corners are placed.
+  const UnitMesh& unit = unitMesh(mesh.mesh);
+  // Faces share corners: each is placed once.
+  placed_.clear();
+  for (const Vec3& c : unit.corners) placed_.push_back(toCamera.rotate(scaleEach(c, scale)) + offset);
+  for (const MeshFace& face : unit.faces) {
+    // Faces turned away are dropped before their other corners are looked at.
     Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
-    Vec3 first = place(face.corners.corners[0]);
-    bool turnedAway = dot(fromWorld.rotate(worldNormal), first) >= 0;
+    bool turnedAway = dot(fromWorld.rotate(worldNormal), placed_[face.cornerIndex[0]]) >= 0;
     if (turnedAway && !face.twoSided) continue;
     Polygon3 corners;
     Vec3 centre;
     bool allBehind = true, allBeyond = true;
     for (int i = 0; i < face.corners.count; ++i) {
-      Vec3 p = i == 0 ? first : place(face.corners.corners[i]);
+      Vec3 p = placed_[face.cornerIndex[static_cast<size_t>(i)]];
       allBehind = allBehind && p.z < view.nearClip();
       allBeyond = allBeyond && p.z > view.farClip();
       centre += p;
@@ -161,32 +174,64 @@ void SceneRenderer::addFloor(const CameraView& view, const FaceShading& shading,
 }
 
 void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorners, FaceOrder order, Color color) {
-  Polygon3 visible = clipNear(cameraCorners, view.nearClip());
-  if (visible.count < 3) return;
-  Polygon2 screen;
-  for (int i = 0; i < visible.count; ++i) screen.add(view.project(visible.corners[i]));
-  screen = clipToRect(screen, 0, 0, viewportWidth_, viewportHeight_);
-  if (screen.count < 3) return;
-  faces_.push_back({order, static_cast<int>(corners_.size()), screen.count, toRgba8(color)});
-  corners_.insert(corners_.end(), screen.corners.begin(), screen.corners.begin() + screen.count);
+  // Most faces lie wholly in front and inside the view: they are projected straight into
+  // the corner list, and only the others are clipped.
+  const Polygon3* inFront = &cameraCorners;
+  Polygon3 clipped;
+  if (!whollyInFront(cameraCorners, view.nearClip())) {
+    clipped = clipNear(cameraCorners, view.nearClip());
+    inFront = &clipped;
+  }
+  if (inFront->count < 3) return;
+  const size_t first = corners_.size();
+  bool inside = true;
+  for (int i = 0; i < inFront->count; ++i) {
+    Vec2 p = view.project(inFront->corners[i]);
+    inside = inside && p.x >= 0 && viewportWidth_ - p.x >= 0 && p.y >= 0 && viewportHeight_ - p.y >= 0;
+    corners_.push_back(p);
+  }
+  if (!inside) {
+    Polygon2 screen;
+    for (size_t i = first; i < corners_.size(); ++i) screen.add(corners_[i]);
+    corners_.resize(first);
+    screen = clipToRect(screen, 0, 0, viewportWidth_, viewportHeight_);
+    if (screen.count < 3) return;
+    corners_.insert(corners_.end(), screen.corners.begin(), screen.corners.begin() + screen.count);
+  }
+  faces_.push_back({order, static_cast<int>(first), static_cast<int>(corners_.size() - first), toRgba8(color)});
 }
 
-void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport) {
-  order_.resize(faces_.size());
-  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return faces_[a].order.before(faces_[b].order); });
+SceneRenderer::SortKey SceneRenderer::sortKey(const FaceOrder& order, uint32_t face) {
+  uint64_t height = order.layer == kFloorLayer ? orderedBits(order.height) : 0;
+  return {static_cast<uint64_t>(order.layer) << 32 | height, ~orderedBits(order.depth), face};
+}
+
+void SceneRenderer::paint(PixelBuffer& target, const PixelRect& viewport, std::optional<Rgba8> sky) {
+  for (Vec2& corner : corners_) {
+    corner.x += static_cast<float>(viewport.x0);
+    corner.y += static_cast<float>(viewport.y0);
+  }
+  order_.clear();
+  for (size_t i = 0; i < faces_.size(); ++i) order_.push_back(sortKey(faces_[i].order, static_cast<uint32_t>(i)));
+  std::sort(order_.begin(), order_.end());
   target.setClip(viewport);
   Rasterizer raster(target);
-  for (size_t index : order_) {
-    const ScreenFace& face = faces_[index];
-    Vec2* corners = corners_.data() + face.firstCorner;
-    for (int i = 0; i < face.cornerCount; ++i) {
-      corners[i].x += static_cast<float>(viewport.x0);
-      corners[i].y += static_cast<float>(viewport.y0);
-    }
-    raster.fillPolygon(corners, face.cornerCount, face.color);
+  if (sky) paintSkyAroundGround(raster, viewport, *sky);
+  for (const SortKey& key : order_) {
+    const ScreenFace& face = faces_[key.face];
+    raster.fillPolygon(corners_.data() + face.firstCorner, face.cornerCount, face.color);
   }
   lastFaceCount_ += faces_.size();
+}
+
+// The opaque ground is painted first and hides the sky below it: the sky is left out there.
+void SceneRenderer::paintSkyAroundGround(Rasterizer& raster, const PixelRect& viewport, Rgba8 sky) {
+  groundSpans_.reset(viewport.y0, viewport.y1);
+  for (const ScreenFace& face : faces_)
+    if (face.order.layer == kGroundLayer && face.color.a == 255)
+      raster.coverPolygon(corners_.data() + face.firstCorner, face.cornerCount, groundSpans_);
+  groundSpans_.finish();
+  raster.fillUncovered(groundSpans_, sky);
 }
 
 }  // namespace ot

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/camera.h"
@@ -9,6 +11,7 @@
 #include "platform/render/pixel_buffer.h"
 #include "platform/render/polygon.h"
 #include "platform/render/rasterizer.h"
+#include "platform/render/row_spans.h"
 
 namespace ot {
 
@@ -17,10 +20,12 @@ namespace ot {
 // flat-shaded and painted far to near over the scene's sky and ground.
 class SceneRenderer {
  public:
-  // Draws into the viewport of the target.
-  void drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport);
+  // Finds the enabled cameras once a frame, in depth order, for the two calls below.
+  void findCameras(const Engine& engine);
   // Some camera clears the whole view with its sky.
-  static bool paintsWholeView(const Engine& engine);
+  bool paintsWholeView() const;
+  // Draws what the cameras see into the viewport of the target.
+  void drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport);
   // Faces drawn by the last call, for tests and benchmarks.
   size_t lastFaceCount() const { return lastFaceCount_; }
 
@@ -35,12 +40,20 @@ class SceneRenderer {
     int layer;
     float height;
     float depth;
-    bool before(const FaceOrder& o) const {
-      if (layer != o.layer) return layer < o.layer;
-      if (layer == kFloorLayer && height != o.height) return height < o.height;
-      return depth > o.depth;
+  };
+  // The painter's order as integers, sorted with plain compares; faces that tie keep the
+  // order they were added in.
+  struct SortKey {
+    uint64_t layerAndHeight;  // the height counts for floors only
+    uint32_t nearness;        // larger for nearer faces
+    uint32_t face;
+    bool operator<(const SortKey& o) const {
+      if (layerAndHeight != o.layerAndHeight) return layerAndHeight < o.layerAndHeight;
+      if (nearness != o.nearness) return nearness < o.nearness;
+      return face < o.face;
     }
   };
+  static SortKey sortKey(const FaceOrder& order, uint32_t face);
   struct ScreenFace {
     FaceOrder order;
     int firstCorner;
@@ -56,13 +69,18 @@ class SceneRenderer {
   void addFloor(const CameraView& view, const FaceShading& shading, const Polygon3& cameraCorners, float height,
                 Color lit, bool fogged);
   void addFace(const CameraView& view, const Polygon3& cameraCorners, FaceOrder order, Color color);
-  void paint(PixelBuffer& target, const PixelRect& viewport);
+  // Sorts and paints the faces over the sky, if the camera clears one.
+  void paint(PixelBuffer& target, const PixelRect& viewport, std::optional<Rgba8> sky);
+  void paintSkyAroundGround(Rasterizer& raster, const PixelRect& viewport, Rgba8 sky);
 
   Quat cameraRotation_;
   float viewportWidth_ = 0, viewportHeight_ = 0;
+  std::vector<const Camera*> cameras_;
+  std::vector<Vec3> placed_;  // the corners of the mesh being added, in camera space
   std::vector<ScreenFace> faces_;
   std::vector<Vec2> corners_;
-  std::vector<size_t> order_;
+  std::vector<SortKey> order_;
+  RowSpans groundSpans_;
   size_t lastFaceCount_ = 0;
 };
 

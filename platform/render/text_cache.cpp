@@ -1,5 +1,7 @@
 #include "platform/render/text_cache.h"
 
+#include <algorithm>
+
 namespace ot {
 
 namespace {
@@ -33,7 +35,7 @@ TextCache::Rendered TextCache::get(const Request& request) {
   Entry& e = it->second;
   e.lastUsed = frame_;
   if (e.mask.empty()) return {};
-  return {e.mask.data(), e.width, e.height};
+  return {e.mask.data(), e.rows.data(), e.width, e.height};
 }
 
 TextCache::Entry TextCache::render(const Request& request) {
@@ -52,9 +54,18 @@ TextCache::Entry TextCache::render(const Request& request) {
   entry.height = argb->h;
   entry.mask.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
   SDL_LockSurface(argb);
+  entry.rows.resize(static_cast<size_t>(argb->h));
   for (int y = 0; y < argb->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) entry.mask[static_cast<size_t>(y) * argb->w + x] = static_cast<uint8_t>(row[x] >> 24);
+    MaskRow& covered = entry.rows[static_cast<size_t>(y)];
+    covered = {argb->w, 0};
+    for (int x = 0; x < argb->w; ++x) {
+      uint8_t coverage = static_cast<uint8_t>(row[x] >> 24);
+      entry.mask[static_cast<size_t>(y) * argb->w + x] = coverage;
+      if (coverage == 0) continue;
+      covered.first = std::min(covered.first, x);
+      covered.last = x + 1;
+    }
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);

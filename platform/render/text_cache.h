@@ -7,6 +7,7 @@
 
 #include "platform/engine/text.h"
 #include "platform/render/font_library.h"
+#include "platform/render/rasterizer.h"
 
 namespace ot {
 
@@ -17,6 +18,7 @@ class TextCache {
  public:
   struct Rendered {
     const uint8_t* mask = nullptr;  // width x height coverage bytes; null for nothing to draw
+    const MaskRow* rows = nullptr;  // the covered columns of each row
     int width = 0;
     int height = 0;
   };
@@ -40,6 +42,7 @@ class TextCache {
  private:
   struct Entry {
     std::vector<uint8_t> mask;
+    std::vector<MaskRow> rows;
     int width = 0;
     int height = 0;
     int64_t lastUsed = 0;

@@ -78,5 +78,61 @@ TEST(RasterizerTest, MasksKeepUncoveredPixelsAndPaintCoveredOnesInFull) {
   EXPECT_EQ(picture.target.pixels().row(4)[11], picture.target.pixels().row(4)[9]);
 }
 
+TEST(RasterizerTest, MasksDrawnByTheirCoveredColumnsLookTheSame) {
+  const uint8_t mask[3 * 5] = {0, 0, 90, 255, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0, 30};
+  const MaskRow rows[3] = {{2, 4}, {5, 0}, {0, 5}};
+  Picture whole, covered;
+  for (int x : {-3, 7, 61}) {
+    whole.raster.drawMask(mask, 5, 3, x, 10, {250, 200, 100, 200});
+    covered.raster.drawMask(mask, 5, 3, x, 10, {250, 200, 100, 200}, rows);
+  }
+  EXPECT_EQ(whole.pixels(), covered.pixels());
+}
+
+TEST(RasterizerTest, BlendedRunsMixEveryPixelOfARowAlike) {
+  // Runs blend four pixels at a time and the rest one by one: seven pixels over the same
+  // background must come out the same, for every alpha and many backgrounds.
+  OffscreenTarget target{7, 256};
+  Rasterizer raster{target.pixels()};
+  for (Rgba8 color : {Rgba8{255, 0, 0, 0}, Rgba8{17, 200, 255, 0}, Rgba8{0, 0, 0, 0}, Rgba8{255, 255, 255, 0}})
+    for (int alpha = 0; alpha < 256; ++alpha) {
+      for (int y = 0; y < 256; ++y) {
+        target.pixels().setClip({0, y, 7, y + 1});
+        raster.fill({static_cast<uint8_t>(y), static_cast<uint8_t>(255 - y), static_cast<uint8_t>(y * 37), 255});
+      }
+      target.pixels().resetClip();
+      color.a = static_cast<uint8_t>(alpha);
+      raster.fillRect(0, 0, 7, 256, color);
+      for (int y = 0; y < 256; ++y) {
+        const uint32_t* row = target.pixels().row(y);
+        for (int x = 1; x < 7; ++x) ASSERT_EQ(row[x], row[0]) << "alpha " << alpha << " row " << y << " pixel " << x;
+        ASSERT_EQ(row[0] >> 24, 0xFFu);
+      }
+    }
+}
+
+TEST(RasterizerTest, FillingAroundOpaqueShapesLooksLikeFillingUnderThem) {
+  // Shapes that overlap, leave gaps between them and stick out of the clip.
+  const std::vector<std::vector<Vec2>> shapes = {
+      {{-5, 30}, {20, 20.5f}, {24.3f, 47.2f}, {2, 60}},
+      {{20, 20.5f}, {40.7f, 18.1f}, {41, 40}, {24.3f, 47.2f}},
+      {{40.9f, 18.1f}, {70, 25}, {63.5f, 44.4f}},
+      {{10, 5}, {30, 2.5f}, {25, 12}},
+      {{28, 8}, {35, 8}, {35, 30}, {28, 30}},
+  };
+  const Rgba8 sky{90, 160, 240, 255}, ground{60, 120, 40, 255};
+  Picture under, around;
+  for (Picture* p : {&under, &around}) p->target.pixels().setClip({3, 2, 60, 45});
+  under.raster.fill(sky);
+  RowSpans covered;
+  covered.reset(2, 45);
+  for (const auto& shape : shapes) around.raster.coverPolygon(shape.data(), static_cast<int>(shape.size()), covered);
+  covered.finish();
+  around.raster.fillUncovered(covered, sky);
+  for (Picture* p : {&under, &around})
+    for (const auto& shape : shapes) p->raster.fillPolygon(shape.data(), static_cast<int>(shape.size()), ground);
+  EXPECT_EQ(under.pixels(), around.pixels());
+}
+
 }  // namespace
 }  // namespace ot
