@@ -62,8 +62,8 @@ void AdsManager::start() {
   if (!ads) return;
   ConsentRequestParameters parameters;
   parameters.tagForUnderAgeOfConsent = false;
-  ads->consent().requestConsentInfoUpdate(
-      parameters, onMainThread<std::optional<FormError>>(&AdsManager::OnConsentInfoUpdated));
+  ads->consent().requestConsentInfoUpdate(parameters,
+                                          onMainThread<std::optional<FormError>>(&AdsManager::OnConsentInfoUpdated));
 }
 
 AdsSdk* AdsManager::sdk() const { return sdk_.get(); }
@@ -112,11 +112,10 @@ void AdsManager::CreateAndLoadRewardedAd() {
 }
 
 void AdsManager::CreateAndLoadRewardedInterstitial() {
-  request<RewardedInterstitialAd>(&AdsManager::rewardedInterstitialAd_, "Loading the rewarded interstitial ad.",
-                                  androidRewardedInterstitial, &AdsSdk::loadRewardedInterstitial,
-                                  "rewarded interstitial ad failed to load an ad with error : ",
-                                  "Rewarded interstitial ad loaded with response : ",
-                                  &AdsManager::RegisterReloadHandlerRewardedInterstitial);
+  request<RewardedInterstitialAd>(
+      &AdsManager::rewardedInterstitialAd_, "Loading the rewarded interstitial ad.", androidRewardedInterstitial,
+      &AdsSdk::loadRewardedInterstitial, "rewarded interstitial ad failed to load an ad with error : ",
+      "Rewarded interstitial ad loaded with response : ", &AdsManager::RegisterReloadHandlerRewardedInterstitial);
 }
 
 void AdsManager::RequestInterstitial() {

@@ -8,8 +8,8 @@
 #include <type_traits>
 
 #include "platform/ads/ads_sdk.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/component.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
 
 namespace ot {

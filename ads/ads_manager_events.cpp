@@ -20,9 +20,9 @@ void AdsManager::endShow(const ShowEnd& end, const std::string& line, bool faile
 }
 
 void AdsManager::RegisterReloadHandlerRewarded(RewardedAd& ad) {
-  ad.setHandlers(showEndHandlers({&AdsManager::CreateAndLoadRewardedAd, true, true,
-                                  "Rewarded Ad full screen content closed.",
-                                  "Rewarded ad failed to open full screen content with error : "}));
+  ad.setHandlers(
+      showEndHandlers({&AdsManager::CreateAndLoadRewardedAd, true, true, "Rewarded Ad full screen content closed.",
+                       "Rewarded ad failed to open full screen content with error : "}));
 }
 
 void AdsManager::RegisterReloadHandlerRewardedInterstitial(RewardedInterstitialAd& ad) {
@@ -32,15 +32,15 @@ void AdsManager::RegisterReloadHandlerRewardedInterstitial(RewardedInterstitialA
 }
 
 void AdsManager::RegisterEventHandlersInterstitial(InterstitialAd& ad) {
-  ad.setHandlers(showEndHandlers({&AdsManager::RequestInterstitial, true, false,
-                                  "Interstitial ad full screen content closed.",
-                                  "Interstitial ad failed to open full screen content with error : "}));
+  ad.setHandlers(
+      showEndHandlers({&AdsManager::RequestInterstitial, true, false, "Interstitial ad full screen content closed.",
+                       "Interstitial ad failed to open full screen content with error : "}));
 }
 
 void AdsManager::RegisterEventHandlersAppOpen(AppOpenAd& ad) {
-  FullScreenHandlers handlers = showEndHandlers({&AdsManager::LoadOpenAd, false, false,
-                                                 "App open ad full screen content closed.",
-                                                 "App open ad failed to open full screen content with error : "});
+  FullScreenHandlers handlers =
+      showEndHandlers({&AdsManager::LoadOpenAd, false, false, "App open ad full screen content closed.",
+                       "App open ad failed to open full screen content with error : "});
   handlers.opened = guarded<>([](AdsManager& m) { m.log("App open ad full screen content opened."); });
   ad.setHandlers(std::move(handlers));
 }

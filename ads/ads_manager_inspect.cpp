@@ -22,11 +22,17 @@ void AdsManager::inspect(Inspector& in) {
   held("consentForm", &AdsManager::consentForm_);
   in.value("ShowingInterstitial", [this] { return InspectValue{ShowingInterstitial.load()}; });
   in.value("IsAdAvailable", [this] { return InspectValue{IsAdAvailable()}; });
-  for (auto [name, id] : {std::pair{"androidEcpmAdId", &androidEcpmAdId}, {"androidAdUnitIdBanner", &androidAdUnitIdBanner},
-                          {"androidRewarded", &androidRewarded}, {"androidAppOpen", &androidAppOpen},
-                          {"androidNativeId", &androidNativeId}, {"androidRewardedInterstitial", &androidRewardedInterstitial},
-                          {"iOSEcpmAdId", &iOSEcpmAdId}, {"iOSAdUnitIdBanner", &iOSAdUnitIdBanner},
-                          {"iOSAdRewarded", &iOSAdRewarded}, {"iOSAppOpen", &iOSAppOpen}, {"iosNativeId", &iosNativeId},
+  for (auto [name, id] : {std::pair{"androidEcpmAdId", &androidEcpmAdId},
+                          {"androidAdUnitIdBanner", &androidAdUnitIdBanner},
+                          {"androidRewarded", &androidRewarded},
+                          {"androidAppOpen", &androidAppOpen},
+                          {"androidNativeId", &androidNativeId},
+                          {"androidRewardedInterstitial", &androidRewardedInterstitial},
+                          {"iOSEcpmAdId", &iOSEcpmAdId},
+                          {"iOSAdUnitIdBanner", &iOSAdUnitIdBanner},
+                          {"iOSAdRewarded", &iOSAdRewarded},
+                          {"iOSAppOpen", &iOSAppOpen},
+                          {"iosNativeId", &iosNativeId},
                           {"iOSRewardedInterstitial", &iOSRewardedInterstitial}})
     in.field(name, *id);
   in.handler("InitAds", [this] { InitAds(); });

@@ -112,8 +112,8 @@ void AdsManager::RequestNativeAd(NativeAdCallback callback) {
   }
   nativeAdLoader_ = ads->createNativeLoader(androidNativeId);
   NativeLoaderHandlers handlers;
-  handlers.loaded =
-      guarded<std::shared_ptr<NativeAd>>([](AdsManager& m, const std::shared_ptr<NativeAd>& ad) { m.HandleNativeAdLoaded(ad); });
+  handlers.loaded = guarded<std::shared_ptr<NativeAd>>(
+      [](AdsManager& m, const std::shared_ptr<NativeAd>& ad) { m.HandleNativeAdLoaded(ad); });
   handlers.failedToLoad =
       guarded<const AdError&>([](AdsManager& m, const AdError& error) { m.HandleNativeAdFailedToLoad(error); });
   nativeAdLoader_->setHandlers(std::move(handlers));

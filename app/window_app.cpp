@@ -94,7 +94,8 @@ std::string WindowApp::open(const Options& options) {
   session_ = std::move(created.session);
   if (options.script != "-")
     if (std::string failed = playScript(options.script); !failed.empty()) return failed;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   shown_ = std::make_unique<WindowFrame>(window_);

@@ -38,7 +38,9 @@ BENCHMARK(BM_EmptyFrameWith1000Components);
 class Waiting : public Component {
  public:
   std::string_view className() const override { return "Waiting"; }
-  void start() override { invoke("later", 60, [] {}); }
+  void start() override {
+    invoke("later", 60, [] {});
+  }
 };
 
 // 4,000 objects of four components each (a script, a label, a box and a collider), one in
@@ -49,7 +51,8 @@ void BM_UnloadSceneWith16kComponents(benchmark::State& state) {
   EngineConfig config;
   config.store = store.get();
   Engine engine(config);
-  engine.scenes().setBuildList({{"big", [](Scene& s) {
+  engine.scenes().setBuildList({{"big",
+                                 [](Scene& s) {
                                    for (int i = 0; i < 4000; ++i) {
                                      GameObject* o = s.createObject("O" + std::to_string(i));
                                      if (i % 16 == 0)

@@ -78,8 +78,9 @@ void BM_RaceFrameTrafficScaling(benchmark::State& state) {
   for (auto _ : state) engine.frame(kFrame);
   auto* tracker = engine.findObjectOfType<PlayerTracker>();
   state.counters["crashed"] = tracker && tracker->crashed ? 1 : 0;
-  state.counters["perCar"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
-                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["perCar"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RaceFrameTrafficScaling)->Arg(40)->Arg(160)->Arg(640)->ArgNames({"cars"})->Unit(benchmark::kMicrosecond);
 

@@ -44,8 +44,10 @@ void buildHighway(Scene& s) {
   addMesh(s, world, {0, 0.01f, 300}, {14, 1, 700}, lib.get("Asphalt", {0.22f, 0.23f, 0.25f, 1}), MeshKind::Quad);
   for (int i = 0; i < 35; ++i)
     for (float lane : {-3.5f, 0.0f, 3.5f})
-      addMesh(s, world, {lane, 0.02f, i * 12.0f}, {0.2f, 1, 4}, lib.get("Paint", {0.95f, 0.95f, 0.9f, 1}), MeshKind::Quad);
-  const Color carColors[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.85f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.92f, 1}};
+      addMesh(s, world, {lane, 0.02f, i * 12.0f}, {0.2f, 1, 4}, lib.get("Paint", {0.95f, 0.95f, 0.9f, 1}),
+              MeshKind::Quad);
+  const Color carColors[] = {
+      {0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.85f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.92f, 1}};
   int boxes = 0;
   for (int i = 0; boxes < 120; ++i, boxes += 2) {
     float x = -5.25f + 3.5f * (i % 4);
@@ -121,7 +123,8 @@ void buildMenuCanvas(Scene& s) {
   place<Slider>(&items->gameObject(), {30, 220, 360, 48})->setValueWithoutNotify(0.6f);
   ScrollRect* levels = place<ScrollRect>(canvas, {30, 470, 1220, 110});
   levels->contentSize = {40 * 130, 110};
-  for (int i = 0; i < 40; ++i) button(&levels->gameObject(), {i * 130.0f, 5, 120, 100}, "Level " + std::to_string(i + 1), accent);
+  for (int i = 0; i < 40; ++i)
+    button(&levels->gameObject(), {i * 130.0f, 5, 120, 100}, "Level " + std::to_string(i + 1), accent);
   const char* actions[] = {"< PREV", "UPGRADE", "PAINT", "RACE", "NEXT >"};
   for (int i = 0; i < 5; ++i) button(canvas, {30.0f + i * 248, 600, 228, 96}, actions[i], i == 3 ? accent : blue);
 }
@@ -139,7 +142,8 @@ struct RenderBench {
   }
   void run(benchmark::State& state, const char* keepAs) {
     for (auto _ : state) renderer->draw(fixture.engine(), target.pixels());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["faces"] = static_cast<double>(renderer->scene().lastFaceCount());
     // Set OT_RENDER_BENCH_PNG to a folder to keep a picture of what was measured.
     if (const char* dir = std::getenv("OT_RENDER_BENCH_PNG")) target.savePng(std::string(dir) + "/" + keepAs);

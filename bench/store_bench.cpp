@@ -90,7 +90,7 @@ BENCHMARK(BM_StoreMenuFrameReads);
 
 // A save folder for one benchmark, removed afterwards.
 class BenchSaveDir {
-public:
+ public:
   BenchSaveDir() : dir_((std::filesystem::temp_directory_path() / "ot-store-bench-XXXXXX").string()) {
     ok_ = ::mkdtemp(dir_.data()) != nullptr;
   }
@@ -101,7 +101,7 @@ public:
   bool ok() const { return ok_; }
   std::string savePath() const { return dir_ + "/save.db"; }
 
-private:
+ private:
   std::string dir_;
   bool ok_ = false;
 };

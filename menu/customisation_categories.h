@@ -13,11 +13,11 @@ enum class ItemCategory { Spoiler, Neon, Hood, Paint, Rim };
 // buttons are bound under. What it costs is scene content (GaragePrices).
 struct CustomisationCategory {
   ItemCategory id;
-  std::string_view selectorHandler;    // "SelectSpoliers": opens or closes the panel
-  std::string_view itemHandlerPrefix;  // "SelectSpoiler" + "01".."10"
-  std::string ownershipPrefix;  // + item number, shared by every car
-  std::string fittedSuffix;     // "CAR" + car + suffix holds the fitted item index
-  bool firstItemFree;           // paint 1 and rim 1 need no purchase
+  std::string_view selectorHandler;     // "SelectSpoliers": opens or closes the panel
+  std::string_view itemHandlerPrefix;   // "SelectSpoiler" + "01".."10"
+  std::string ownershipPrefix;          // + item number, shared by every car
+  std::string fittedSuffix;             // "CAR" + car + suffix holds the fitted item index
+  bool firstItemFree;                   // paint 1 and rim 1 need no purchase
   std::string_view unavailableMessage;  // shown on the car without this group; empty: every car has it
 };
 

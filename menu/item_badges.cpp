@@ -21,7 +21,8 @@ void ItemBadges::update() {
   const CustomisationCategory& info = customisationCategory(category);
   const std::string priceText = "$ " + std::to_string(price);
   for (size_t i = 0; i < badges.size(); ++i)
-    if (Text* badge = badges[i]) badge->text = itemOwned(engine().prefs(), info, static_cast<int>(i) + 1) ? kOwnedTick : priceText;
+    if (Text* badge = badges[i])
+      badge->text = itemOwned(engine().prefs(), info, static_cast<int>(i) + 1) ? kOwnedTick : priceText;
 }
 
 }  // namespace ot

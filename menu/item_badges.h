@@ -17,7 +17,7 @@ class ItemBadges : public Component {
   void update() override;
 
   ItemCategory category = ItemCategory::Spoiler;
-  int price = 0;  // of every item of the category, from the scene's price list
+  int price = 0;              // of every item of the category, from the scene's price list
   std::vector<Text*> badges;  // item k at k - 1
 };
 

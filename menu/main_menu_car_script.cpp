@@ -1,6 +1,5 @@
 #include "menu/main_menu_car_script.h"
 
-
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"

@@ -12,8 +12,6 @@ Engine& MenuPart::engine() const { return menu_.engine(); }
 
 SaveStore& MenuPart::prefs() const { return engine().prefs(); }
 
-bool MenuPart::ownsCarOnShow() const {
-  return prefs().getInt(keys::carOwned(crossScene().menu.carcounter)) == 1;
-}
+bool MenuPart::ownsCarOnShow() const { return prefs().getInt(keys::carOwned(crossScene().menu.carcounter)) == 1; }
 
 }  // namespace ot

@@ -63,11 +63,16 @@ void MenuScript::registerFields(Inspector& in) {
   };
   for (const auto& [name, object] : objects) in.field(name, *object);
   const std::pair<const char*, Text* const*> labels[] = {
-      {"bestScoreOneWay", &bestScoreOneWay}, {"bestScoreTwoWay", &bestScoreTwoWay},
-      {"bestScoreTimeTrail", &bestScoreTimeTrail}, {"currencyLabel", &currencyLabel},
-      {"errorMessage", &errorMessage}, {"cannotApplyColor", &cannotApplyColor},
-      {"carNameLabel", &carNameLabel}, {"carPriceLabel", &carPriceLabel},
-      {"customizePriceLabel", &customizePriceLabel}, {"LevelsDescText", &LevelsDescText},
+      {"bestScoreOneWay", &bestScoreOneWay},
+      {"bestScoreTwoWay", &bestScoreTwoWay},
+      {"bestScoreTimeTrail", &bestScoreTimeTrail},
+      {"currencyLabel", &currencyLabel},
+      {"errorMessage", &errorMessage},
+      {"cannotApplyColor", &cannotApplyColor},
+      {"carNameLabel", &carNameLabel},
+      {"carPriceLabel", &carPriceLabel},
+      {"customizePriceLabel", &customizePriceLabel},
+      {"LevelsDescText", &LevelsDescText},
   };
   for (const auto& [name, label] : labels) in.field(name, *label);
   const std::pair<const char*, Image* const*> images[] = {
@@ -78,8 +83,13 @@ void MenuScript::registerFields(Inspector& in) {
   };
   for (const auto& [name, image] : images) in.field(name, *image);
   const std::pair<const char*, Button* const*> buttons[] = {
-      {"LevelNextButton", &LevelNextButton}, {"day1", &day1}, {"day2", &day2}, {"day3", &day3},
-      {"day4", &day4}, {"day5", &day5}, {"day6", &day6},
+      {"LevelNextButton", &LevelNextButton},
+      {"day1", &day1},
+      {"day2", &day2},
+      {"day3", &day3},
+      {"day4", &day4},
+      {"day5", &day5},
+      {"day6", &day6},
   };
   for (const auto& [name, button] : buttons) in.field(name, *button);
   in.field("soundBar", soundBar);
@@ -182,7 +192,8 @@ void MenuScript::registerSelectionHandlers(Inspector& in) {
   for (int environment = 2; environment <= kEnvironmentCount; ++environment)
     in.handler("HandleUserEarnedRewardEnv" + std::to_string(environment),
                [this, environment] { HandleUserEarnedRewardEnv(environment); });
-  in.handlerWithArgs("SelectLevel", {Inspector::Arg::Int}, [this](const std::vector<std::string>& args) { SelectLevel(argumentNumber(args)); });
+  in.handlerWithArgs("SelectLevel", {Inspector::Arg::Int},
+                     [this](const std::vector<std::string>& args) { SelectLevel(argumentNumber(args)); });
 }
 
 }  // namespace ot

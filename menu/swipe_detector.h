@@ -18,8 +18,8 @@ class SwipeDetector : public Component {
 
   float minSwipeDistX = 120;  // screen pixels of the 1280x720 canvas
   float startPos_x = 0;
-  std::function<void()> nextCar;      // MenuScript.NextCarButton
-  std::function<void()> previousCar;  // MenuScript.PreviousCarButton
+  std::function<void()> nextCar;            // MenuScript.NextCarButton
+  std::function<void()> previousCar;        // MenuScript.PreviousCarButton
   std::function<bool(Vec2)> acceptsSwipes;  // at a touch's position; absent: always
 
  private:

@@ -18,7 +18,8 @@ bool seen(const Image* image) { return image && image->isActiveAndEnabled() && i
 
 void ControlsHud::inspect(Inspector& in) {
   Component::inspect(in);
-  for (size_t i = 0; i < steeringButtons.size(); ++i) in.field("steeringButton" + std::to_string(i), steeringButtons[i]);
+  for (size_t i = 0; i < steeringButtons.size(); ++i)
+    in.field("steeringButton" + std::to_string(i), steeringButtons[i]);
   for (size_t i = 0; i < captions.size(); ++i) in.field("caption" + std::to_string(i), captions[i].text);
 }
 

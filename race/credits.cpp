@@ -12,7 +12,8 @@ void Credits::inspect(Inspector& in) {
   Component::inspect(in);
   in.field("scrollSpeed", scrollSpeed);
   in.field("endY", endY);
-  in.value("scrollY", [this] { return InspectValue{static_cast<double>(scrollContent ? scrollContent->position.y : 0)}; });
+  in.value("scrollY",
+           [this] { return InspectValue{static_cast<double>(scrollContent ? scrollContent->position.y : 0)}; });
 }
 
 void Credits::start() {

@@ -27,7 +27,8 @@ void NumberLabel::show(Text& label, double value) {
 // and numbers too large to be held exactly are left to printf.
 bool NumberLabel::writeWhole(char* buffer, size_t size, double value) const {
   constexpr double kExactLimit = 1e15;
-  if (!plainWhole_ || value != std::floor(value) || std::fabs(value) >= kExactLimit || (value == 0 && std::signbit(value)))
+  if (!plainWhole_ || value != std::floor(value) || std::fabs(value) >= kExactLimit ||
+      (value == 0 && std::signbit(value)))
     return false;
   auto [end, error] = std::to_chars(buffer, buffer + size - 1, static_cast<long long>(value));
   if (error != std::errc{}) return false;

@@ -19,7 +19,7 @@ class NumberLabel {
   bool writeWhole(char* buffer, size_t size, double value) const;
 
   const char* pattern_;
-  double scale_;  // 10 ^ decimals
+  double scale_;     // 10 ^ decimals
   bool plainWhole_;  // the pattern is a bare "%.0f"
   bool shown_ = false;
   double value_ = 0;

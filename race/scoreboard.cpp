@@ -63,7 +63,8 @@ void Scoreboard::inspect(Inspector& in) {
   in.handler("ViewVideoAd", [this] { ViewVideoAd(); });
   in.handler("HandleShowResult", [this] { HandleShowResult(); });
   in.handler("endAudio", [this] { endAudio(); });
-  in.handlerWithArgs("ShowAD", {Inspector::Arg::Text}, [this](const std::vector<std::string>& args) { ShowAD(args[0]); });
+  in.handlerWithArgs("ShowAD", {Inspector::Arg::Text},
+                     [this](const std::vector<std::string>& args) { ShowAD(args[0]); });
 }
 
 void Scoreboard::awake() {

@@ -57,5 +57,4 @@ std::string groupedText(int64_t value) {
   return grouped;
 }
 
-
 }  // namespace ot

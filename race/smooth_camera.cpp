@@ -51,8 +51,7 @@ void SmoothCamera::lateUpdate() {
       }
       HideWindowLayer();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -147,12 +147,13 @@ void SpinningWheel::inspect(Inspector& in) {
   in.field("giveinaam", giveinaam);
   in.value("wheelAngle", [this] { return InspectValue{static_cast<double>(wheelAngle())}; });
   const std::pair<const char*, void (SpinningWheel::*)()> handlers[] = {
-      {"TimeCheck", &SpinningWheel::TimeCheck},       {"ClaimReward", &SpinningWheel::ClaimReward},
+      {"TimeCheck", &SpinningWheel::TimeCheck},           {"ClaimReward", &SpinningWheel::ClaimReward},
       {"FreeGiftButton", &SpinningWheel::FreeGiftButton}, {"ViewStaticAD", &SpinningWheel::ViewStaticAD},
-      {"SpinButton", &SpinningWheel::SpinButton},     {"ViewVideoAd", &SpinningWheel::ViewVideoAd},
+      {"SpinButton", &SpinningWheel::SpinButton},         {"ViewVideoAd", &SpinningWheel::ViewVideoAd},
   };
   for (const auto& [name, method] : handlers) in.handler(name, [this, method = method] { (this->*method)(); });
-  in.handlerWithArgs("ShowAD", {Inspector::Arg::Text}, [this](const std::vector<std::string>& args) { ShowAD(args[0]); });
+  in.handlerWithArgs("ShowAD", {Inspector::Arg::Text},
+                     [this](const std::vector<std::string>& args) { ShowAD(args[0]); });
 }
 
 }  // namespace ot

@@ -30,19 +30,19 @@ BuildEntry raceEntry(std::string_view name) {
 // Indices 0, 1, 7 and 9 are fixed; the others only need to be somewhere in the list.
 std::vector<BuildEntry> gameBuildList() {
   return {
-      entry(scenes::kBoot, buildBootScene),          // 0
-      entry(scenes::kMenu, buildMenuScene),          // 1
-      raceEntry(scenes::kHighwaySunny),              // 2
-      raceEntry(scenes::kCity),                      // 3
-      raceEntry(scenes::kForest),                    // 4
-      raceEntry(scenes::kDesert),                    // 5
-      raceEntry(scenes::kSnow),                      // 6
-      entry(scenes::kLoading, buildLoadingScene),    // 7
+      entry(scenes::kBoot, buildBootScene),              // 0
+      entry(scenes::kMenu, buildMenuScene),              // 1
+      raceEntry(scenes::kHighwaySunny),                  // 2
+      raceEntry(scenes::kCity),                          // 3
+      raceEntry(scenes::kForest),                        // 4
+      raceEntry(scenes::kDesert),                        // 5
+      raceEntry(scenes::kSnow),                          // 6
+      entry(scenes::kLoading, buildLoadingScene),        // 7
       entry(scenes::kLoadScreen, buildLoadScreenScene),  // 8
-      raceEntry(scenes::kLevels),                    // 9
-      raceEntry(scenes::kNightHighway),              // 10
-      raceEntry(scenes::kRainyCoast),                // 11
-      entry(scenes::kCredits, buildCreditsScene),    // 12
+      raceEntry(scenes::kLevels),                        // 9
+      raceEntry(scenes::kNightHighway),                  // 10
+      raceEntry(scenes::kRainyCoast),                    // 11
+      entry(scenes::kCredits, buildCreditsScene),        // 12
   };
 }
 

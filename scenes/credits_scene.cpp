@@ -13,7 +13,7 @@ namespace ot {
 namespace {
 
 constexpr std::array<const char*, 10> kLines{
-    "OVERTAKE",  "", "Design and code", "The Overtake team", "", "Cars, roads and traffic",
+    "OVERTAKE",         "", "Design and code",    "The Overtake team",   "", "Cars, roads and traffic",
     "Built from boxes", "", "Thanks for playing", "Press back to return"};
 
 // A car on a turntable with the orbiting camera around it.

@@ -54,24 +54,26 @@ void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory
     int column = (item - 1) % 5;
     int row = (item - 1) / 5;
     UiRect rect{column * (kItemSize + kItemGap), row * (kItemSize + kItemGap), kItemSize, kItemSize};
-    Button* button = menuButtonCalling(panel, itemHandlerName(category, item), rect, std::to_string(item),
-                                       [&menu, id = category.id, item] { menu.selectItem(id, item); },
-                                       itemColor(category.id, item), captionColor(category.id, item));
+    Button* button = menuButtonCalling(
+        panel, itemHandlerName(category, item), rect, std::to_string(item),
+        [&menu, id = category.id, item] { menu.selectItem(id, item); }, itemColor(category.id, item),
+        captionColor(category.id, item));
     captionOf(*button)->size.y = kItemSize - kBadgeHeight;
-    badges->badges.push_back(makeLabel(&button->gameObject(), "Badge", {0, kItemSize - kBadgeHeight - 4, kItemSize, kBadgeHeight},
-                                       "", kBadgeTextSize, captionColor(category.id, item)));
+    badges->badges.push_back(makeLabel(&button->gameObject(), "Badge",
+                                       {0, kItemSize - kBadgeHeight - 4, kItemSize, kBadgeHeight}, "", kBadgeTextSize,
+                                       captionColor(category.id, item)));
   }
 }
 
 void buildCategory(MenuScript& menu, GameObject* card, const CategoryTab& tab, int index) {
   const CustomisationCategory& category = customisationCategory(tab.id);
   float tabWidth = (kInner - 4 * 5) / 5;
-  Button* selector = menuButton(menu, card, std::string(category.selectorHandler),
-                                {10 + index * (tabWidth + 5), 10, tabWidth, 64}, tab.caption, tab.selector, kSecondary,
-                                kText);
+  Button* selector =
+      menuButton(menu, card, std::string(category.selectorHandler), {10 + index * (tabWidth + 5), 10, tabWidth, 64},
+                 tab.caption, tab.selector, kSecondary, kText);
   captionOf(*selector)->fontSize = kTabCaptionSize;
-  GameObject* panel = makePanel(card, std::string(tab.caption) + "Items", {10 + 4, 96, kInner, 2 * kItemSize + kItemGap},
-                                {0, 0, 0, 0});
+  GameObject* panel =
+      makePanel(card, std::string(tab.caption) + "Items", {10 + 4, 96, kInner, 2 * kItemSize + kItemGap}, {0, 0, 0, 0});
   panel->setActive(false);
   menu.*tab.panel = panel;
   buildItems(menu, panel, category);

@@ -57,8 +57,9 @@ Button* offerSprite(GameObject* card, const Offer& offer, float left, Widget*& s
 }
 
 void buildFoldOutButton(FreeCash& foldOut, GameObject* card) {
-  Button* button = makeButton(card, "FreeCashButton", kFoldOutButton, "REWARD OFFERS", "FreeCash.FreeCashButton",
-                              [&foldOut] { foldOut.FreeCashButton(); }, kSecondary, kText);
+  Button* button = makeButton(
+      card, "FreeCashButton", kFoldOutButton, "REWARD OFFERS", "FreeCash.FreeCashButton",
+      [&foldOut] { foldOut.FreeCashButton(); }, kSecondary, kText);
   Image* arrow = makeImage(&button->gameObject(), "Arrow", {kFoldOutButton.w - 70, 25, 40, 40}, kText);
   arrow->sprite = "pointer";
   auto* turn = tween<RotationTween>(&arrow->gameObject());
@@ -69,11 +70,18 @@ void buildFoldOutButton(FreeCash& foldOut, GameObject* card) {
 void buildOffers(RewardsParts& parts, GameObject* card) {
   SpinningWheel& wheel = *parts.wheel;
   LuckyWheelPanel& panel = *parts.wheelPanel;
-  const Offer gift{"FreeGift", "FREE GIFT", "Spin the lucky wheel", "OPEN", "LuckyWheelPanel.OpenFreeGiftButton",
-                   [&panel] { panel.OpenFreeGiftButton(); }};
-  const Offer bonus{"StaticAD", "BONUS CASH", "$ 50 every time", "COLLECT", "SpinningWheel.ViewStaticAD",
-                    [&wheel] { wheel.ViewStaticAD(); }};
-  const Offer video{"VideoAD", "WATCH VIDEO", "A video for cash", "WATCH", "SpinningWheel.ViewVideoAd",
+  const Offer gift{
+      "FreeGift", "FREE GIFT", "Spin the lucky wheel", "OPEN", "LuckyWheelPanel.OpenFreeGiftButton", [&panel] {
+        panel.OpenFreeGiftButton();
+      }};
+  const Offer bonus{"StaticAD", "BONUS CASH", "$ 50 every time", "COLLECT", "SpinningWheel.ViewStaticAD", [&wheel] {
+                      wheel.ViewStaticAD();
+                    }};
+  const Offer video{"VideoAD",
+                    "WATCH VIDEO",
+                    "A video for cash",
+                    "WATCH",
+                    "SpinningWheel.ViewVideoAd",
                     [&wheel] { wheel.ViewVideoAd(); }};
   FreeCash& foldOut = *parts.foldOut;
   offerSprite(card, gift, kOfferLefts[0], foldOut.freeGift);
@@ -95,8 +103,9 @@ void buildFreeGiftPanel(RewardsParts& parts, GameObject* layer) {
   wheel.freeGiftButton = makeButton(card, "FreeGiftButton", {40, 220, 300, 96}, "SPIN THE WHEEL",
                                     "SpinningWheel.FreeGiftButton", [&wheel] { wheel.FreeGiftButton(); });
   wheel.freeGiftButton->interactable = false;
-  makeButton(card, "CloseFreeGiftButton", {360, 220, 200, 96}, "CLOSE", "LuckyWheelPanel.CloseFreeGiftButton",
-             [&panel] { panel.CloseFreeGiftButton(); }, kSecondary, kText);
+  makeButton(
+      card, "CloseFreeGiftButton", {360, 220, 200, 96}, "CLOSE", "LuckyWheelPanel.CloseFreeGiftButton",
+      [&panel] { panel.CloseFreeGiftButton(); }, kSecondary, kText);
 }
 
 }  // namespace

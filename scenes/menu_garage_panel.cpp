@@ -19,8 +19,8 @@ void buildStatBars(MenuScript& menu, GameObject* garage) {
 }
 
 void buildMessages(MenuScript& menu, GameObject* garage) {
-  menu.errorMessage = makeLabel(garage, "ErrorMessage", {240, 470, 800, 50},
-                                "Buy this car first to race it.", kBodySize, kDanger);
+  menu.errorMessage =
+      makeLabel(garage, "ErrorMessage", {240, 470, 800, 50}, "Buy this car first to race it.", kBodySize, kDanger);
   menu.errorMessage->bold = true;
   menu.errorMessage->setEnabled(false);
   menu.cannotApplyColor = makeLabel(garage, "CannotApplyColor", {240, 420, 800, 50}, "", kBodySize, kDanger);
@@ -40,8 +40,7 @@ void buildCarInfo(MenuScript& menu, GameObject* garage) {
 void buildGarageButtons(MenuScript& menu, GameObject* garage) {
   menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK", &MenuScript::GarageBacktoMainButton,
              kCard, kText);
-  menuButton(menu, garage, "PreviousCarButton", {536, 610, 100, 90}, "<", &MenuScript::PreviousCarButton, kCard,
-             kText);
+  menuButton(menu, garage, "PreviousCarButton", {536, 610, 100, 90}, "<", &MenuScript::PreviousCarButton, kCard, kText);
   menuButton(menu, garage, "NextCarButton", {644, 610, 100, 90}, ">", &MenuScript::NextCarButton, kCard, kText);
   menuButton(menu, garage, "CustomizeCarButton", {20, 610, 240, 90}, "CUSTOMIZE", &MenuScript::CustomizeCarButton,
              kSecondary, kText);

@@ -19,7 +19,8 @@ void buildFirstRunCash(MenuScript& menu, GameObject* canvas) {
   menu.firstTimeCashSprite = layer;
   UiRect rect{340, 160, 600, 400};
   GameObject* card = giftCard(layer, rect, "WELCOME!");
-  makeLabel(card, "Gift", {0, 110, rect.w, 70}, "$ " + std::to_string(DailyGifts::kFirstRunCash), 64, kText)->bold = true;
+  makeLabel(card, "Gift", {0, 110, rect.w, 70}, "$ " + std::to_string(DailyGifts::kFirstRunCash), 64, kText)->bold =
+      true;
   makeLabel(card, "Text", {0, 190, rect.w, 40}, "to start your garage", kBodySize, kMutedText);
   menuButton(menu, card, "ClaimCashButton", {150, 270, 300, 100}, "CLAIM", &MenuScript::ClaimCashButton);
 }
@@ -38,7 +39,8 @@ void buildDailyBonus(MenuScript& menu, GameObject* canvas) {
     int column = (day - 1) % 3;
     int row = (day - 1) / 3;
     UiRect button{60 + column * 270.0f, 110 + row * 150.0f, 240, 130};
-    std::string caption = "DAY " + std::to_string(day) + "  $ " + std::to_string(DailyGifts::kDayAmounts[static_cast<size_t>(day - 1)]);
+    std::string caption =
+        "DAY " + std::to_string(day) + "  $ " + std::to_string(DailyGifts::kDayAmounts[static_cast<size_t>(day - 1)]);
     *dayField(menu, day) = menuButtonCalling(card, "DailyBonus" + std::to_string(day), button, caption,
                                              [&menu, day] { menu.DailyBonus(day); });
   }

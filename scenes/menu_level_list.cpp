@@ -35,8 +35,9 @@ void buildLevelButton(MenuScript& menu, GameObject* content, int level) {
   int column = (level - 1) / kRows;
   int row = (level - 1) % kRows;
   UiRect rect{column * kStep, 10 + row * kStep, kButtonSize, kButtonSize};
-  Button* button = menuButtonCalling(content, "SelectLevel(" + std::to_string(level) + ")", rect,
-                                     std::to_string(level), [&menu, level] { menu.SelectLevel(level); }, kCard, kText);
+  Button* button = menuButtonCalling(
+      content, "SelectLevel(" + std::to_string(level) + ")", rect, std::to_string(level),
+      [&menu, level] { menu.SelectLevel(level); }, kCard, kText);
   if (level == 1) return;
   Image* lock = makeImage(&button->gameObject(), "Lock", {0, 0, kButtonSize, kButtonSize}, {0.05f, 0.05f, 0.08f, 0.6f});
   lock->cornerRadius = 14;
@@ -60,7 +61,8 @@ void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
              kText);
   fillLevelTexts(menu);
   menu.LevelSlider = buildScrollView(screen);
-  for (int level = 1; level <= MenuScript::kLevelCount; ++level) buildLevelButton(menu, &menu.LevelSlider->gameObject(), level);
+  for (int level = 1; level <= MenuScript::kLevelCount; ++level)
+    buildLevelButton(menu, &menu.LevelSlider->gameObject(), level);
   menu.LevelsDescText = makeLabel(screen, "LevelsDescText", {40, 450, 1200, 60}, "Choose a level", kBodySize, kText);
   menu.LevelNextButton = menuButton(menu, screen, "LevelNext", {1000, 600, 260, 96}, "NEXT", &MenuScript::LevelNext);
 }

@@ -52,8 +52,8 @@ Widget* buildWheel(GameObject* card) {
   return wheel;
 }
 
-Button* wheelButton(GameObject* card, std::string handler, UiRect rect, std::string caption,
-                    std::function<void()> call, Color color = kAccent) {
+Button* wheelButton(GameObject* card, std::string handler, UiRect rect, std::string caption, std::function<void()> call,
+                    Color color = kAccent) {
   std::string name = handler.substr(handler.find('.') + 1);
   return makeButton(card, std::move(name), rect, std::move(caption), std::move(handler), std::move(call), color);
 }
@@ -66,8 +66,8 @@ void buildLuckyWheel(SpinningWheel& wheel, GameObject* layer) {
   wheel.wheel = buildWheel(card);
   wheel.rewardLabel = makeLabel(card, "RewardLabel", {0, 478, kWheelCard.w, 50}, "GOOD LUCK!", kBodySize, kText);
   wheel.rewardLabel->bold = true;
-  wheel.spinButton = wheelButton(card, "SpinningWheel.SpinButton", {40, 550, 250, 86}, "SPIN",
-                                 [&wheel] { wheel.SpinButton(); }, kSecondary);
+  wheel.spinButton = wheelButton(
+      card, "SpinningWheel.SpinButton", {40, 550, 250, 86}, "SPIN", [&wheel] { wheel.SpinButton(); }, kSecondary);
   auto* panel = wheel.gameObject().getComponent<LuckyWheelPanel>();
   wheel.claimRewardButton = wheelButton(card, "LuckyWheelPanel.CloseWheelButton", {310, 550, 250, 86}, "CLAIM",
                                         [panel] { panel->CloseWheelButton(); });

@@ -27,9 +27,9 @@ void buildEnvironmentButton(MenuScript& menu, GameObject* screen, int environmen
   int column = (environment - 1) % 5;
   int row = (environment - 1) / 5;
   UiRect rect{40 + column * 244.0f, 150 + row * 210.0f, 224, 180};
-  Button* button = menuButtonCalling(screen, "SelectEnv" + std::to_string(environment), rect,
-                                     kEnvironmentNames[environment - 1],
-                                     [&menu, environment] { menu.SelectEnv(environment); }, kCard, kText);
+  Button* button = menuButtonCalling(
+      screen, "SelectEnv" + std::to_string(environment), rect, kEnvironmentNames[environment - 1],
+      [&menu, environment] { menu.SelectEnv(environment); }, kCard, kText);
   if (environment == 1) return;
   GameObject* lock = makePanel(&button->gameObject(), "Lock", {0, 120, 224, 60}, kLocked);
   makeLabel(lock, "Text", {0, 0, 224, 60}, "WATCH AD", kSmallSize, kText);
@@ -56,8 +56,8 @@ void buildFreeRideModes(MenuScript& menu, GameObject* canvas) {
   menuButton(menu, screen, "SelectOneWay", {80, 220, 350, 240}, "ONE WAY", &MenuScript::SelectOneWay);
   menuButton(menu, screen, "SelectTwoWay", {465, 220, 350, 240}, "TWO WAY", &MenuScript::SelectTwoWay, kSecondary,
              kText);
-  menuButton(menu, screen, "SelectTimeTrail", {850, 220, 350, 240}, "TIME TRIAL", &MenuScript::SelectTimeTrail,
-             kDanger, kText);
+  menuButton(menu, screen, "SelectTimeTrail", {850, 220, 350, 240}, "TIME TRIAL", &MenuScript::SelectTimeTrail, kDanger,
+             kText);
 }
 
 void buildLevelModes(MenuScript& menu, GameObject* canvas) {

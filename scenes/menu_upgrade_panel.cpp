@@ -28,9 +28,10 @@ constexpr UpgradeTab kTabs[] = {
     {UpgradeCategory::Engine, "ENGINE", "Engine: more top speed", &MenuScript::engineUpgradeSprite,
      "SelectEngineUpgrade", &MenuScript::SelectEngineUpgrade, "EngineUpgradeButton", &MenuScript::EngineUpgradeButton},
     {UpgradeCategory::Suspension, "SUSPENSION", "Suspension: sharper steering", &MenuScript::suspensionUpgradeSprite,
-     "SelectSuspensionUpgrade", &MenuScript::SelectSuspensionUpgrade, "SuspensionUpgradeButton", &MenuScript::SuspensionUpgradeButton},
-    {UpgradeCategory::Brakes, "BRAKES", "Brakes: stop in time", &MenuScript::brakesUpgradeSprite,
-     "SelectBrakesUpgrade", &MenuScript::SelectBrakesUpgrade, "BrakesUpgradeButton", &MenuScript::BrakesUpgradeButton},
+     "SelectSuspensionUpgrade", &MenuScript::SelectSuspensionUpgrade, "SuspensionUpgradeButton",
+     &MenuScript::SuspensionUpgradeButton},
+    {UpgradeCategory::Brakes, "BRAKES", "Brakes: stop in time", &MenuScript::brakesUpgradeSprite, "SelectBrakesUpgrade",
+     &MenuScript::SelectBrakesUpgrade, "BrakesUpgradeButton", &MenuScript::BrakesUpgradeButton},
 };
 
 void buildSlots(const MenuScript& menu, GameObject* panel, UpgradesDisplay::Slots slots) {
@@ -43,8 +44,8 @@ void buildSlots(const MenuScript& menu, GameObject* panel, UpgradesDisplay::Slot
     bought->cornerRadius = 10;
     bought->setEnabled(false);
     *slots.bought[i] = bought;
-    *slots.toBuy[i] = makeLabel(slot, "Price", {0, 50, kSlotWidth, 48}, "$ " + std::to_string(menu.prices.upgradeStep(level - 1)),
-                                kSmallSize, kAccent);
+    *slots.toBuy[i] = makeLabel(slot, "Price", {0, 50, kSlotWidth, 48},
+                                "$ " + std::to_string(menu.prices.upgradeStep(level - 1)), kSmallSize, kAccent);
   }
 }
 

@@ -2,10 +2,10 @@
 
 namespace ot {
 
-Button* menuButton(MenuScript& menu, GameObject* parent, const std::string& handler, UiRect rect,
-                   std::string caption, void (MenuScript::*method)(), Color color, Color captionColor) {
-  return menuButtonCalling(parent, handler, rect, std::move(caption), [&menu, method] { (menu.*method)(); }, color,
-                           captionColor);
+Button* menuButton(MenuScript& menu, GameObject* parent, const std::string& handler, UiRect rect, std::string caption,
+                   void (MenuScript::*method)(), Color color, Color captionColor) {
+  return menuButtonCalling(
+      parent, handler, rect, std::move(caption), [&menu, method] { (menu.*method)(); }, color, captionColor);
 }
 
 Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect rect, std::string caption,

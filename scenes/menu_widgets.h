@@ -8,9 +8,8 @@
 namespace ot {
 
 // A button bound to a MenuScript handler; the object carries the handler's name.
-Button* menuButton(MenuScript& menu, GameObject* parent, const std::string& handler, UiRect rect,
-                   std::string caption, void (MenuScript::*method)(), Color color = ui::kAccent,
-                   Color captionColor = ui::kAccentText);
+Button* menuButton(MenuScript& menu, GameObject* parent, const std::string& handler, UiRect rect, std::string caption,
+                   void (MenuScript::*method)(), Color color = ui::kAccent, Color captionColor = ui::kAccentText);
 
 // A button bound under `handler` to any call of MenuScript.
 Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect rect, std::string caption,

@@ -27,8 +27,8 @@ void buildNativeAdWidgets(NativeAdPanel& native, GameObject* holder, UiRect rect
   native.adNativePanel = panel;
   native.adIcon = makeRawImage(panel, "AdIcon", {pad, pad, icon, icon});
   native.adChoices = makeRawImage(panel, "AdChoices", {rect.w - 40, 8, 32, 32});
-  native.adHeadline = ui::makeLabel(panel, "AdHeadline", {textX, pad, textW, row}, "", ui::kBodySize, ui::kText,
-                                    TextAlign::Left);
+  native.adHeadline =
+      ui::makeLabel(panel, "AdHeadline", {textX, pad, textW, row}, "", ui::kBodySize, ui::kText, TextAlign::Left);
   native.adAdvertiser = ui::makeLabel(panel, "AdAdvertiser", {textX, pad + row, textW, row}, "", ui::kSmallSize,
                                       ui::kMutedText, TextAlign::Left);
   native.adCallToAction = ui::makeLabel(panel, "AdCallToAction", {textX, pad + 2 * row, textW, row}, "", ui::kBodySize,

@@ -53,9 +53,11 @@ void addMirrors(Scene& scene, GameObject& car, const GameObject& hoodMount) {
   struct Mirror {
     Vec3 at, size;
   };
-  for (const Mirror& m : {Mirror{{0, 0.3f, 0.9f}, {0.32f, 0.075f, 0.02f}}, Mirror{{-0.62f, -0.1f, 0.9f}, {0.16f, 0.09f, 0.02f}},
-                          Mirror{{0.62f, -0.1f, 0.9f}, {0.16f, 0.09f, 0.02f}}}) {
-    addPiece(mirrors, "MirrorFrame", MeshKind::Box, frame, PiecePlacement{m.at + Vec3{0, 0, 0.015f}, m.size + Vec3{0.03f, 0.03f, 0}});
+  for (const Mirror& m :
+       {Mirror{{0, 0.3f, 0.9f}, {0.32f, 0.075f, 0.02f}}, Mirror{{-0.62f, -0.1f, 0.9f}, {0.16f, 0.09f, 0.02f}},
+        Mirror{{0.62f, -0.1f, 0.9f}, {0.16f, 0.09f, 0.02f}}}) {
+    addPiece(mirrors, "MirrorFrame", MeshKind::Box, frame,
+             PiecePlacement{m.at + Vec3{0, 0, 0.015f}, m.size + Vec3{0.03f, 0.03f, 0}});
     addPiece(mirrors, "Mirror", MeshKind::Box, glass, PiecePlacement{m.at, m.size});
   }
   mirrors->setActive(false);

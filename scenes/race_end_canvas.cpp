@@ -10,7 +10,8 @@ namespace ot {
 namespace {
 
 void addTitle(GameObject* canvas, General& general) {
-  general.levelcompleteLabel = ui::makeLabel(canvas, "Title", {340, 20, 600, 70}, "RACE OVER", ui::kTitleSize, ui::kAccent);
+  general.levelcompleteLabel =
+      ui::makeLabel(canvas, "Title", {340, 20, 600, 70}, "RACE OVER", ui::kTitleSize, ui::kAccent);
   general.levelcompleteLabel->bold = true;
   general.IconSprite = {"icon_gameover", "icon_levelcomplete"};
   general.IconContainer = ui::makeImage(canvas, "GameOverIcon", {260, 24, 64, 64}, ui::kDanger);
@@ -31,9 +32,9 @@ EndCanvas buildEndCanvas(Scene& scene, RaceDirector& director, General& general)
   addTitle(end.canvas, general);
   if (Scoreboard* board = buildResultsScreen(scene, *end.canvas))
     director.displayResults = [board] { board->DisplayResults(); };
-  end.mainMenuButton = ui::makeButton(end.canvas, "MainMenuButton", {330, 600, 300, 90}, "MAIN MENU",
-                                      "RaceDirector.MainMenuButton", [&director] { director.MainMenuButton(); },
-                                      ui::kSecondary, ui::kText);
+  end.mainMenuButton = ui::makeButton(
+      end.canvas, "MainMenuButton", {330, 600, 300, 90}, "MAIN MENU", "RaceDirector.MainMenuButton",
+      [&director] { director.MainMenuButton(); }, ui::kSecondary, ui::kText);
   end.restartButton = ui::makeButton(end.canvas, "RestartButton", {650, 600, 300, 90}, "RESTART",
                                      "RaceDirector.RestartButton", [&director] { director.RestartButton(); });
   general.mainMenuLabel = ui::captionOf(*end.mainMenuButton);

@@ -50,7 +50,8 @@ void addPedals(GameObject* hud) {
   secondBrake->gameObject().addComponent<SecondaryBrake>();
   Button* gas = addPedal(hud, "Gas", {1090, 520, 160, 170}, "GAS", PedalButton::Role::Gas);
   // A pedal hidden by its mode takes its caption with it.
-  for (Button* pedal : {brake, secondBrake, gas}) layout->captions.push_back({pedal->targetGraphic, ui::captionOf(*pedal)});
+  for (Button* pedal : {brake, secondBrake, gas})
+    layout->captions.push_back({pedal->targetGraphic, ui::captionOf(*pedal)});
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   GameObject* hud = ui::makeCanvas(scene, "RaceHud", 10);
   addReadouts(hud, director);
   addPedals(hud);
-  ui::makeButton(hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
-                 [&director] { director.CameraButton(); }, ui::kSecondary, ui::kText);
+  ui::makeButton(
+      hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
+      [&director] { director.CameraButton(); }, ui::kSecondary, ui::kText);
   Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
                                  [&director] { director.PauseButton(); });
   pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });

@@ -35,9 +35,9 @@ void addControlChoice(GameObject* card) {
     float x = static_cast<float>(i) * 210;
     auto* option = settings->createChild(kControlOptions[i].name)->addComponent<ControllerTypeMenu>();
     option->_controllerType = kControlOptions[i].type;
-    Button* button = ui::makeButton(&option->gameObject(), "Option", {x, 44, 200, 80}, kControlOptions[i].caption,
-                                    "ControllerTypeMenu[" + std::to_string(i) + "].OnClick",
-                                    [option] { option->OnClick(); }, ui::kCard, ui::kText);
+    Button* button = ui::makeButton(
+        &option->gameObject(), "Option", {x, 44, 200, 80}, kControlOptions[i].caption,
+        "ControllerTypeMenu[" + std::to_string(i) + "].OnClick", [option] { option->OnClick(); }, ui::kCard, ui::kText);
     images[i] = button->targetGraphic;
     options[i] = option;
   }
@@ -47,8 +47,9 @@ void addControlChoice(GameObject* card) {
 GameObject* addQuitPanel(GameObject* canvas, General& general) {
   GameObject* quit = ui::makePanel(canvas, "QuitPanel", {390, 230, 500, 260}, ui::kCard);
   ui::makeLabel(quit, "Question", {0, 30, 500, 60}, "QUIT THE GAME?", ui::kTitleSize);
-  ui::makeButton(quit, "Yes", {40, 150, 200, 80}, "YES", "General.QuitGameYes", [&general] { general.QuitGameYes(); },
-                 ui::kDanger, ui::kText);
+  ui::makeButton(
+      quit, "Yes", {40, 150, 200, 80}, "YES", "General.QuitGameYes", [&general] { general.QuitGameYes(); }, ui::kDanger,
+      ui::kText);
   ui::makeButton(quit, "No", {260, 150, 200, 80}, "NO", "General.QuitGameNo", [&general] { general.QuitGameNo(); });
   quit->setActive(false);
   return quit;
@@ -65,12 +66,15 @@ GameObject* buildPausePanel(Scene& scene, RaceDirector& director, General& gener
   Button* resume = ui::makeButton(card, "Resume", {40, 110, 300, 90}, "RESUME", "RaceDirector.ResumeButton",
                                   [&director] { director.ResumeButton(); });
   resume->addHandler("General.Resume", [&general] { general.Resume(); });
-  ui::makeButton(card, "MainMenu", {360, 110, 300, 90}, "MAIN MENU", "General.MainMenu",
-                 [&general] { general.MainMenu(); }, ui::kSecondary, ui::kText);
-  ui::makeButton(card, "Camera", {40, 220, 300, 90}, "CAMERA", "RaceDirector.CameraButton",
-                 [&director] { director.CameraButton(); }, ui::kCard, ui::kText);
-  ui::makeButton(card, "Quit", {360, 220, 300, 90}, "QUIT", "General.QuitGameButton",
-                 [&general] { general.QuitGameButton(); }, ui::kDanger, ui::kText);
+  ui::makeButton(
+      card, "MainMenu", {360, 110, 300, 90}, "MAIN MENU", "General.MainMenu", [&general] { general.MainMenu(); },
+      ui::kSecondary, ui::kText);
+  ui::makeButton(
+      card, "Camera", {40, 220, 300, 90}, "CAMERA", "RaceDirector.CameraButton",
+      [&director] { director.CameraButton(); }, ui::kCard, ui::kText);
+  ui::makeButton(
+      card, "Quit", {360, 220, 300, 90}, "QUIT", "General.QuitGameButton", [&general] { general.QuitGameButton(); },
+      ui::kDanger, ui::kText);
   addControlChoice(card);
   GameObject* nativeAd = card->createChild("NativeAd");
   buildNativeAdWidgets(*nativeAd->addComponent<NativeAdPause>(), nativeAd, {40, 480, 620, 160});

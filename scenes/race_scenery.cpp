@@ -26,8 +26,8 @@ void tree(const Spot& s, Random& random) {
   float height = random.range(4.0f, 7.0f);
   piece(s.segment, "Trunk", MeshKind::Box, s.style.main, {s.x, height * 0.25f, s.z}, {0.5f, height * 0.5f, 0.5f});
   float crown = random.range(2.5f, 3.8f);
-  piece(s.segment, "Crown", MeshKind::Box, s.style.accent,
-           {s.x, height * 0.5f + crown * 0.5f, s.z}, {crown, crown, crown}, {0, random.range(0.0f, 45.0f), 0});
+  piece(s.segment, "Crown", MeshKind::Box, s.style.accent, {s.x, height * 0.5f + crown * 0.5f, s.z},
+        {crown, crown, crown}, {0, random.range(0.0f, 45.0f), 0});
 }
 
 void pine(const Spot& s, Random& random, bool snowCap) {
@@ -37,8 +37,8 @@ void pine(const Spot& s, Random& random, bool snowCap) {
     float width = 3.6f - static_cast<float>(tier) * 1.0f;
     float y = 2 + static_cast<float>(tier) * height * 0.25f;
     Material* look = snowCap && tier == 2 ? s.style.glow : s.style.accent;
-    piece(s.segment, "Tier" + std::to_string(tier), MeshKind::Box, look,
-             {s.x, y + height * 0.125f, s.z}, {width, height * 0.25f, width});
+    piece(s.segment, "Tier" + std::to_string(tier), MeshKind::Box, look, {s.x, y + height * 0.125f, s.z},
+          {width, height * 0.25f, width});
   }
 }
 
@@ -48,8 +48,8 @@ void building(const Spot& s, Random& random) {
   float x = s.x + s.side * width * 0.5f;
   piece(s.segment, "Tower", MeshKind::Box, s.style.main, {x, height * 0.5f, s.z}, {width, height, 12});
   for (float y = 4; y < height - 2; y += 5)
-    piece(s.segment, "Windows", MeshKind::Box, s.style.glow,
-             {x - s.side * (width * 0.5f + 0.05f), y, s.z}, {0.1f, 1.4f, 10});
+    piece(s.segment, "Windows", MeshKind::Box, s.style.glow, {x - s.side * (width * 0.5f + 0.05f), y, s.z},
+          {0.1f, 1.4f, 10});
 }
 
 void cactus(const Spot& s, Random& random) {
@@ -57,8 +57,8 @@ void cactus(const Spot& s, Random& random) {
   piece(s.segment, "Cactus", MeshKind::Box, s.style.accent, {s.x, height * 0.5f, s.z}, {0.6f, height, 0.6f});
   piece(s.segment, "Arm", MeshKind::Box, s.style.accent, {s.x + 0.6f, height * 0.6f, s.z}, {0.9f, 0.4f, 0.4f});
   float rock = random.range(1.5f, 3.5f);
-  piece(s.segment, "Rock", MeshKind::Wedge, s.style.main,
-           {s.x + s.side * 6, rock * 0.4f, s.z + 8}, {rock * 1.6f, rock * 0.8f, rock}, {0, random.range(0.0f, 90.0f), 0});
+  piece(s.segment, "Rock", MeshKind::Wedge, s.style.main, {s.x + s.side * 6, rock * 0.4f, s.z + 8},
+        {rock * 1.6f, rock * 0.8f, rock}, {0, random.range(0.0f, 90.0f), 0});
 }
 
 void streetLight(const Spot& s, Random& random) {
@@ -67,10 +67,9 @@ void streetLight(const Spot& s, Random& random) {
   piece(s.segment, "Arm", MeshKind::Box, s.style.main, {poleX - s.side * 1.2f, 8, s.z}, {2.4f, 0.2f, 0.25f});
   piece(s.segment, "Lamp", MeshKind::Box, s.style.glow, {poleX - s.side * 2.2f, 7.8f, s.z}, {0.9f, 0.25f, 0.5f});
   float height = random.range(6.0f, 16.0f);
-  piece(s.segment, "Block", MeshKind::Box, s.style.main,
-           {s.x + s.side * 10, height * 0.5f, s.z + 10}, {10, height, 14});
-  piece(s.segment, "Lit", MeshKind::Box, s.style.glow,
-           {s.x + s.side * 4.9f, height * 0.6f, s.z + 10}, {0.1f, 1.2f, 6});
+  piece(s.segment, "Block", MeshKind::Box, s.style.main, {s.x + s.side * 10, height * 0.5f, s.z + 10},
+        {10, height, 14});
+  piece(s.segment, "Lit", MeshKind::Box, s.style.glow, {s.x + s.side * 4.9f, height * 0.6f, s.z + 10}, {0.1f, 1.2f, 6});
 }
 
 void coast(const Spot& s, Random& random) {
@@ -80,14 +79,14 @@ void coast(const Spot& s, Random& random) {
     return;
   }
   float height = random.range(6.0f, 18.0f);
-  piece(s.segment, "Cliff", MeshKind::Wedge, s.style.main,
-           {s.x + 8, height * 0.5f, s.z + 20}, {14, height, 22}, {0, -90, 0});
+  piece(s.segment, "Cliff", MeshKind::Wedge, s.style.main, {s.x + 8, height * 0.5f, s.z + 20}, {14, height, 22},
+        {0, -90, 0});
 }
 
 void hill(const Spot& s, Random& random) {
   float height = random.range(4.0f, 10.0f);
-  piece(s.segment, "Hill", MeshKind::Wedge, s.style.accent,
-           {s.x + s.side * 22, height * 0.5f, s.z + 5}, {30, height, 26}, {0, s.side * 90, 0});
+  piece(s.segment, "Hill", MeshKind::Wedge, s.style.accent, {s.x + s.side * 22, height * 0.5f, s.z + 5},
+        {30, height, 26}, {0, s.side * 90, 0});
 }
 
 void place(const Spot& s, Random& random) {

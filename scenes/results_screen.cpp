@@ -49,15 +49,15 @@ struct CategoryLabels {
 
 CategoryLabels buildCategoryRow(GameObject* card, const Category& c, size_t row) {
   const float y = kRowTop + kRowPitch * static_cast<float>(row);
-  GameObject* line = ui::makePanel(card, std::string(c.name) + "Row", {24, y, kCard.w - 48, kRowHeight},
-                                   Color{1, 1, 1, 0.04f});
+  GameObject* line =
+      ui::makePanel(card, std::string(c.name) + "Row", {24, y, kCard.w - 48, kRowHeight}, Color{1, 1, 1, 0.04f});
   slideIn(line, {-900, 0}, kSlideStagger * static_cast<float>(row + 1));
   ui::makeLabel(line, "Title", {20, 0, 300, kRowHeight}, c.title, ui::kBodySize, ui::kMutedText, TextAlign::Left);
-  Text* statistic = ui::makeLabel(line, "Statistic", {320, 0, 190, kRowHeight}, "0", ui::kBodySize, ui::kText,
-                                  TextAlign::Right);
+  Text* statistic =
+      ui::makeLabel(line, "Statistic", {320, 0, 190, kRowHeight}, "0", ui::kBodySize, ui::kText, TextAlign::Right);
   ui::makeLabel(line, "Unit", {516, 0, 50, kRowHeight}, c.unit, ui::kSmallSize, ui::kMutedText, TextAlign::Left);
-  Text* money = countingLabel(line, std::string(c.name) + "Cash", {590, 0, 210, kRowHeight}, ui::kBodySize,
-                              ui::kAccent);
+  Text* money =
+      countingLabel(line, std::string(c.name) + "Cash", {590, 0, 210, kRowHeight}, ui::kBodySize, ui::kAccent);
   return {statistic, money};
 }
 
@@ -76,28 +76,27 @@ void buildTotalRow(GameObject* card, Scoreboard& board) {
   slideIn(line, {-900, 0}, kSlideStagger * (kCategories.size() + 1));
   ui::makeLabel(line, "Title", {20, 0, 300, 64}, "TOTAL", ui::kBodySize, ui::kText, TextAlign::Left);
   board.totalMoney = countingLabel(line, "TotalMoney", {420, 0, 380, 64}, ui::kTitleSize, ui::kAccent);
-  board.subTotalMoney = ui::makeLabel(line, "SubTotalMoney", {240, 0, 170, 64}, "", ui::kSmallSize,
-                                      ui::kMutedText, TextAlign::Right);
+  board.subTotalMoney =
+      ui::makeLabel(line, "SubTotalMoney", {240, 0, 170, 64}, "", ui::kSmallSize, ui::kMutedText, TextAlign::Right);
   Image* badge = ui::makeImage(line, "DoubleScore", {180, 12, 120, 40}, ui::kSuccess);
   badge->cornerRadius = 20;
-  ui::makeLabel(&badge->gameObject(), "Text", {0, 0, 120, 40}, "x2 CASH", ui::kSmallSize, ui::kAccentText)->bold =
-      true;
+  ui::makeLabel(&badge->gameObject(), "Text", {0, 0, 120, 40}, "x2 CASH", ui::kSmallSize, ui::kAccentText)->bold = true;
   board.doubleScoreLabel = &badge->gameObject();
   board.doubleScoreLabel->setActive(false);
 }
 
 // Beside the double-reward button: the cash this race has really put on the balance.
 void buildCashAddedLine(GameObject* card, Scoreboard& board) {
-  board.cashAddedLabel = ui::makeLabel(card, "CashAdded", {44, kCard.h - 74, 460, 64}, "", ui::kBodySize,
-                                       ui::kSuccess, TextAlign::Left);
+  board.cashAddedLabel =
+      ui::makeLabel(card, "CashAdded", {44, kCard.h - 74, 460, 64}, "", ui::kBodySize, ui::kSuccess, TextAlign::Left);
   board.cashAddedLabel->bold = true;
   slideIn(&board.cashAddedLabel->gameObject(), {-900, 0}, kSlideStagger * (kCategories.size() + 2));
 }
 
 void buildDoubleRewardButton(GameObject* card, Scoreboard& board) {
-  Button* button = ui::makeButton(card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 74, 330, 64},
-                                  "WATCH AD: DOUBLE CASH", "Scoreboard.ViewVideoAd",
-                                  [&board] { board.ViewVideoAd(); }, ui::kSecondary, ui::kText);
+  Button* button = ui::makeButton(
+      card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 74, 330, 64}, "WATCH AD: DOUBLE CASH",
+      "Scoreboard.ViewVideoAd", [&board] { board.ViewVideoAd(); }, ui::kSecondary, ui::kText);
   slideIn(&button->gameObject(), {0, 320}, kSlideStagger * (kCategories.size() + 2));
   board.doubleMoneyButton = &button->gameObject();
 }

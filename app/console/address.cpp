@@ -85,8 +85,8 @@ bool isInt32(const std::string& text) {
 std::string checkHandlerArgs(const std::string& name, const std::vector<Inspector::Arg>& params,
                              const std::vector<std::string>& args) {
   if (args.size() != params.size())
-    return name + " takes " + std::to_string(params.size()) + " argument" + (params.size() == 1 ? "" : "s") +
-           ", not " + std::to_string(args.size());
+    return name + " takes " + std::to_string(params.size()) + " argument" + (params.size() == 1 ? "" : "s") + ", not " +
+           std::to_string(args.size());
   for (size_t i = 0; i < args.size(); ++i)
     if (params[i] == Inspector::Arg::Int && !isInt32(args[i]))
       return name + " needs a whole number in the 32-bit range, not \"" + args[i] + "\"";
@@ -151,7 +151,8 @@ GameObject* AddressReader::objectAtPath(const std::string& path) const {
 
 ReadResult AddressReader::readMember(const Address& a) const {
   if (a.index < 0)
-    if (const Inspector::Getter* statics = engine_.staticFields().find(a.className, a.member)) return {(*statics)(), ""};
+    if (const Inspector::Getter* statics = engine_.staticFields().find(a.className, a.member))
+      return {(*statics)(), ""};
   std::vector<Component*> live = liveComponents(a.className);
   if (live.empty()) return {{}, "unknown class or no live component: " + a.className};
   size_t index = a.index < 0 ? 0 : static_cast<size_t>(a.index);
@@ -219,8 +220,7 @@ ReadResult readProperty(const InspectValue& target, const std::string& property)
   if (property == "active") return {object->activeInHierarchy(), ""};
   if (property == "activeSelf") return {object->activeSelf(), ""};
   if (property == "enabled") return {component ? component->enabled() : object->activeSelf(), ""};
-  if (property == "visible")
-    return {object->activeInHierarchy() && (component ? component->enabled() : true), ""};
+  if (property == "visible") return {object->activeInHierarchy() && (component ? component->enabled() : true), ""};
   if (property == "childCount") return {static_cast<int64_t>(object->childCount()), ""};
   if (property == "position") return {vec(object->transform().position()), ""};
   if (property == "euler") return {vec(object->transform().eulerAngles()), ""};

@@ -64,14 +64,22 @@ bool parseNumber(const std::string& text, double& out) {
 }
 
 bool applyOrder(double a, const std::string& op, double b, bool& result) {
-  if (op == "==") result = a == b;
-  else if (op == "!=") result = a != b;
-  else if (op == "<") result = a < b;
-  else if (op == "<=") result = a <= b;
-  else if (op == ">") result = a > b;
-  else if (op == ">=") result = a >= b;
-  else if (op == "~=") result = std::fabs(a - b) <= 1e-4;
-  else return false;
+  if (op == "==")
+    result = a == b;
+  else if (op == "!=")
+    result = a != b;
+  else if (op == "<")
+    result = a < b;
+  else if (op == "<=")
+    result = a <= b;
+  else if (op == ">")
+    result = a > b;
+  else if (op == ">=")
+    result = a >= b;
+  else if (op == "~=")
+    result = std::fabs(a - b) <= 1e-4;
+  else
+    return false;
   return true;
 }
 
@@ -87,8 +95,8 @@ std::vector<double> numbersOf(const InspectValue& v, bool& ok) {
 
 }  // namespace
 
-bool compareValue(const InspectValue& actual, const std::string& op, const std::vector<Token>& expected,
-                  bool& result, std::string& error) {
+bool compareValue(const InspectValue& actual, const std::string& op, const std::vector<Token>& expected, bool& result,
+                  std::string& error) {
   if (expected.empty()) {
     error = "missing value after " + op;
     return false;
@@ -99,8 +107,10 @@ bool compareValue(const InspectValue& actual, const std::string& op, const std::
       error = "value is not text: " + formatValue(actual);
       return false;
     }
-    if (op == "==" || op == "~=") result = *text == expected[0].text;
-    else if (op == "!=") result = *text != expected[0].text;
+    if (op == "==" || op == "~=")
+      result = *text == expected[0].text;
+    else if (op == "!=")
+      result = *text != expected[0].text;
     else {
       error = "text compares only with == and !=";
       return false;
@@ -110,8 +120,10 @@ bool compareValue(const InspectValue& actual, const std::string& op, const std::
   if (expected.size() == 1 && (expected[0].text == "true" || expected[0].text == "false")) {
     bool want = expected[0].text == "true";
     bool have = truthOf(actual);
-    if (op == "==") result = have == want;
-    else if (op == "!=") result = have != want;
+    if (op == "==")
+      result = have == want;
+    else if (op == "!=")
+      result = have != want;
     else {
       error = "true/false compare only with == and !=";
       return false;

@@ -13,8 +13,8 @@ std::string formatNumber(double number);
 
 // Compares a value with the tokens after the operator of an `expect`.
 // Returns false with an error when the comparison cannot be made.
-bool compareValue(const InspectValue& actual, const std::string& op, const std::vector<Token>& expected,
-                  bool& result, std::string& error);
+bool compareValue(const InspectValue& actual, const std::string& op, const std::vector<Token>& expected, bool& result,
+                  std::string& error);
 
 // Truth of a bare address: true, an active object, an enabled component.
 bool truthOf(const InspectValue& value);

@@ -39,8 +39,8 @@ void AdOverlay::awake() {
   overlay::makeText(*root_, "Title", {240, 150, 800, 70}, "Advertisement", 48, overlay::kInk)->bold = true;
   formatLabel_ = overlay::makeText(*root_, "Format", {240, 230, 800, 40}, "", 28, overlay::kFaintInk);
   countdownLabel_ = overlay::makeText(*root_, "Countdown", {240, 300, 800, 150}, "", 120, overlay::kAction);
-  closeButton_ = overlay::makeButton(*root_, "CloseButton", {1110, 30, 140, 70}, "CLOSE", "AdOverlay.Close",
-                                     [this] { Close(); });
+  closeButton_ =
+      overlay::makeButton(*root_, "CloseButton", {1110, 30, 140, 70}, "CLOSE", "AdOverlay.Close", [this] { Close(); });
   root_->setActive(false);
 }
 

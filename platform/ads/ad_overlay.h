@@ -14,8 +14,8 @@ class Text;
 // What the overlay needs to know of the ad it shows.
 struct AdPresentation {
   AdFormat format = AdFormat::Interstitial;
-  bool skip = false;                // a rewarded ad that closes itself after a second, unpaid
-  std::function<void()> onEarned;   // rewarded formats: the countdown reached 0
+  bool skip = false;               // a rewarded ad that closes itself after a second, unpaid
+  std::function<void()> onEarned;  // rewarded formats: the countdown reached 0
   std::function<void()> onClosed;
 };
 

@@ -28,7 +28,9 @@ std::optional<AdFormat> formatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-bool isRewardedFormat(AdFormat format) { return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial; }
+bool isRewardedFormat(AdFormat format) {
+  return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+}
 
 std::string AdError::toString() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
 

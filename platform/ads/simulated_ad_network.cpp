@@ -40,11 +40,12 @@ void setFor(std::set<AdFormat>& set, std::optional<AdFormat> format, bool on) {
 }  // namespace
 
 std::optional<NativePart> nativePartNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, NativePart>, 5> kParts{{{"icon", NativePart::Icon},
-                                                                                  {"adchoices", NativePart::AdChoices},
-                                                                                  {"headline", NativePart::Headline},
-                                                                                  {"cta", NativePart::CallToAction},
-                                                                                  {"advertiser", NativePart::Advertiser}}};
+  static constexpr std::array<std::pair<std::string_view, NativePart>, 5> kParts{
+      {{"icon", NativePart::Icon},
+       {"adchoices", NativePart::AdChoices},
+       {"headline", NativePart::Headline},
+       {"cta", NativePart::CallToAction},
+       {"advertiser", NativePart::Advertiser}}};
   for (const auto& [n, part] : kParts)
     if (n == name) return part;
   return std::nullopt;

@@ -36,8 +36,8 @@ class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_
   static constexpr double kDefaultLatency = 0.5;
 
   struct Setup {
-    bool fill = false;      // every format filled from the start
-    bool lockstep = true;   // answers only inside settle() (headless runs, tests)
+    bool fill = false;     // every format filled from the start
+    bool lockstep = true;  // answers only inside settle() (headless runs, tests)
   };
   // Creates the network, its ad overlay, consent form and banner strip on an object kept
   // across loads, and makes it the engine's ads SDK. The engine owns it.

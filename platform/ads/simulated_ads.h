@@ -43,7 +43,9 @@ class SimulatedFullScreenAd : public Base {
     std::lock_guard lock(state_->mutex);
     state_->destroyed = true;
   }
-  std::string responseInfo() const override { return simulatedResponseInfo(state_->format, state_->id, state_->unitId); }
+  std::string responseInfo() const override {
+    return simulatedResponseInfo(state_->format, state_->id, state_->unitId);
+  }
   std::string toString() const override {
     return "SimulatedAd(" + std::string(formatName(state_->format)) + " #" + std::to_string(state_->id) + ")";
   }

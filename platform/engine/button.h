@@ -25,7 +25,7 @@ class Button : public Widget {
   }
 
   bool interactable = true;
-  bool pressed = false;           // drawn darker while a finger holds it
+  bool pressed = false;            // drawn darker while a finger holds it
   Image* targetGraphic = nullptr;  // the image tinted when not interactable
   std::vector<ClickBinding> onClick;
 

@@ -32,9 +32,7 @@ int64_t floorDiv(int64_t value, int64_t divisor) {
   return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
 
-bool isLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInMonth(int year, int month) {
   constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -57,8 +55,7 @@ void civilFromDays(int64_t days, LocalDateTime& time) {
   days += marchOfYearZeroToEpoch;
   const int64_t era = floorDiv(days, daysPerEra);
   const int64_t dayOfEra = days - era * daysPerEra;
-  const int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
   const int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
@@ -80,9 +77,7 @@ std::string_view generalPatternOf(Culture culture) {
   return cultures.front().generalPattern;
 }
 
-bool isPatternLetter(char c) {
-  return std::string_view("yMdhHmst").find(c) != std::string_view::npos;
-}
+bool isPatternLetter(char c) { return std::string_view("yMdhHmst").find(c) != std::string_view::npos; }
 
 // A run of one pattern letter ("yyyy", "M", "tt"), or a single literal character.
 struct Token {
@@ -99,9 +94,7 @@ Token tokenAt(std::string_view pattern, size_t position) {
   return {symbol, end - position, false};
 }
 
-int hourOnTwelveHourDial(int hour) {
-  return hour % 12 == 0 ? 12 : hour % 12;
-}
+int hourOnTwelveHourDial(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 
 int fieldValue(const LocalDateTime& time, char symbol) {
   switch (symbol) {
@@ -150,7 +143,10 @@ void storeField(ParsedFields& fields, char symbol, int value) {
     case 'y': fields.time.year = value; break;
     case 'M': fields.time.month = value; break;
     case 'd': fields.time.day = value; break;
-    case 'h': fields.twelveHour = value; fields.usesTwelveHourDial = true; break;
+    case 'h':
+      fields.twelveHour = value;
+      fields.usesTwelveHourDial = true;
+      break;
     case 'H': fields.time.hour = value; break;
     case 'm': fields.time.minute = value; break;
     default: fields.time.second = value; break;
@@ -163,8 +159,7 @@ bool readNumber(std::string_view text, size_t& position, size_t count, int& valu
   const size_t most = count == 1 ? 2 : count;
   size_t read = 0;
   value = 0;
-  while (read < most && position < text.size() &&
-         std::isdigit(static_cast<unsigned char>(text[position]))) {
+  while (read < most && position < text.size() && std::isdigit(static_cast<unsigned char>(text[position]))) {
     value = value * 10 + (text[position] - '0');
     ++position;
     ++read;
@@ -227,10 +222,9 @@ std::optional<Culture> cultureFromName(std::string_view name) {
 }
 
 bool isValid(const LocalDateTime& time) {
-  return time.year >= 1 && time.year <= 9999 && time.month >= 1 && time.month <= 12 &&
-         time.day >= 1 && time.day <= daysInMonth(time.year, time.month) && time.hour >= 0 &&
-         time.hour <= 23 && time.minute >= 0 && time.minute <= 59 && time.second >= 0 &&
-         time.second <= 59;
+  return time.year >= 1 && time.year <= 9999 && time.month >= 1 && time.month <= 12 && time.day >= 1 &&
+         time.day <= daysInMonth(time.year, time.month) && time.hour >= 0 && time.hour <= 23 && time.minute >= 0 &&
+         time.minute <= 59 && time.second >= 0 && time.second <= 59;
 }
 
 std::string formatGeneral(const LocalDateTime& time, Culture culture) {
@@ -243,20 +237,22 @@ std::optional<LocalDateTime> parseGeneral(std::string_view text, Culture culture
   return parse(text, generalPatternOf(culture));
 }
 
-std::optional<LocalDateTime> parseIso(std::string_view text) {
-  return parse(text, isoPattern);
-}
+std::optional<LocalDateTime> parseIso(std::string_view text) { return parse(text, isoPattern); }
 
 int64_t toSerialSeconds(const LocalDateTime& time) {
-  return daysFromCivil(time.year, time.month, time.day) * secondsPerDay +
-         int64_t{time.hour} * 3600 + int64_t{time.minute} * 60 + time.second;
+  return daysFromCivil(time.year, time.month, time.day) * secondsPerDay + int64_t{time.hour} * 3600 +
+         int64_t{time.minute} * 60 + time.second;
 }
 
 LocalDateTime fromSerialSeconds(int64_t serial) {
   const int64_t clamped = std::clamp<int64_t>(serial, 0, latestSerialSeconds);
   const int64_t secondOfDay = clamped % secondsPerDay;
-  LocalDateTime time{0, 0, 0, static_cast<int>(secondOfDay / 3600),
-                     static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60)};
+  LocalDateTime time{0,
+                     0,
+                     0,
+                     static_cast<int>(secondOfDay / 3600),
+                     static_cast<int>(secondOfDay / 60 % 60),
+                     static_cast<int>(secondOfDay % 60)};
   civilFromDays(clamped / secondsPerDay, time);
   return time;
 }

@@ -1,6 +1,5 @@
 #include "platform/engine/game_object.h"
 
-
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 
@@ -114,8 +113,6 @@ void GameObject::destroy() {
   engine().scheduleDestroy(*this);
 }
 
-std::string GameObject::path() const {
-  return parent_ ? parent_->path() + "/" + name : "/" + name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : "/" + name; }
 
 }  // namespace ot

@@ -34,7 +34,8 @@ class GameObject {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const {
-    return activeEpoch_ == activityEpoch_.load(std::memory_order_relaxed) ? activeInHierarchy_ : findActiveInHierarchy();
+    return activeEpoch_ == activityEpoch_.load(std::memory_order_relaxed) ? activeInHierarchy_
+                                                                          : findActiveInHierarchy();
   }
   void setActive(bool active);
 

@@ -32,24 +32,32 @@ class Inspector {
     Handler call;
   };
 
-  void field(const std::string& name, const bool& v) { value(name, [&v] { return InspectValue{v}; }); }
+  void field(const std::string& name, const bool& v) {
+    value(name, [&v] { return InspectValue{v}; });
+  }
   void field(const std::string& name, const int& v) {
     value(name, [&v] { return InspectValue{static_cast<int64_t>(v)}; });
   }
   void field(const std::string& name, const float& v) {
     value(name, [&v] { return InspectValue{static_cast<double>(v)}; });
   }
-  void field(const std::string& name, const double& v) { value(name, [&v] { return InspectValue{v}; }); }
-  void field(const std::string& name, const std::string& v) { value(name, [&v] { return InspectValue{v}; }); }
+  void field(const std::string& name, const double& v) {
+    value(name, [&v] { return InspectValue{v}; });
+  }
+  void field(const std::string& name, const std::string& v) {
+    value(name, [&v] { return InspectValue{v}; });
+  }
   void field(const std::string& name, const Color& v) {
     value(name, [&v] { return InspectValue{std::vector<double>{v.r, v.g, v.b, v.a}}; });
   }
   void field(const std::string& name, const Vec3& v) {
     value(name, [&v] { return InspectValue{std::vector<double>{v.x, v.y, v.z}}; });
   }
-  void field(const std::string& name, GameObject* const& v) { value(name, [&v] { return InspectValue{v}; }); }
+  void field(const std::string& name, GameObject* const& v) {
+    value(name, [&v] { return InspectValue{v}; });
+  }
   template <class T>
-    requires std::derived_from<T, Component>
+  requires std::derived_from<T, Component>
   void field(const std::string& name, T* const& v) {
     value(name, [&v] { return InspectValue{static_cast<Component*>(v)}; });
   }

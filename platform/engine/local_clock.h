@@ -9,7 +9,7 @@ namespace ot {
 // "Now" as local date and time: a start moment plus the time run since, which the console
 // can also move by hand. Stays within the dates a stamp can hold.
 class LocalClock {
-public:
+ public:
   explicit LocalClock(LocalDateTime start);
 
   // The machine's real local time.
@@ -22,7 +22,7 @@ public:
 
   LocalDateTime now() const;
 
-private:
+ private:
   void shift(double seconds);
 
   int64_t startSerial_;

@@ -34,9 +34,7 @@ class Random {
   }
   // Float in [0, 1).
   float value() { return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24); }
-  float range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * value();
-  }
+  float range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * value(); }
 
  private:
   static constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;

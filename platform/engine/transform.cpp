@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstring>
 
-
 namespace ot {
 
 namespace {

@@ -8,10 +8,10 @@ class Transform;
 
 // The placement the chase camera passes to the race camera that takes over from it.
 struct CameraPlacement {
-  float height = 0;      // its own y
-  float width = 0;       // its own x
-  float distance = 0;    // player car z minus its own z
-  Quat rotation;         // its own rotation
+  float height = 0;    // its own y
+  float width = 0;     // its own x
+  float distance = 0;  // player car z minus its own z
+  Quat rotation;       // its own rotation
   Transform* hoodMount = nullptr;
   GameObject* mirrors = nullptr;  // may be null
   float fieldOfView = 60;

@@ -12,10 +12,10 @@
 namespace ot {
 
 namespace {
-constexpr float kPlayerSideKick = 3;    // m/s away from the car it hit
-constexpr float kTrafficSideKick = 5;   // m/s the hit car is thrown aside
-constexpr float kBaseSpin = 200;        // degrees per second of spin at any speed …
-constexpr float kSpinPerSpeed = 2.5f;   // … and this much more per m/s of the impact
+constexpr float kPlayerSideKick = 3;   // m/s away from the car it hit
+constexpr float kTrafficSideKick = 5;  // m/s the hit car is thrown aside
+constexpr float kBaseSpin = 200;       // degrees per second of spin at any speed …
+constexpr float kSpinPerSpeed = 2.5f;  // … and this much more per m/s of the impact
 constexpr float kTrafficSpin = 120;
 
 CrashMotion& motionOf(GameObject& car) {

@@ -15,8 +15,8 @@ class CrashMotion : public Component {
   void inspect(Inspector& in) override;
   void fixedUpdate() override;
 
-  Vec3 velocity;         // m/s just after the impact
-  float spin = 0;        // degrees per second about the vertical axis, just after the impact
+  Vec3 velocity;   // m/s just after the impact
+  float spin = 0;  // degrees per second about the vertical axis, just after the impact
   float duration = kDuration;
   float roadHalfWidth = 0;  // > 0: the slide stops at the road's edge
   float elapsed = 0;

@@ -17,7 +17,7 @@ namespace ot {
 namespace {
 // Score per metre grows with speed: a metre at 100 km/h is worth one point.
 constexpr float kScoreSpeedUnit = 100;
-}
+}  // namespace
 
 void PlayerTracker::inspect(Inspector& in) {
   Component::inspect(in);

@@ -16,14 +16,14 @@ namespace ot {
 namespace {
 constexpr float kHalfLength = TrafficCar::kLength / 2;  // the player's car is about a traffic car's size
 constexpr float kHalfWidth = TrafficCar::kWidth / 2;
-constexpr float kSideMargin = 0.4f;     // metres kept clear beside the car
-constexpr float kLookAhead = 250;       // metres of road the bot cares about
-constexpr float kStopMargin = 7;        // metres left to the car ahead after braking
-constexpr float kBrakeShare = 0.6f;     // share of full braking the bot plans with
+constexpr float kSideMargin = 0.4f;    // metres kept clear beside the car
+constexpr float kLookAhead = 250;      // metres of road the bot cares about
+constexpr float kStopMargin = 7;       // metres left to the car ahead after braking
+constexpr float kBrakeShare = 0.6f;    // share of full braking the bot plans with
 constexpr float kChangeGain = 4;       // metres a lane must win by before the bot moves over
-constexpr float kLaneReached = 0.35f;   // metres from a lane's centre that count as in it
-constexpr float kPassingHug = 0.7f;     // metres towards a car being passed in the next lane
-constexpr float kHugAhead = 20;         // metres ahead from which a car in the next lane is hugged
+constexpr float kLaneReached = 0.35f;  // metres from a lane's centre that count as in it
+constexpr float kPassingHug = 0.7f;    // metres towards a car being passed in the next lane
+constexpr float kHugAhead = 20;        // metres ahead from which a car in the next lane is hugged
 constexpr float kSteerGain = 0.5f;
 constexpr float kSteerDamping = 0.22f;
 
@@ -32,10 +32,10 @@ float clampUnit(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
 // What lies ahead in a strip of road: the free metres to the nearest car and its speed.
 struct RaceBot::Lane {
-  bool clear = true;       // no car ahead within kLookAhead
+  bool clear = true;  // no car ahead within kLookAhead
   float gap = kLookAhead;
-  float leadSpeed = 0;     // m/s along +z
-  bool oncoming = false;   // the nearest car drives towards us
+  float leadSpeed = 0;    // m/s along +z
+  bool oncoming = false;  // the nearest car drives towards us
 };
 
 void RaceBot::inspect(Inspector& in) {

@@ -32,18 +32,18 @@ class RaceDirector : public Component {
   void update() override;
 
   // Scene set-up.
-  std::vector<CarPrefab> playerCars;        // catalogue order
-  std::vector<float> baseTopSpeed;          // km/h, per car
-  std::vector<float> rangeTopSpeed;         // km/h gained over five engine levels, per car
-  bool menuScene = false;                   // the garage's director: spawns, never races
+  std::vector<CarPrefab> playerCars;  // catalogue order
+  std::vector<float> baseTopSpeed;    // km/h, per car
+  std::vector<float> rangeTopSpeed;   // km/h gained over five engine levels, per car
+  bool menuScene = false;             // the garage's director: spawns, never races
   GameObject* spawnPoint = nullptr;
-  GameObject* gameOverCanvas = nullptr;     // hidden in the scene until the race ends
+  GameObject* gameOverCanvas = nullptr;  // hidden in the scene until the race ends
   GameObject* pausePanel = nullptr;
   GameObject* raceHud = nullptr;
-  std::function<void()> displayResults;     // the results screen, called once per race
-  float timeTrialSeconds = 60;              // time-trial start time
-  float checkpointSeconds = 20;             // added at each checkpoint
-  float checkpointSpacing = 1000;           // metres between checkpoints
+  std::function<void()> displayResults;  // the results screen, called once per race
+  float timeTrialSeconds = 60;           // time-trial start time
+  float checkpointSeconds = 20;          // added at each checkpoint
+  float checkpointSpacing = 1000;        // metres between checkpoints
 
   int mode = OneWay;
   bool raceEnded = false;

@@ -14,12 +14,12 @@
 namespace ot {
 
 namespace {
-constexpr float kFirstCarAhead = 50;     // metres of free road in front of the start
-constexpr float kRespawnFrom = 0.6f;     // recycled cars appear this share of spawnAhead out or more
-constexpr float kFarAhead = 150;         // beyond spawnAhead + this a car is brought back
-constexpr float kSameLaneGap = 18;       // metres between cars placed in one lane
-constexpr float kFollowGap = 14;         // a car closer than this behind another takes its speed
-constexpr float kKerb = 1.0f;            // half a car: the centre stays this far inside the edge
+constexpr float kFirstCarAhead = 50;  // metres of free road in front of the start
+constexpr float kRespawnFrom = 0.6f;  // recycled cars appear this share of spawnAhead out or more
+constexpr float kFarAhead = 150;      // beyond spawnAhead + this a car is brought back
+constexpr float kSameLaneGap = 18;    // metres between cars placed in one lane
+constexpr float kFollowGap = 14;      // a car closer than this behind another takes its speed
+constexpr float kKerb = 1.0f;         // half a car: the centre stays this far inside the edge
 constexpr int kPlacementTries = 12;
 
 // Each lane keeps its own pace, so cars of one lane seldom catch up with each other: the

@@ -24,7 +24,9 @@ constexpr float kOverspeedDrag = 3.0f;  // m/s² down to a lowered top speed
 constexpr float kGrip = 0.5f;           // how much of the wheel angle turns into sideways speed
 constexpr float kLateralResponse = 6;   // 1/s: how fast the sideways speed follows the wheel
 
-bool isHeld(const PedalButton* pedal) { return pedal && pedal->isActiveAndEnabled() && (pedal->held || pedal->forceHeld); }
+bool isHeld(const PedalButton* pedal) {
+  return pedal && pedal->isActiveAndEnabled() && (pedal->held || pedal->forceHeld);
+}
 float pressed(bool down) { return down ? 1.0f : 0.0f; }
 }  // namespace
 
@@ -48,8 +50,8 @@ void VehicleController::start() {
 }
 
 void VehicleController::readControlType() {
-  steerByTilt =
-      KitSettings::of(engine()).mobileInput && engine().prefs().getInt(keys::kControllerType) != controls::kSteerByButtons;
+  steerByTilt = KitSettings::of(engine()).mobileInput &&
+                engine().prefs().getInt(keys::kControllerType) != controls::kSteerByButtons;
 }
 
 void VehicleController::bindPedals() {
@@ -59,10 +61,16 @@ void VehicleController::bindPedals() {
       auto* pedal = dynamic_cast<PedalButton*>(c.get());
       if (!pedal) continue;
       switch (pedal->role) {
-        case PedalButton::Role::Gas: if (!gasPedal) gasPedal = pedal; break;
+        case PedalButton::Role::Gas:
+          if (!gasPedal) gasPedal = pedal;
+          break;
         case PedalButton::Role::Brake: brakes.push_back(pedal); break;
-        case PedalButton::Role::Left: if (!leftButton) leftButton = pedal; break;
-        case PedalButton::Role::Right: if (!rightButton) rightButton = pedal; break;
+        case PedalButton::Role::Left:
+          if (!leftButton) leftButton = pedal;
+          break;
+        case PedalButton::Role::Right:
+          if (!rightButton) rightButton = pedal;
+          break;
       }
     }
   });

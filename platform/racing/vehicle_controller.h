@@ -19,17 +19,17 @@ class VehicleController : public Component {
   void fixedUpdate() override;
   void update() override;
 
-  float topSpeed = 200;             // km/h
-  float highSpeedSteerAngle = 12;   // degrees of wheel angle at top speed
-  float lowSpeedSteerAngle = 35;    // degrees of wheel angle when slow
-  float brakeTorque = 2500;         // N·m at full brake
-  float engineTorque = 4200;        // N·m at full gas
-  float mass = 1400;                // kg
-  float wheelRadius = 0.35f;        // m: turns torque into force at the road
-  float roadHalfWidth = 5.4f;       // m either side of x = 0 the car's centre may reach
+  float topSpeed = 200;            // km/h
+  float highSpeedSteerAngle = 12;  // degrees of wheel angle at top speed
+  float lowSpeedSteerAngle = 35;   // degrees of wheel angle when slow
+  float brakeTorque = 2500;        // N·m at full brake
+  float engineTorque = 4200;       // N·m at full gas
+  float mass = 1400;               // kg
+  float wheelRadius = 0.35f;       // m: turns torque into force at the road
+  float roadHalfWidth = 5.4f;      // m either side of x = 0 the car's centre may reach
   bool steerByTilt = false;
-  bool canControl = true;           // false once the race has ended
-  bool externalInput = false;       // a bot sets gas, brake and steer itself
+  bool canControl = true;      // false once the race has ended
+  bool externalInput = false;  // a bot sets gas, brake and steer itself
 
   // Inputs of the current frame: gas and brake 0..1, steer -1 (left) .. 1 (right).
   float gas = 0;

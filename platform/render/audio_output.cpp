@@ -67,7 +67,8 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::fill(void* self, Uint8* stream, int length) {
-  static_cast<AudioOutput*>(self)->mixer_.mix(reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float)));
+  static_cast<AudioOutput*>(self)->mixer_.mix(reinterpret_cast<float*>(stream),
+                                              length / static_cast<int>(sizeof(float)));
 }
 
 void AudioOutput::sync(Engine& engine) {

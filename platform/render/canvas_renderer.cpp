@@ -108,7 +108,9 @@ void CanvasRenderer::drawRawImage(const RawImage& image) {
   UiRect rect = box_.toOutput(image.screenRect());
   Rgba8 tint = toRgba8(faded(image.color));
   const Texture* texture = image.texture.get();
-  size_t needed = texture ? static_cast<size_t>(std::max(texture->width, 0)) * static_cast<size_t>(std::max(texture->height, 0)) * 4 : 0;
+  size_t needed =
+      texture ? static_cast<size_t>(std::max(texture->width, 0)) * static_cast<size_t>(std::max(texture->height, 0)) * 4
+              : 0;
   if (!texture || needed == 0 || texture->rgba.size() < needed) {
     if (pose_.turned) return ShapePainter(*raster_).fillRoundedRect(rect, 0, faded(image.color), pose_);
     return raster_->fillRect(rect.x, rect.y, rect.w, rect.h, tint);

@@ -36,8 +36,8 @@ void CanvasRenderer::drawTurnedMask(const uint8_t* mask, int width, int height, 
     int mx = std::min(static_cast<int>(u * static_cast<float>(width)), width - 1);
     int my = std::min(static_cast<int>(v * static_cast<float>(height)), height - 1);
     Rgba8 covered = color;
-    covered.a = static_cast<uint8_t>(mask[static_cast<size_t>(my) * static_cast<size_t>(width) + static_cast<size_t>(mx)] *
-                                     uint32_t{color.a} / 255);
+    covered.a = static_cast<uint8_t>(
+        mask[static_cast<size_t>(my) * static_cast<size_t>(width) + static_cast<size_t>(mx)] * uint32_t{color.a} / 255);
     return covered;
   });
 }
@@ -47,7 +47,8 @@ void CanvasRenderer::drawTurnedImage(const Texture& texture, const UiRect& rect,
     int tx = std::min(static_cast<int>(u * static_cast<float>(texture.width)), texture.width - 1);
     int ty = std::min(static_cast<int>(v * static_cast<float>(texture.height)), texture.height - 1);
     const unsigned char* s =
-        texture.rgba.data() + (static_cast<size_t>(ty) * static_cast<size_t>(texture.width) + static_cast<size_t>(tx)) * 4;
+        texture.rgba.data() +
+        (static_cast<size_t>(ty) * static_cast<size_t>(texture.width) + static_cast<size_t>(tx)) * 4;
     return Rgba8{static_cast<uint8_t>(s[0] * tint.r / 255), static_cast<uint8_t>(s[1] * tint.g / 255),
                  static_cast<uint8_t>(s[2] * tint.b / 255), static_cast<uint8_t>(s[3] * tint.a / 255)};
   });

@@ -13,10 +13,12 @@ std::unique_ptr<FontLibrary> FontLibrary::open(const std::string& directory, std
     error = std::string("cannot start the font library: ") + TTF_GetError();
     return nullptr;
   }
-  std::unique_ptr<FontLibrary> library(new FontLibrary(directory + "/DejaVuSans.ttf", directory + "/DejaVuSans-Bold.ttf"));
+  std::unique_ptr<FontLibrary> library(
+      new FontLibrary(directory + "/DejaVuSans.ttf", directory + "/DejaVuSans-Bold.ttf"));
   for (bool bold : {false, true})
     if (!library->font(16, bold)) {
-      error = "cannot open font " + (bold ? library->boldPath_ : library->regularPath_) + " (install fonts-dejavu-core)";
+      error =
+          "cannot open font " + (bold ? library->boldPath_ : library->regularPath_) + " (install fonts-dejavu-core)";
       return nullptr;
     }
   return library;

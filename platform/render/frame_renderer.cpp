@@ -8,7 +8,8 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
   return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(fonts)));
 }
 
-FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
+FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts)
+    : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
 
 void FrameRenderer::paintBars(PixelBuffer& target, const PixelRect& area) {
   Rasterizer raster(target);

@@ -25,7 +25,9 @@ struct Letterbox {
   UiRect toOutput(const UiRect& r) const { return {x + r.x * scale, y + r.y * scale, r.w * scale, r.h * scale}; }
   Vec2 toOutput(Vec2 p) const { return {x + p.x * scale, y + p.y * scale}; }
   Vec2 toCanvas(Vec2 outputPoint) const { return {(outputPoint.x - x) / scale, (outputPoint.y - y) / scale}; }
-  PixelRect canvasArea() const { return pixelRect(toOutput(UiRect{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight})); }
+  PixelRect canvasArea() const {
+    return pixelRect(toOutput(UiRect{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight}));
+  }
   // The whole pixels whose centres an area covers.
   static PixelRect pixelRect(const UiRect& r) {
     auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };

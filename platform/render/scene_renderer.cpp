@@ -46,7 +46,8 @@ void SceneRenderer::findCameras(const Engine& engine) {
   cameras_.clear();
   for (Camera* c : engine.activeCameras())
     if (c->enabled()) cameras_.push_back(c);
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 bool SceneRenderer::paintsWholeView() const {
@@ -115,7 +116,8 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   // Every corner of a unit mesh lies within half the scaled diagonal of its middle: a mesh
   // wholly behind the camera, past the far clip or off a side of the view costs nothing more.
   float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
-  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach)) return;
+  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach))
+    return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
@@ -154,8 +156,8 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   }
 }
 
-void SceneRenderer::addFloor(const CameraView& view, const FaceShading& shading, const Polygon3& c, float height, Color lit,
-                             bool fogged) {
+void SceneRenderer::addFloor(const CameraView& view, const FaceShading& shading, const Polygon3& c, float height,
+                             Color lit, bool fogged) {
   // Long roads are cut into pieces, so the fog worked out per corner follows their length.
   auto pieces = [](Vec3 a, Vec3 b) { return std::clamp(static_cast<int>((b - a).length() / kFloorPiece) + 1, 1, 32); };
   int across = pieces(c.corners[0], c.corners[1]), along = pieces(c.corners[1], c.corners[2]);

@@ -30,7 +30,8 @@ TextCache::Rendered TextCache::get(const Request& request) {
   auto it = entries_.find(request);
   if (it == entries_.end())
     it = entries_
-             .emplace(Key{request.text, request.pixelSize, request.bold, request.wrapWidth, request.align}, render(request))
+             .emplace(Key{request.text, request.pixelSize, request.bold, request.wrapWidth, request.align},
+                      render(request))
              .first;
   Entry& e = it->second;
   e.lastUsed = frame_;
@@ -56,7 +57,8 @@ TextCache::Entry TextCache::render(const Request& request) {
   SDL_LockSurface(argb);
   entry.rows.resize(static_cast<size_t>(argb->h));
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * argb->pitch);
     MaskRow& covered = entry.rows[static_cast<size_t>(y)];
     covered = {argb->w, 0};
     for (int x = 0; x < argb->w; ++x) {

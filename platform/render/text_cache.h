@@ -58,7 +58,9 @@ class TextCache {
   struct KeyHash {
     using is_transparent = void;
     size_t operator()(const Request& r) const;
-    size_t operator()(const Key& k) const { return (*this)(Request{k.text, k.pixelSize, k.bold, k.wrapWidth, k.align}); }
+    size_t operator()(const Key& k) const {
+      return (*this)(Request{k.text, k.pixelSize, k.bold, k.wrapWidth, k.align});
+    }
   };
   struct KeyEqual {
     using is_transparent = void;

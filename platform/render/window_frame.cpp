@@ -22,7 +22,8 @@ PixelBuffer* WindowFrame::begin(const char*& error) {
     frame_.borrow(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4);
     return &frame_;
   }
-  double shrink = std::min(1.0, std::sqrt(kMostPixelsDrawn / std::max(1.0, static_cast<double>(surface_->w) * surface_->h)));
+  double shrink =
+      std::min(1.0, std::sqrt(kMostPixelsDrawn / std::max(1.0, static_cast<double>(surface_->w) * surface_->h)));
   int w = std::max(1, static_cast<int>(surface_->w * shrink)), h = std::max(1, static_cast<int>(surface_->h * shrink));
   if (frame_.borrowed() || w != frame_.width() || h != frame_.height()) frame_.resize(w, h);
   return &frame_;

@@ -51,11 +51,8 @@ void WindowInput::handle(const SDL_Event& e, Engine& engine, EventSystem& events
       }
       return;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      handleKey(e.key, input);
-      return;
-    default:
-      return;
+    case SDL_KEYUP: handleKey(e.key, input); return;
+    default: return;
   }
 }
 
@@ -112,4 +109,3 @@ void WindowInput::prepareFrame(Input& input, double dt) {
 }
 
 }  // namespace ot
-

@@ -18,7 +18,7 @@ namespace ot {
 // full checkpoint: the connection that restarts the WAL syncs its new header, and that
 // must not be the main thread's.
 class CheckpointWorker {
-public:
+ public:
   // What a power cut can take is bounded by the interval: older commits are synced.
   CheckpointWorker(const std::string& path, std::chrono::milliseconds syncInterval);
   CheckpointWorker(const CheckpointWorker&) = delete;
@@ -39,7 +39,7 @@ public:
   // A commit reached the WAL: the next interval ends with a sync.
   void noteCommit() { unsynced_.store(true, std::memory_order_relaxed); }
 
-private:
+ private:
   uint64_t enqueue(CheckpointMode mode);
   void run(const std::stop_token& stop);
   bool due(const std::stop_token& stop, std::unique_lock<std::mutex>& lock);

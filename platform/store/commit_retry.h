@@ -7,7 +7,7 @@ namespace ot {
 // After a failed commit the store waits 1, 2, 4, ... frames, up to about 2 s, before it
 // tries again: a full disk costs one attempt now and then, not one every frame.
 class CommitRetry {
-public:
+ public:
   static constexpr int kLongestWaitFrames = 128;
 
   bool failing() const { return failures_ > 0; }
@@ -32,7 +32,7 @@ public:
     framesToWait_ = 0;
   }
 
-private:
+ private:
   int failures_ = 0;
   int framesToWait_ = 0;
 };

@@ -32,9 +32,7 @@ void PrefTable::erase(const std::string& key) {
   }
 }
 
-void PrefTable::load(std::string key, PrefValue value) {
-  values_.insert_or_assign(std::move(key), std::move(value));
-}
+void PrefTable::load(std::string key, PrefValue value) { values_.insert_or_assign(std::move(key), std::move(value)); }
 
 std::vector<std::string> PrefTable::sortedKeys() const {
   std::vector<std::string> keys;

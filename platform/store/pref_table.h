@@ -27,7 +27,7 @@ struct PrefChange {
 // The in-memory copy of every key: all reads are served from here, and it remembers which
 // keys changed so a commit writes only those.
 class PrefTable {
-public:
+ public:
   const PrefValue* find(std::string_view key) const;
   // T is int32_t, float or std::string; writing the value a key already holds changes nothing.
   template <typename T>
@@ -40,7 +40,7 @@ public:
   std::vector<PrefChange> changes() const;
   void markSaved() { changed_.clear(); }
 
-private:
+ private:
   void markChanged(const std::string& key);
 
   std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>> values_;

@@ -13,9 +13,7 @@ enum class PrefType { Int = 0, Float = 1, String = 2 };
 
 using PrefValue = std::variant<int32_t, float, std::string>;
 
-inline PrefType prefTypeOf(const PrefValue& value) {
-  return static_cast<PrefType>(value.index());
-}
+inline PrefType prefTypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index()); }
 
 // Floats compare by bits so that writing -0.0 over 0.0 still reaches the file.
 template <typename T>

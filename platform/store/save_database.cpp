@@ -30,10 +30,8 @@ std::optional<PrefValue> rowValue(const SqliteStatement& row) {
         return PrefValue(std::numeric_limits<float>::quiet_NaN());
       }
       return PrefValue(static_cast<float>(row.columnDouble(2)));
-    case static_cast<int>(PrefType::String):
-      return PrefValue(row.columnText(2));
-    default:
-      return std::nullopt;
+    case static_cast<int>(PrefType::String): return PrefValue(row.columnText(2));
+    default: return std::nullopt;
   }
 }
 
@@ -50,9 +48,7 @@ void bindValue(SqliteStatement& statement, const PrefValue& value) {
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(const std::string& path) : connection_(path) {
-  state_ = open(path == ":memory:");
-}
+SaveDatabase::SaveDatabase(const std::string& path) : connection_(path) { state_ = open(path == ":memory:"); }
 
 SaveDatabase::State SaveDatabase::open(bool inMemory) {
   if (!connection_.ok()) {
@@ -99,9 +95,7 @@ bool SaveDatabase::hasOurSchema() const {
 // The full check, not quick_check: only it sees rows out of key order, which would make
 // later writes land beside the old rows instead of replacing them. A save is small enough
 // for it to cost about a millisecond.
-bool SaveDatabase::passesIntegrityCheck() const {
-  return connection_.queryText("PRAGMA integrity_check") == "ok";
-}
+bool SaveDatabase::passesIntegrityCheck() const { return connection_.queryText("PRAGMA integrity_check") == "ok"; }
 
 // NORMAL in WAL mode makes a commit a plain write; the fsyncs happen at checkpoints, which
 // the store runs off the main thread.

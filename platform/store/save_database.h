@@ -13,7 +13,7 @@ namespace ot {
 // The save file's schema: one row per key, tagged with its type. application_id and
 // user_version mark the file as ours and say which layout it has.
 class SaveDatabase {
-public:
+ public:
   static constexpr int32_t kApplicationId = 0x4F545356;  // "OTSV"
   static constexpr int32_t kSchemaVersion = 1;
 
@@ -34,7 +34,7 @@ public:
   bool write(const std::vector<PrefChange>& changes);
   int walPages() const { return connection_.walPages(); }
 
-private:
+ private:
   State open(bool inMemory);
   bool isBlank() const;
   bool createSchema();

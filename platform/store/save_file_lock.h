@@ -8,7 +8,7 @@ namespace ot {
 // second running game is refused whichever path it takes to the file: the same name, a
 // symlink or a hard link. Opening creates the file, private to the user, when it is missing.
 class SaveFileLock {
-public:
+ public:
   enum class State { Held, InUse, Failed };
 
   explicit SaveFileLock(const std::string& path);
@@ -19,7 +19,7 @@ public:
   State state() const { return state_; }
   const std::string& error() const { return error_; }
 
-private:
+ private:
   bool lockOnce(const std::string& path);
   void fail(State state);
 

@@ -80,12 +80,10 @@ std::string recoveredMessage(const std::string& path, const std::string& why, co
 
 std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::string& path) {
   switch (lock.state()) {
-    case SaveFileLock::State::Held:
-      return std::nullopt;
+    case SaveFileLock::State::Held: return std::nullopt;
     case SaveFileLock::State::InUse:
       return refusal(Status::Locked, "save file " + path + " is in use by another running game");
-    case SaveFileLock::State::Failed:
-      break;
+    case SaveFileLock::State::Failed: break;
   }
   return refusal(Status::Failed, "cannot open save file " + path + ": " + lock.error());
 }

@@ -92,14 +92,9 @@ void SaveStore::close() {
 // A failed commit keeps the keys marked, so a later frame tries them again.
 void SaveStore::commit(bool mayWait) {
   switch (backend_->write(prefs_.changes(), mayWait)) {
-    case CommitOutcome::Written:
-      committed();
-      break;
-    case CommitOutcome::Failed:
-      failed();
-      break;
-    case CommitOutcome::Deferred:
-      break;
+    case CommitOutcome::Written: committed(); break;
+    case CommitOutcome::Failed: failed(); break;
+    case CommitOutcome::Deferred: break;
   }
 }
 

@@ -22,7 +22,7 @@ enum class StoreNotice { Info, Error };
 // The persistent key-value store of the game. Reads and writes touch only memory; the
 // changed keys reach the save file at the end of each frame.
 class SaveStore {
-public:
+ public:
   static std::unique_ptr<SaveStore> openInMemory();
   // The WAL is synced at least once per syncInterval while commits come in.
   static OpenResult openFile(const std::string& path, std::chrono::milliseconds syncInterval = kSyncInterval);
@@ -68,7 +68,7 @@ public:
   using Reporter = std::function<void(StoreNotice notice, const std::string& line)>;
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
-private:
+ private:
   template <typename T>
   const T* find(const std::string& key) const;
   void commit(bool mayWait);

@@ -14,9 +14,7 @@ SqliteConnection::SqliteConnection(const std::string& path) {
 
 SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
 
-std::string SqliteConnection::errorMessage() const {
-  return db_ ? sqlite3_errmsg(db_) : "out of memory";
-}
+std::string SqliteConnection::errorMessage() const { return db_ ? sqlite3_errmsg(db_) : "out of memory"; }
 
 bool SqliteConnection::exec(const std::string& sql) {
   return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;

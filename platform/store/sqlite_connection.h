@@ -23,7 +23,7 @@ struct CheckpointResult {
 
 // One SQLite connection. It is never moved: the WAL hook keeps a pointer to it.
 class SqliteConnection {
-public:
+ public:
   explicit SqliteConnection(const std::string& path);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
@@ -42,7 +42,7 @@ public:
   void trackWalPages();
   int walPages() const { return walPages_; }
 
-private:
+ private:
   static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
   sqlite3* db_ = nullptr;

@@ -5,8 +5,8 @@
 namespace ot {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
-  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
-                         nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) !=
+      SQLITE_OK) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
   }
@@ -26,12 +26,9 @@ void SqliteStatement::bindDouble(int index, double value) { sqlite3_bind_double(
 
 SqliteStatement::Step SqliteStatement::step() {
   switch (sqlite3_step(stmt_)) {
-    case SQLITE_ROW:
-      return Step::Row;
-    case SQLITE_DONE:
-      return Step::Done;
-    default:
-      return Step::Error;
+    case SQLITE_ROW: return Step::Row;
+    case SQLITE_DONE: return Step::Done;
+    default: return Step::Error;
   }
 }
 

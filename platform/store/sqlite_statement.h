@@ -11,7 +11,7 @@ namespace ot {
 
 // A prepared statement; values only ever reach SQL through the bind calls.
 class SqliteStatement {
-public:
+ public:
   enum class Step { Row, Done, Error };
 
   SqliteStatement(sqlite3* db, std::string_view sql);
@@ -33,7 +33,7 @@ public:
   double columnDouble(int column) const;
   std::string columnText(int column) const;
 
-private:
+ private:
   sqlite3_stmt* stmt_ = nullptr;
 };
 

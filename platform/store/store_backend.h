@@ -20,7 +20,7 @@ enum class CommitOutcome {
 // What stands behind a SaveStore: the database, and for a file the lock and the
 // checkpoint worker.
 class StoreBackend {
-public:
+ public:
   explicit StoreBackend(std::unique_ptr<SaveDatabase> database);
   StoreBackend(std::unique_ptr<SaveFileLock> lock, std::unique_ptr<SaveDatabase> database,
                std::unique_ptr<CheckpointWorker> worker);
@@ -33,7 +33,7 @@ public:
   // Why the last write or the opening failed.
   const std::string& lastError() const { return database_->error(); }
 
-private:
+ private:
   // Destroyed bottom-up: the worker stops before the database closes, and the lock is
   // released last.
   std::unique_ptr<SaveFileLock> lock_;

@@ -7,8 +7,8 @@
 #include "platform/racing/camera_mounts.h"
 #include "scenes/content/car_body.h"
 #include "scenes/content/car_items.h"
-#include "scenes/content/cars.h"
 #include "scenes/content/car_wheels.h"
+#include "scenes/content/cars.h"
 #include "scenes/content/mesh_piece.h"
 #include "scenes/content/paint_colors.h"
 

@@ -11,6 +11,7 @@ namespace {
 // wheel r, w, base | cabin L, H, W, shift | nose tail | bed kit | colour) | race (top speed
 // stock, max | high-speed steer angle stock, max | brake torque stock, max) | showroom bars
 // (speed min, max | handling min, max | brake min, max).
+// clang-format off
 constexpr auto kCars = std::to_array<CarContent>({
     // 0 Karin: small hatchback, tall cabin, short nose
     {{"Karin", "", 0},
@@ -85,6 +86,7 @@ constexpr auto kCars = std::to_array<CarContent>({
      {260, 325, 12.8f, 18.0f, 6570, 10440},
      {320, 420, 14, 20, 7500, 10000}},
 });
+// clang-format on
 static_assert(kCars.size() == kCarCount);
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace ot {
 
 const std::vector<Environment>& environments() {
+  // clang-format off
   static const std::vector<Environment> table{
       {scenes::kHighwaySunny, "Sunny Highway", {0.45f, 0.68f, 0.95f, 1}, {0.75f, 0.85f, 0.95f, 1}, 120, 520,
        {0.32f, 0.56f, 0.25f, 1}, {0.24f, 0.25f, 0.27f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.85f, 0.2f, 0.2f, 1},
@@ -31,6 +32,7 @@ const std::vector<Environment>& environments() {
        {0.36f, 0.42f, 0.36f, 1}, {0.16f, 0.17f, 0.19f, 1}, {0.85f, 0.85f, 0.85f, 1}, {0.9f, 0.9f, 0.9f, 1},
        {0.45f, 0.45f, 0.43f, 1}, {0.16f, 0.32f, 0.42f, 1}, {0.3f, 0.34f, 0.38f, 1}, SceneryKind::Coast, false},
   };
+  // clang-format on
   return table;
 }
 

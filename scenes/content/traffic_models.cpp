@@ -14,10 +14,10 @@ struct TrafficLook {
   const char* name;
   Color paint;
   float bodyHeight;
-  float cabinLength;   // share of the length
-  float cabinOffset;   // cabin centre along z
+  float cabinLength;  // share of the length
+  float cabinOffset;  // cabin centre along z
   float cabinHeight;
-  bool boxCargo;       // a tall box behind the cab
+  bool boxCargo;  // a tall box behind the cab
 };
 
 constexpr std::array<TrafficLook, kTrafficStyles> kLooks{{
@@ -39,7 +39,8 @@ GameObject* piece(GameObject* parent, const std::string& name, MeshKind mesh, Ma
 
 void addWheels(GameObject* model, Material* rubber) {
   for (float x : {-0.85f, 0.85f})
-    for (float z : {-1.45f, 1.45f}) piece(model, "Wheel", MeshKind::Cylinder, rubber, {x, 0.35f, z}, {0.3f, 0.7f, 0.7f});
+    for (float z : {-1.45f, 1.45f})
+      piece(model, "Wheel", MeshKind::Cylinder, rubber, {x, 0.35f, z}, {0.3f, 0.7f, 0.7f});
 }
 
 void addLights(GameObject* model, Material* front, Material* rear) {

@@ -156,8 +156,7 @@ TEST_F(AdsManagerTest, ConsentSequenceStopsOnErrorsAndWhenNotRequired) {
     bool formShown;
     const char* errorLine;
   };
-  for (Case c : {Case{ConsentAnswer::NotRequired, false, nullptr},
-                 Case{ConsentAnswer::Obtained, false, nullptr},
+  for (Case c : {Case{ConsentAnswer::NotRequired, false, nullptr}, Case{ConsentAnswer::Obtained, false, nullptr},
                  Case{ConsentAnswer::Error, false, "Consent information could not be updated."},
                  Case{ConsentAnswer::Required, true, nullptr}}) {
     log().clear();

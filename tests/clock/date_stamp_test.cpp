@@ -125,9 +125,8 @@ TEST(DateStamp, CultureNamesMatchWithoutCase) {
 TEST(DateStamp, IsoTakesOnlyTheFullCommandLineForm) {
   EXPECT_EQ(parseIso("2026-12-23T09:00:00"), (LocalDateTime{2026, 12, 23, 9, 0, 0}));
   EXPECT_EQ(parseIso("2028-02-29T23:59:59"), (LocalDateTime{2028, 2, 29, 23, 59, 59}));
-  for (const char* bad : {"2026-12-23 09:00:00", "2026-12-23T09:00", "2026-12-23T09:00:00Z",
-                          "2026-13-01T00:00:00", "2027-02-29T00:00:00", "2026-1-5T09:00:00",
-                          "12/23/2026 4:51:13 AM", ""}) {
+  for (const char* bad : {"2026-12-23 09:00:00", "2026-12-23T09:00", "2026-12-23T09:00:00Z", "2026-13-01T00:00:00",
+                          "2027-02-29T00:00:00", "2026-1-5T09:00:00", "12/23/2026 4:51:13 AM", ""}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(parseIso(bad).has_value());
   }

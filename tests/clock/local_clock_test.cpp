@@ -80,9 +80,7 @@ TEST(LocalClock, StampWrittenThenReadLaterGivesTheElapsedSpan) {
   }
 }
 
-TEST(LocalClock, SystemNowIsAValidLocalTime) {
-  EXPECT_TRUE(isValid(LocalClock::systemNow()));
-}
+TEST(LocalClock, SystemNowIsAValidLocalTime) { EXPECT_TRUE(isValid(LocalClock::systemNow())); }
 
 }  // namespace
 }  // namespace ot

@@ -56,7 +56,8 @@ TEST(ConsoleErrors, ArgumentsOutOfRangeOrOfTheWrongKindAreRefused) {
            Case{"wait nan\n", "line 1: wait: bad number"},
            Case{"wait inf\n", "line 1: wait: bad number"},
            Case{"until scene \"x\" within 1e300\n", "line 1: until: bad number: seconds go from 0 to"},
-           Case{"frames 4294967297\n", "line 1: frames: bad number: a frame count is a whole number from 0 to 10000000"},
+           Case{"frames 4294967297\n",
+                "line 1: frames: bad number: a frame count is a whole number from 0 to 10000000"},
            Case{"frames -1\n", "line 1: frames: bad number"},
            Case{"frames 10000001\n", "line 1: frames: bad number"},
            Case{"swipe 0 0 1e300 0\n", "line 1: swipe: bad number: a value goes from"},
@@ -74,8 +75,10 @@ TEST(ConsoleErrors, ArgumentsOutOfRangeOrOfTheWrongKindAreRefused) {
                 "line 2: call: MenuScript.SelectLevel needs a whole number in the 32-bit range, not \"x\""},
            Case{"wait 0.5\ncall MenuScript.SelectLevel(99999999999999999999)\n",
                 "line 2: call: MenuScript.SelectLevel needs a whole number in the 32-bit range"},
-           Case{"wait 0.5\ncall MenuScript.SelectLevel()\n", "line 2: call: MenuScript.SelectLevel takes 1 argument, not 0"},
-           Case{"wait 0.5\ncall MenuScript.NextCarButton(3)\n", "line 2: call: MenuScript.NextCarButton takes 0 arguments, not 1"},
+           Case{"wait 0.5\ncall MenuScript.SelectLevel()\n",
+                "line 2: call: MenuScript.SelectLevel takes 1 argument, not 0"},
+           Case{"wait 0.5\ncall MenuScript.NextCarButton(3)\n",
+                "line 2: call: MenuScript.NextCarButton takes 0 arguments, not 1"},
        }) {
     auto r = runOvertake({"--headless"}, c.script);
     EXPECT_EQ(r.status, 1) << c.script;
@@ -116,10 +119,11 @@ TEST(ConsoleErrors, BadArgumentsAndUnreadableScriptsExitWithTwo) {
 }
 
 TEST(ConsoleRun, PrefsRoundTripAndPrintOneLinePerValue) {
-  auto r = runOvertake({"--headless"},
-                       "pref set Currency int 1500\npref set SOUND float 0.25\npref set PlayDate string \"1/2/2026 3:04:05 AM\"\n"
-                       "print pref Currency\nprint pref SOUND\nprint pref PlayDate\npref delete Currency\n"
-                       "expect pref Currency absent\nexpect pref SOUND ~= 0.25\nquit\nprint pref SOUND\n");
+  auto r = runOvertake(
+      {"--headless"},
+      "pref set Currency int 1500\npref set SOUND float 0.25\npref set PlayDate string \"1/2/2026 3:04:05 AM\"\n"
+      "print pref Currency\nprint pref SOUND\nprint pref PlayDate\npref delete Currency\n"
+      "expect pref Currency absent\nexpect pref SOUND ~= 0.25\nquit\nprint pref SOUND\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1500\n0.25\n1/2/2026 3:04:05 AM\n");
 }

@@ -61,6 +61,7 @@ TEST(Transform, KeptWorldFramesAndBoxesFollowEveryChangeAbove) {
     }
     return copy;
   };
+  // clang-format off
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"first look", [] {}},
       {"top scaled", [&] { top->transform().localScale = {2, 1, 3}; }},
@@ -74,6 +75,7 @@ TEST(Transform, KeptWorldFramesAndBoxesFollowEveryChangeAbove) {
       {"back under the middle", [&] { leaf->setParent(middle); }},
       {"top scaled back", [&] { top->transform().localScale = {1, 1, 1}; }},
   };
+  // clang-format on
   for (const auto& [what, change] : changes) {
     change();
     GameObject* twin = freshCopyOf(leaf);

@@ -22,6 +22,7 @@ struct Expected {
   int level;
   std::vector<LevelRequirement> needs;
 };
+// clang-format off
 const std::vector<Expected> kExpected = {
     {1, {{S::SecondsAtSpeed, 15}}},  {2, {{S::Score, 300}}},      {3, {{S::Distance, 2}}},
     {4, {{S::NearMisses, 5}}},       {5, {{S::Speed, 118}}},      {6, {{S::Score, 800}}},
@@ -39,6 +40,7 @@ const std::vector<Expected> kExpected = {
     {37, {{S::Speed, 220}}},         {38, {{S::Score, 10000}, {S::Distance, 15}}},
     {39, {{S::Score, 15000}}},       {40, {{S::Distance, 25}}},
 };
+// clang-format on
 
 void set(LevelReadings& r, LevelStat stat, float value) {
   switch (stat) {

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "levels/results_scene.h"
-#include "platform/racing/kit_settings.h"
 #include "platform/ads/ad_overlay.h"
+#include "platform/racing/kit_settings.h"
 #include "support/ads_rig.h"
 
 namespace ot {
@@ -99,8 +99,8 @@ TEST_F(ScoreboardTest, ZeroStatisticsShowZerosAndCreditNothing) {
   EXPECT_EQ(b.totalDistance->text, "0.00");
   EXPECT_EQ(b.totalOverspeed->text, "0.0");
   EXPECT_EQ(b.totalOppositeDirection->text, "0.0");
-  for (Text* label : {b.totalScore, b.totalNearMiss, b.totalDistanceMoney, b.totalNearMissMoney,
-                      b.totalOverspeedMoney, b.totalOppositeDirectionMoney, b.totalMoney})
+  for (Text* label : {b.totalScore, b.totalNearMiss, b.totalDistanceMoney, b.totalNearMissMoney, b.totalOverspeedMoney,
+                      b.totalOppositeDirectionMoney, b.totalMoney})
     EXPECT_EQ(label->text, "0");
   EXPECT_EQ(cash(), 500);
   EXPECT_EQ(fixture.store().getInt("TEMPSCORE"), 0);

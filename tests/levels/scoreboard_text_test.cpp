@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "race/scoreboard_earnings.h"
-#include "save/cash.h"
 #include "race/scoreboard_text.h"
+#include "save/cash.h"
 
 namespace ot {
 namespace {
@@ -16,9 +16,9 @@ TEST(ScoreboardText, FixedFormatsRoundTheExactValueHalfAwayFromZero) {
     const char* text;
   };
   const Case cases[] = {
-      {12.345f, 2, "12.35"}, {2.25, 1, "2.3"},     {0.125, 2, "0.13"},  {9.995, 2, "9.99"},  // 9.995 is below
-      {999.5, 0, "1000"},    {0, 2, "0.00"},       {3.7f, 1, "3.7"},    {1725, 0, "1725"},
-      {0.05f, 1, "0.1"},     {99.96, 1, "100.0"},  {-1.5, 0, "-2"},     {-0.4, 0, "0"},
+      {12.345f, 2, "12.35"}, {2.25, 1, "2.3"},    {0.125, 2, "0.13"}, {9.995, 2, "9.99"},  // 9.995 is below
+      {999.5, 0, "1000"},    {0, 2, "0.00"},      {3.7f, 1, "3.7"},   {1725, 0, "1725"},
+      {0.05f, 1, "0.1"},     {99.96, 1, "100.0"}, {-1.5, 0, "-2"},    {-0.4, 0, "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(fixedText(c.value, c.decimals), c.text) << c.value;
 }

@@ -25,7 +25,9 @@ void buildRaceControls(Scene& scene) {
 class RaceControls : public ::testing::Test {
  protected:
   EngineFixture game{{{"01-HighwaySunny", buildRaceControls}}};
-  ControllerTypeMenu& option(int i) { return *game.engine().findObjectsOfType<ControllerTypeMenu>()[static_cast<size_t>(i)]; }
+  ControllerTypeMenu& option(int i) {
+    return *game.engine().findObjectsOfType<ControllerTypeMenu>()[static_cast<size_t>(i)];
+  }
   Button& gas() { return *game.engine().find("Gas")->getComponent<Button>(); }
   PedalButton& pedal() { return *game.engine().find("Gas")->getComponent<PedalButton>(); }
 };

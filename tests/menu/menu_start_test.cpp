@@ -31,8 +31,7 @@ TEST_P(StoredCarIndex, GarageOpensOnAValidCar) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, StoredCarIndex,
                          ::testing::Values(StoredCarCase{5, 5}, StoredCarCase{11, 11}, StoredCarCase{12, 0},
-                                           StoredCarCase{-1, 0}, StoredCarCase{INT_MAX, 0},
-                                           StoredCarCase{INT_MIN, 0}));
+                                           StoredCarCase{-1, 0}, StoredCarCase{INT_MAX, 0}, StoredCarCase{INT_MIN, 0}));
 
 TEST(MenuStart, LaterStartsKeepStoredSettingsAndOwnership) {
   MenuFixture game;

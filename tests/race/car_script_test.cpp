@@ -31,9 +31,11 @@ CarScript* buildCar(Scene& scene, int carIndex, float maxSpeed = kMaxSpeed) {
   auto* script = car->addComponent<CarScript>();
   script->carIndex = carIndex;
   script->body = car->createChild("Body");
-  script->body->addComponent<MeshRenderer>()->material = scene.engine().materials().get("Stock" + std::to_string(carIndex));
+  script->body->addComponent<MeshRenderer>()->material =
+      scene.engine().materials().get("Stock" + std::to_string(carIndex));
   for (int i = 0; i < 10; ++i)
-    script->colors.push_back(scene.engine().materials().get("Paint" + std::to_string(carIndex) + "_" + std::to_string(i)));
+    script->colors.push_back(
+        scene.engine().materials().get("Paint" + std::to_string(carIndex) + "_" + std::to_string(i)));
   script->spoiler = group(car, "Spoilers");
   script->hood = group(car, "Hoods");
   script->neon = group(car, "Neons");
@@ -57,11 +59,10 @@ std::vector<int> shown(GameObject* parent) {
 // Scene 0 is empty so keys can be written before the car's scene is built.
 class CarSetUp : public ::testing::Test {
  protected:
-  test::EngineFixture game{{{"Empty", [](Scene&) {}},
-                            {"Race", [this](Scene& s) {
-                               first = buildCar(s, 3, maxSpeed);
-                               second = buildCar(s, 4);
-                             }}}};
+  test::EngineFixture game{{{"Empty", [](Scene&) {}}, {"Race", [this](Scene& s) {
+                                                         first = buildCar(s, 3, maxSpeed);
+                                                         second = buildCar(s, 4);
+                                                       }}}};
   void race() {
     game.engine().scenes().loadScene(1);
     game.frames(2);
@@ -75,7 +76,8 @@ class CarSetUp : public ::testing::Test {
 TEST_F(CarSetUp, NoKeysHideEveryItemShowRimZeroAndKeepTheBody) {
   race();
   for (GameObject* g : {first->spoiler, first->hood, first->neon}) EXPECT_TRUE(shown(g).empty());
-  for (GameObject* w : {first->tyreFL, first->tyreFR, first->tyreRL, first->tyreRR}) EXPECT_EQ(shown(w), std::vector<int>{0});
+  for (GameObject* w : {first->tyreFL, first->tyreFR, first->tyreRL, first->tyreRR})
+    EXPECT_EQ(shown(w), std::vector<int>{0});
   EXPECT_EQ(first->body->getComponent<MeshRenderer>()->material->name, "Stock3");
   EXPECT_EQ(first->spoilers.size(), 10u);
   EXPECT_EQ(first->tyresRR.size(), 10u);
@@ -91,7 +93,8 @@ TEST_F(CarSetUp, SavedItemsAndPaintAreFittedOnTheirCarOnly) {
   EXPECT_EQ(shown(first->spoiler), std::vector<int>{2});
   EXPECT_EQ(shown(first->hood), std::vector<int>{9});
   EXPECT_EQ(shown(first->neon), std::vector<int>{0});
-  for (GameObject* w : {first->tyreFL, first->tyreFR, first->tyreRL, first->tyreRR}) EXPECT_EQ(shown(w), std::vector<int>{7});
+  for (GameObject* w : {first->tyreFL, first->tyreFR, first->tyreRL, first->tyreRR})
+    EXPECT_EQ(shown(w), std::vector<int>{7});
   EXPECT_EQ(first->body->getComponent<MeshRenderer>()->material, first->colors[5]);
   EXPECT_TRUE(game.engine().log().contains("CAR3PAINT"));
   EXPECT_TRUE(shown(second->spoiler).empty());

@@ -205,10 +205,11 @@ TEST(SceneryVariants, EveryVariantComesUpForSomeSeed) {
   std::set<int> seen;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     EnvoirnmentSpawningLevels* variants = nullptr;
-    test::EngineFixture game({{"Race", [&](Scene& s) {
-                                variants = s.createObject("V")->addComponent<EnvoirnmentSpawningLevels>();
-                                for (int i = 0; i < 5; ++i) variants->envoirnment.push_back(s.createObject("E"));
-                              }}},
+    test::EngineFixture game({{"Race",
+                               [&](Scene& s) {
+                                 variants = s.createObject("V")->addComponent<EnvoirnmentSpawningLevels>();
+                                 for (int i = 0; i < 5; ++i) variants->envoirnment.push_back(s.createObject("E"));
+                               }}},
                              seed);
     seen.insert(variants->chosen);
   }
@@ -219,13 +220,13 @@ TEST(CameraSelection, OrbitsItsPivotAndTurnsWithADrag) {
   cameraSelection* orbit = nullptr;
   GameObject* pivot = nullptr;
   test::EngineFixture game({{"Credits", [&](Scene& s) {
-                              pivot = s.createObject("Pivot");
-                              pivot->transform().localPosition = {0, 1, 0};
-                              GameObject* cam = s.createObject("Cam");
-                              cam->transform().localPosition = {0, 2, -8};
-                              orbit = cam->addComponent<cameraSelection>();
-                              orbit->pivotPoint = pivot;
-                            }}});
+                               pivot = s.createObject("Pivot");
+                               pivot->transform().localPosition = {0, 1, 0};
+                               GameObject* cam = s.createObject("Cam");
+                               cam->transform().localPosition = {0, 2, -8};
+                               orbit = cam->addComponent<cameraSelection>();
+                               orbit->pivotPoint = pivot;
+                             }}});
   game.frames(1);
   ASSERT_NE(orbit->camParent, nullptr);
   EXPECT_EQ(orbit->gameObject().parent(), orbit->camParent);

@@ -14,7 +14,7 @@ namespace {
 
 struct Ui {
   General* general = nullptr;
-  AudioSource* music = nullptr;   // tagged "Menu"
+  AudioSource* music = nullptr;  // tagged "Menu"
   AudioSource* engine = nullptr;
 };
 

@@ -34,9 +34,12 @@ struct GoldenRace {
 // simulation on purpose (traffic, near misses, crashes) replaces these lines with the ones
 // the failure prints; any other change that moves them has changed the game by accident.
 constexpr GoldenRace kGolden[] = {
-    {"one-way", RaceDirector::OneWay, true, 0x1.6cd854p+6f, 0x1.94c1a8p+0f, 0x1.368b3cp+11f, 0x1.18a4b4p+4f, 0x0p+0f, 9, false, 0xf09fa10b72dc9709ull},
-    {"two-way", RaceDirector::TwoWay, true, 0x1.782e28p+6f, 0x1.c5631cp+0f, 0x1.7f432ap+11f, 0x1.79c462p+5f, 0x0p+0f, 11, false, 0xf7f8277459ba352eull},
-    {"straight", RaceDirector::TwoWay, false, 0x1.6535a2p+7f, 0x1.9f3a82p-2f, 0x1.1910ecp+9f, 0x1.070a3ap+3f, 0x0p+0f, 0, true, 0xd32c3a428f2ea191ull},
+    {"one-way", RaceDirector::OneWay, true, 0x1.6cd854p+6f, 0x1.94c1a8p+0f, 0x1.368b3cp+11f, 0x1.18a4b4p+4f, 0x0p+0f, 9,
+     false, 0xf09fa10b72dc9709ull},
+    {"two-way", RaceDirector::TwoWay, true, 0x1.782e28p+6f, 0x1.c5631cp+0f, 0x1.7f432ap+11f, 0x1.79c462p+5f, 0x0p+0f,
+     11, false, 0xf7f8277459ba352eull},
+    {"straight", RaceDirector::TwoWay, false, 0x1.6535a2p+7f, 0x1.9f3a82p-2f, 0x1.1910ecp+9f, 0x1.070a3ap+3f, 0x0p+0f,
+     0, true, 0xd32c3a428f2ea191ull},
 };
 constexpr uint64_t kSeed = 7;
 constexpr int kCar = 5;
@@ -85,25 +88,25 @@ GoldenRace race(const GoldenRace& golden) {
     for (const TrafficCar* other : traffic->cars()) hash.add(other->transform().position());
   }
   const auto* t = car->getComponent<PlayerTracker>();
-  return {golden.name, golden.mode, golden.autopilot, t->speed,      t->distance, t->score,
-          t->highSpeed, t->opposite,  t->nearMisses,     t->crashed, hash.value()};
+  return {golden.name,  golden.mode, golden.autopilot, t->speed,   t->distance, t->score,
+          t->highSpeed, t->opposite, t->nearMisses,    t->crashed, hash.value()};
 }
 
 std::string asSource(const GoldenRace& r) {
   const char* modes[] = {"RaceDirector::OneWay", "RaceDirector::TwoWay"};
   char line[400];
   std::snprintf(line, sizeof line, "{\"%s\", %s, %s, %af, %af, %af, %af, %af, %d, %s, 0x%llxull},", r.name,
-                modes[r.mode], r.autopilot ? "true" : "false", r.speed, r.distance, r.score, r.highSpeed, r.opposite, r.nearMisses, r.crashed ? "true" : "false",
-                static_cast<unsigned long long>(r.positionsHash));
+                modes[r.mode], r.autopilot ? "true" : "false", r.speed, r.distance, r.score, r.highSpeed, r.opposite,
+                r.nearMisses, r.crashed ? "true" : "false", static_cast<unsigned long long>(r.positionsHash));
   return line;
 }
 
 TEST(RaceGolden, SeededRacesPlayOutExactlyAsRecorded) {
   for (const GoldenRace& golden : kGolden) {
     GoldenRace actual = race(golden);
-    EXPECT_EQ(asSource(actual), asSource(golden)) << "the seeded " << golden.name
-                                                  << " race changed; if that is meant, its golden line is now:\n    "
-                                                  << asSource(actual);
+    EXPECT_EQ(asSource(actual), asSource(golden))
+        << "the seeded " << golden.name << " race changed; if that is meant, its golden line is now:\n    "
+        << asSource(actual);
   }
 }
 

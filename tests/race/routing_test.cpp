@@ -40,11 +40,20 @@ TEST(RouteTable, EveryRouteNumber) {
     int route;
     std::string_view scene;
   };
-  const Case cases[] = {{1, scenes::kMenu},        {2, scenes::kHighwaySunny}, {3, scenes::kCity},
-                        {4, scenes::kDesert},      {5, scenes::kForest},       {6, scenes::kSnow},
-                        {7, scenes::kLevels},      {8, scenes::kLevels},       {10, scenes::kNightHighway},
-                        {11, scenes::kRainyCoast}, {0, {}},                    {9, {}},
-                        {12, {}},                  {-1, {}}};
+  const Case cases[] = {{1, scenes::kMenu},
+                        {2, scenes::kHighwaySunny},
+                        {3, scenes::kCity},
+                        {4, scenes::kDesert},
+                        {5, scenes::kForest},
+                        {6, scenes::kSnow},
+                        {7, scenes::kLevels},
+                        {8, scenes::kLevels},
+                        {10, scenes::kNightHighway},
+                        {11, scenes::kRainyCoast},
+                        {0, {}},
+                        {9, {}},
+                        {12, {}},
+                        {-1, {}}};
   for (const Case& c : cases) EXPECT_EQ(LoadingScript::sceneForRoute(c.route), c.scene) << c.route;
 }
 

@@ -27,8 +27,9 @@ BotRun autopilotRace(uint64_t seed, int mode, double seconds) {
   f.race.car()->addComponent<RaceBot>();
   for (double t = 0; t < seconds && !f.race.tracker()->crashed; t += 1) f.seconds(1);
   PlayerTracker* tracker = f.race.tracker();
-  return {tracker->distance, tracker->score, tracker->nearMisses, tracker->highSpeed,
-          tracker->opposite, f.race.car()->transform().position().x, tracker->crashed};
+  return {tracker->distance,  tracker->score,    tracker->nearMisses,
+          tracker->highSpeed, tracker->opposite, f.race.car()->transform().position().x,
+          tracker->crashed};
 }
 
 TEST(Autopilot, DrivesThreeKilometresThroughTrafficInMostSeeds) {

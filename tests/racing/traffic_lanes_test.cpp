@@ -87,15 +87,13 @@ TEST(TrafficLanes, ALaneIsNearlyFullOnlyForOtherCarsStrictlyInsideTheGap) {
     bool near;
   };
   const Case cases[] = {
-      {1, false, 210, 9, true},    // 10 m from car 0
-      {1, false, 218, 9, false},   // exactly 18 m from car 0, 22 from car 1
-      {1, false, 182, 9, false},   // exactly 18 m behind car 0
-      {1, false, 183, 9, true},
-      {1, false, 200, 0, false},   // only itself there
-      {1, false, 238, 0, true},    // car 1, not itself
-      {2, false, 220, 9, false},   // car 2 drives the other way
-      {2, true, 225, 9, true},
-      {3, false, 200, 9, false},   // a lane nobody drives
+      {1, false, 210, 9, true},                              // 10 m from car 0
+      {1, false, 218, 9, false},                             // exactly 18 m from car 0, 22 from car 1
+      {1, false, 182, 9, false},                             // exactly 18 m behind car 0
+      {1, false, 183, 9, true},  {1, false, 200, 0, false},  // only itself there
+      {1, false, 238, 0, true},                              // car 1, not itself
+      {2, false, 220, 9, false},                             // car 2 drives the other way
+      {2, true, 225, 9, true},   {3, false, 200, 9, false},  // a lane nobody drives
   };
   for (const Case& c : cases)
     EXPECT_EQ(pool.lanes.anyNear(c.lane, c.oncoming, c.z, 18, c.self), c.near)

@@ -177,7 +177,8 @@ TEST_F(CanvasRenderTest, AnyOutputSizeIsLetterboxedAndTinyOnesStillDraw) {
   std::string error;
   std::unique_ptr<FrameRenderer> renderer = FrameRenderer::create(error);
   ASSERT_TRUE(renderer) << error;
-  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{64, 36}, std::pair{1280, 1000}, std::pair{2000, 300}}) {
+  for (auto [w, h] :
+       {std::pair{1, 1}, std::pair{3, 2}, std::pair{64, 36}, std::pair{1280, 1000}, std::pair{2000, 300}}) {
     OffscreenTarget target(w, h);
     renderer->draw(f.engine(), target.pixels());
     Letterbox box = Letterbox::fit(w, h);

@@ -63,11 +63,13 @@ TEST_F(EventSystemTest, TheTopMostUsableWidgetTakesTheTouch) {
     Vec2 point;
     Widget* expected;
   };
-  for (Case c : {Case{{120, 120}, under}, Case{{200, 200}, over}, Case{{370, 270}, onTopCanvas}, Case{{600, 600}, nullptr}})
+  for (Case c :
+       {Case{{120, 120}, under}, Case{{200, 200}, over}, Case{{370, 270}, onTopCanvas}, Case{{600, 600}, nullptr}})
     EXPECT_EQ(EventSystem::hitTest(f.engine(), c.point), c.expected) << c.point.x << "," << c.point.y;
 
   over->interactable = false;
-  EXPECT_EQ(EventSystem::hitTest(f.engine(), {200, 200}), under) << "a button that cannot be used lets the touch through";
+  EXPECT_EQ(EventSystem::hitTest(f.engine(), {200, 200}), under)
+      << "a button that cannot be used lets the touch through";
   over->interactable = true;
   over->gameObject().setActive(false);
   EXPECT_EQ(EventSystem::hitTest(f.engine(), {200, 200}), under);

@@ -51,15 +51,15 @@ TEST_F(ProjectionTest, OnlyBallsWhollyOffASideOfTheViewCountAsOutside) {
     bool outside;
   };
   const Case cases[] = {
-      {{0, 0, 10}, 1, false},                  // straight ahead
-      {{across + 2, 0, 10}, 1, true},          // off the right edge
-      {{-across - 2, 0, 10}, 1, true},         // off the left edge
-      {{0, up + 2, 10}, 1, true},              // above the top
-      {{0, -up - 2, 10}, 1, true},             // below the bottom
-      {{across + 0.5f, 0, 10}, 1, false},      // straddles the right edge: partly seen
-      {{0, -up - 0.5f, 10}, 1, false},         // straddles the bottom edge
-      {{0, 0, 0}, 0.5f, false},                // holds the eye
-      {{across + 2, 0, -10}, 1, true},         // behind and to the right: nothing of it shows either
+      {{0, 0, 10}, 1, false},              // straight ahead
+      {{across + 2, 0, 10}, 1, true},      // off the right edge
+      {{-across - 2, 0, 10}, 1, true},     // off the left edge
+      {{0, up + 2, 10}, 1, true},          // above the top
+      {{0, -up - 2, 10}, 1, true},         // below the bottom
+      {{across + 0.5f, 0, 10}, 1, false},  // straddles the right edge: partly seen
+      {{0, -up - 0.5f, 10}, 1, false},     // straddles the bottom edge
+      {{0, 0, 0}, 0.5f, false},            // holds the eye
+      {{across + 2, 0, -10}, 1, true},     // behind and to the right: nothing of it shows either
   };
   for (const Case& c : cases)
     EXPECT_EQ(view.outsideSides(c.centre, c.radius), c.outside) << c.centre.x << " " << c.centre.y << " " << c.centre.z;

@@ -114,10 +114,8 @@ TEST(RasterizerTest, BlendedRunsMixEveryPixelOfARowAlike) {
 TEST(RasterizerTest, FillingAroundOpaqueShapesLooksLikeFillingUnderThem) {
   // Shapes that overlap, leave gaps between them and stick out of the clip.
   const std::vector<std::vector<Vec2>> shapes = {
-      {{-5, 30}, {20, 20.5f}, {24.3f, 47.2f}, {2, 60}},
-      {{20, 20.5f}, {40.7f, 18.1f}, {41, 40}, {24.3f, 47.2f}},
-      {{40.9f, 18.1f}, {70, 25}, {63.5f, 44.4f}},
-      {{10, 5}, {30, 2.5f}, {25, 12}},
+      {{-5, 30}, {20, 20.5f}, {24.3f, 47.2f}, {2, 60}}, {{20, 20.5f}, {40.7f, 18.1f}, {41, 40}, {24.3f, 47.2f}},
+      {{40.9f, 18.1f}, {70, 25}, {63.5f, 44.4f}},       {{10, 5}, {30, 2.5f}, {25, 12}},
       {{28, 8}, {35, 8}, {35, 30}, {28, 30}},
   };
   const Rgba8 sky{90, 160, 240, 255}, ground{60, 120, 40, 255};

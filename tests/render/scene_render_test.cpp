@@ -41,8 +41,8 @@ TEST(SceneRenderTest, EveryMeshKindDrawsAndQuadsShowFromAbove) {
                               greySky(s);
                               Camera* camera = RenderScene::addCamera(s, "Camera", {0, 6, 8});
                               camera->transform().setLocalEulerAngles({90, 0, 0});  // looking straight down
-                              RenderScene::addBox(s, "Mesh", {0, 1, 8}, s.engine().materials().get("Green", {0, 1, 0, 1}),
-                                                  {3, 2, 3}, kind);
+                              RenderScene::addBox(s, "Mesh", {0, 1, 8},
+                                                  s.engine().materials().get("Green", {0, 1, 0, 1}), {3, 2, 3}, kind);
                             }}});
     test::Snapshot shot;
     EXPECT_TRUE(test::isMostly(centreOf(shot.draw(f.engine())), 'g')) << static_cast<int>(kind);
@@ -73,7 +73,8 @@ struct TwoCameraCase {
 };
 
 TEST(SceneRenderTest, CamerasDrawInDepthOrderThroughTheirCullingMasks) {
-  for (TwoCameraCase c : {TwoCameraCase{0, 1, true, 'b'}, TwoCameraCase{1, 0, true, 'r'}, TwoCameraCase{0, 1, false, 'r'}}) {
+  for (TwoCameraCase c :
+       {TwoCameraCase{0, 1, true, 'b'}, TwoCameraCase{1, 0, true, 'r'}, TwoCameraCase{0, 1, false, 'r'}}) {
     test::EngineFixture f({{"s", [&](Scene& s) {
                               greySky(s);
                               Camera* red = RenderScene::addCamera(s, "RedCamera");
@@ -84,9 +85,11 @@ TEST(SceneRenderTest, CamerasDrawInDepthOrderThroughTheirCullingMasks) {
                               blue->cullingMask = 1u << 9;
                               blue->setEnabled(c.blueEnabled);
                               RenderScene::addBox(s, "Red", {0, 1, 6}, s.engine().materials().get("R", {1, 0, 0, 1}))
-                                  ->gameObject().layer = 8;
+                                  ->gameObject()
+                                  .layer = 8;
                               RenderScene::addBox(s, "Blue", {0, 1, 8}, s.engine().materials().get("B", {0, 0, 1, 1}))
-                                  ->gameObject().layer = 9;
+                                  ->gameObject()
+                                  .layer = 9;
                             }}});
     test::Snapshot shot;
     EXPECT_TRUE(test::isMostly(centreOf(shot.draw(f.engine())), c.expected))
@@ -96,11 +99,12 @@ TEST(SceneRenderTest, CamerasDrawInDepthOrderThroughTheirCullingMasks) {
 
 TEST(SceneRenderTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
   MeshRenderer* box = nullptr;
-  test::EngineFixture f({{"s", [&](Scene& s) {
-                            greySky(s);
-                            RenderScene::addCamera(s);
-                            box = RenderScene::addBox(s, "Box", {0, 1, 6}, s.engine().materials().get("R", {1, 0, 0, 1}));
-                          }}});
+  test::EngineFixture f(
+      {{"s", [&](Scene& s) {
+          greySky(s);
+          RenderScene::addCamera(s);
+          box = RenderScene::addBox(s, "Box", {0, 1, 6}, s.engine().materials().get("R", {1, 0, 0, 1}));
+        }}});
   test::Snapshot shot;
   box->setEnabled(false);
   EXPECT_FALSE(test::isMostly(centreOf(shot.draw(f.engine())), 'r'));
@@ -130,12 +134,13 @@ TEST(SceneRenderTest, DistantFacesFadeIntoFogButEmissiveOnesGlow) {
 }
 
 TEST(SceneRenderTest, FacesTurnedDifferentlyGetDifferentShades) {
-  test::EngineFixture f({{"s", [&](Scene& s) {
-                            greySky(s);
-                            Camera* camera = RenderScene::addCamera(s, "Camera", {-6, 6, -6});
-                            camera->transform().lookAt({0, 1, 0});
-                            RenderScene::addBox(s, "Box", {0, 1, 0}, s.engine().materials().get("W", {1, 1, 1, 1}), {3, 3, 3});
-                          }}});
+  test::EngineFixture f(
+      {{"s", [&](Scene& s) {
+          greySky(s);
+          Camera* camera = RenderScene::addCamera(s, "Camera", {-6, 6, -6});
+          camera->transform().lookAt({0, 1, 0});
+          RenderScene::addBox(s, "Box", {0, 1, 0}, s.engine().materials().get("W", {1, 1, 1, 1}), {3, 3, 3});
+        }}});
   test::Snapshot shot;
   const OffscreenTarget& t = shot.draw(f.engine());
   // From above-left-front the top, the left side and the front all show.
@@ -146,16 +151,16 @@ TEST(SceneRenderTest, FacesTurnedDifferentlyGetDifferentShades) {
 }
 
 TEST(SceneRenderTest, WhatStandsOnAFloorCoversItEvenBeyondTheFloorsMiddle) {
-  test::EngineFixture f({{"s", [&](Scene& s) {
-                            greySky(s);
-                            Camera* camera = RenderScene::addCamera(s, "Camera", {0, 3, -10});
-                            camera->transform().setLocalEulerAngles({10, 0, 0});
-                            // A thin garage floor whose middle is nearer than the car parked on its far half.
-                            RenderScene::addBox(s, "Floor", {0, -0.1f, 0}, s.engine().materials().get("Floor", {0, 1, 0, 1}),
-                                                {20, 0.2f, 20});
-                            RenderScene::addBox(s, "Car", {0, 0.75f, 8}, s.engine().materials().get("Car", {1, 0, 0, 1}),
-                                                {2, 1.5f, 4});
-                          }}});
+  test::EngineFixture f(
+      {{"s", [&](Scene& s) {
+          greySky(s);
+          Camera* camera = RenderScene::addCamera(s, "Camera", {0, 3, -10});
+          camera->transform().setLocalEulerAngles({10, 0, 0});
+          // A thin garage floor whose middle is nearer than the car parked on its far half.
+          RenderScene::addBox(s, "Floor", {0, -0.1f, 0}, s.engine().materials().get("Floor", {0, 1, 0, 1}),
+                              {20, 0.2f, 20});
+          RenderScene::addBox(s, "Car", {0, 0.75f, 8}, s.engine().materials().get("Car", {1, 0, 0, 1}), {2, 1.5f, 4});
+        }}});
   test::Snapshot shot;
   const OffscreenTarget& t = shot.draw(f.engine());
   CameraView view(*f.engine().findObjectOfType<Camera>(), 1280, 720);
@@ -171,8 +176,9 @@ TEST(SceneRenderTest, LongRoadsFadeIntoTheFogAlongTheirLength) {
                             s.render.fogEnd = 200;
                             Camera* camera = RenderScene::addCamera(s, "Camera", {0, 3, -10});
                             camera->transform().setLocalEulerAngles({10, 0, 0});
-                            RenderScene::addBox(s, "Road", {0, 0, 390}, s.engine().materials().get("Road", {0, 1, 0, 1}),
-                                                {10, 1, 800}, MeshKind::Quad);
+                            RenderScene::addBox(s, "Road", {0, 0, 390},
+                                                s.engine().materials().get("Road", {0, 1, 0, 1}), {10, 1, 800},
+                                                MeshKind::Quad);
                           }}});
   test::Snapshot shot;
   const OffscreenTarget& t = shot.draw(f.engine());
@@ -188,14 +194,14 @@ TEST(SceneRenderTest, LongRoadsFadeIntoTheFogAlongTheirLength) {
 // A wall beside the camera that starts behind it and ends past the far clip has no corner
 // within sight, yet its middle runs right past the camera; boxes wholly behind are skipped.
 TEST(SceneRenderTest, LongFacesReachingBehindTheCameraAndPastTheFarClipStillShow) {
-  test::EngineFixture f({{"s", [&](Scene& s) {
-                            greySky(s);
-                            RenderScene::addCamera(s);
-                            RenderScene::addBox(s, "Wall", {4, 1, 200}, s.engine().materials().get("Wall", {1, 0, 0, 1}),
-                                                {1, 4, 3000});
-                            RenderScene::addBox(s, "Behind", {0, 1, -20}, s.engine().materials().get("Behind", {0, 0, 1, 1}),
-                                                {30, 30, 2});
-                          }}});
+  test::EngineFixture f(
+      {{"s", [&](Scene& s) {
+          greySky(s);
+          RenderScene::addCamera(s);
+          RenderScene::addBox(s, "Wall", {4, 1, 200}, s.engine().materials().get("Wall", {1, 0, 0, 1}), {1, 4, 3000});
+          RenderScene::addBox(s, "Behind", {0, 1, -20}, s.engine().materials().get("Behind", {0, 0, 1, 1}),
+                              {30, 30, 2});
+        }}});
   test::Snapshot shot;
   const OffscreenTarget& t = shot.draw(f.engine());
   CameraView view(*f.engine().findObjectOfType<Camera>(), 1280, 720);

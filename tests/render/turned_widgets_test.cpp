@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/event_system.h"
-#include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
 #include "render_fixture.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "menu_rewards.h"
 #include "platform/engine/button.h"
 #include "platform/engine/event_system.h"
 #include "platform/engine/widget.h"
 #include "platform/tween/alpha_tween.h"
 #include "platform/tween/position_tween.h"
 #include "platform/tween/rotation_tween.h"
-#include "menu_rewards.h"
 #include "save/cross_scene_state.h"
 
 namespace ot {

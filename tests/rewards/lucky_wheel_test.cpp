@@ -37,7 +37,8 @@ size_t sectorIndexAt(float angle) {
 size_t drawnSectorUnderPointer(test::MenuRewards& menu, test::Snapshot& shot) {
   GameObject* pointer = menu.wheel().spinWheelPanel->findByPath("Card/Pointer");
   UiRect tip = pointer->getComponent<Image>()->screenRect();
-  Color seen = shot.draw(menu.game.engine()).pixel(static_cast<int>(tip.x + tip.w / 2), static_cast<int>(tip.y + tip.h + 8));
+  Color seen =
+      shot.draw(menu.game.engine()).pixel(static_cast<int>(tip.x + tip.w / 2), static_cast<int>(tip.y + tip.h + 8));
   size_t nearest = 0;
   float best = 1e9f;
   for (size_t i = 0; i < kWheelSectorColors.size(); ++i) {

@@ -29,14 +29,14 @@ TEST_F(SpinningWheelTest, PaysTheSectorOfTheAngleLowerEndOpenUpperEndClosed) {
     const char* label;
   };
   const Case cases[] = {
-      {0.01f, 10, "Earned $ 10"},  {44.99f, 10, "Earned $ 10"},   {45, 10, "Earned $ 10"},
-      {45.01f, 80, "Earned $ 80"}, {89.99f, 80, "Earned $ 80"},   {90, 80, "Earned $ 80"},
-      {90.01f, 20, "Earned $ 20"}, {134.99f, 20, "Earned $ 20"},  {135, 20, "Earned $ 20"},
-      {135.01f, 0, "NO REWARD"},   {170, 0, "NO REWARD"},         {180, 0, "NO REWARD"},
-      {180.01f, 50, "Earned $ 50"}, {200, 50, "Earned $ 50"},     {225, 50, "Earned $ 50"},
-      {225.01f, 100, "Earned $ 100"}, {270, 100, "Earned $ 100"}, {270.01f, 30, "Earned $ 30"},
-      {315, 30, "Earned $ 30"},    {315.01f, 0, "NO REWARD"},     {359.99f, 0, "NO REWARD"},
-      {405, 10, "Earned $ 10"},    {-90, 100, "Earned $ 100"},
+      {0.01f, 10, "Earned $ 10"},     {44.99f, 10, "Earned $ 10"},  {45, 10, "Earned $ 10"},
+      {45.01f, 80, "Earned $ 80"},    {89.99f, 80, "Earned $ 80"},  {90, 80, "Earned $ 80"},
+      {90.01f, 20, "Earned $ 20"},    {134.99f, 20, "Earned $ 20"}, {135, 20, "Earned $ 20"},
+      {135.01f, 0, "NO REWARD"},      {170, 0, "NO REWARD"},        {180, 0, "NO REWARD"},
+      {180.01f, 50, "Earned $ 50"},   {200, 50, "Earned $ 50"},     {225, 50, "Earned $ 50"},
+      {225.01f, 100, "Earned $ 100"}, {270, 100, "Earned $ 100"},   {270.01f, 30, "Earned $ 30"},
+      {315, 30, "Earned $ 30"},       {315.01f, 0, "NO REWARD"},    {359.99f, 0, "NO REWARD"},
+      {405, 10, "Earned $ 10"},       {-90, 100, "Earned $ 100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
@@ -115,8 +115,8 @@ TEST_F(SpinningWheelTest, FreeGiftFollowsTheHoursComponentSinceThePrize) {
     double hoursAgo;  // negative: no stamp
     bool offered;
   };
-  const Case cases[] = {{"never", -1, true}, {"just now", 0, false}, {"11 h", 11, false}, {"13 h", 13, true},
-                        {"26 h", 26, false}, {"36 h", 36, true}};
+  const Case cases[] = {{"never", -1, true}, {"just now", 0, false}, {"11 h", 11, false},
+                        {"13 h", 13, true},  {"26 h", 26, false},    {"36 h", 36, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     wheel().freeGiftButton->interactable = false;

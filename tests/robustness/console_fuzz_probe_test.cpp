@@ -18,6 +18,7 @@ constexpr int kLinesPerScript = 12;
 
 // Words a hostile script is made of: real commands and addresses, and the arguments that
 // used to slip past the checks.
+// clang-format off
 constexpr std::array kCommands{"frames", "wait", "until", "tap", "call", "press", "release", "slide", "swipe",
                                "pinch", "tilt", "key", "background", "foreground", "clock", "pref", "expect",
                                "print", "log", "autopilot", "tracker", "crash", "ads", "consent", "\"\"", "#", "bogus"};
@@ -28,10 +29,12 @@ constexpr std::array kWords{"1", "0", "-1", "3", "0.5", "1e300", "-1e300", "nan"
                             "MenuScript.currencyLabel.text", "MenuScript[9].x", "/MenuCanvas", "==", "<", "within",
                             "+1e300h", "+2d", "on", "off", "clear", "pref", "scene", "not", "()", "(", ".",
                             "latency", "fill", "close", "native-fail", "rewarded", "required", "dismiss"};
+// clang-format on
 
 std::string randomLine(std::mt19937& random) {
   std::string line = kCommands[random() % kCommands.size()];
-  for (int words = static_cast<int>(random() % 5); words > 0; --words) line += std::string(" ") + kWords[random() % kWords.size()];
+  for (int words = static_cast<int>(random() % 5); words > 0; --words)
+    line += std::string(" ") + kWords[random() % kWords.size()];
   return line + "\n";
 }
 

@@ -32,9 +32,7 @@ std::string damage(std::string bytes, std::mt19937& random) {
       for (int flips = 1 + static_cast<int>(random() % 8); flips > 0; --flips)
         bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
       break;
-    case 1:
-      bytes.resize(random() % bytes.size());
-      break;
+    case 1: bytes.resize(random() % bytes.size()); break;
     default: {
       const size_t at = random() % bytes.size();
       for (size_t i = at; i < bytes.size() && i < at + 1 + random() % 600; ++i) bytes[i] = static_cast<char>(random());

@@ -4,8 +4,8 @@
 
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/mesh_renderer.h"
-#include "scenes/content/showroom_cars.h"
 #include "scenes/content/cars.h"
+#include "scenes/content/showroom_cars.h"
 #include "support/engine_fixture.h"
 
 namespace ot {

@@ -32,7 +32,8 @@ KilledWriter killWriterAfter(int reports, Writer write) {
   ::close(pipeFds[1]);
   result.started = true;
   int32_t got = 0;
-  for (int seen = 0; seen < reports && ::read(pipeFds[0], &got, sizeof got) == sizeof got; ++seen) result.lastReported = got;
+  for (int seen = 0; seen < reports && ::read(pipeFds[0], &got, sizeof got) == sizeof got; ++seen)
+    result.lastReported = got;
   ::kill(child, SIGKILL);
   while (::read(pipeFds[0], &got, sizeof got) == sizeof got) result.lastReported = got;
   ::close(pipeFds[0]);

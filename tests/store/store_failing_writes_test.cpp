@@ -28,13 +28,14 @@ const Fault kFaults[] = {
      [](test::TestVfs& vfs, const std::string&, bool failing) { vfs.setDiskFull(failing); }},
     {"a rejected insert", "no room left",
      [](test::TestVfs&, const std::string& save, bool failing) {
-       runSql(save, failing ? "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no room left'); END"
-                            : "DROP TRIGGER refuse");
+       runSql(save, failing
+                        ? "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no room left'); END"
+                        : "DROP TRIGGER refuse");
      }},
 };
 
 class FailingWrites : public ::testing::Test {
-protected:
+ protected:
   void open() {
     opened_ = SaveStore::openFile(dir_.savePath());
     ASSERT_EQ(opened_.status, OpenResult::Status::Opened) << opened_.message;

@@ -43,8 +43,10 @@ TEST(SaveStoreFile, EveryPathToAHeldSaveIsRefusedTheSameWay) {
   };
   const Way ways[] = {
       {"the same name", [](const std::string&, const std::string&) {}},
-      {"a symlink", [](const std::string& save, const std::string& other) { std::filesystem::create_symlink(save, other); }},
-      {"a hard link", [](const std::string& save, const std::string& other) { std::filesystem::create_hard_link(save, other); }},
+      {"a symlink",
+       [](const std::string& save, const std::string& other) { std::filesystem::create_symlink(save, other); }},
+      {"a hard link",
+       [](const std::string& save, const std::string& other) { std::filesystem::create_hard_link(save, other); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
@@ -97,7 +99,7 @@ TEST(SaveStoreFile, UnusablePathFailsWithAMessage) {
 }
 
 class ScopedEnv {
-public:
+ public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) {
       old_ = old;
@@ -106,7 +108,7 @@ public:
   }
   ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
 
-private:
+ private:
   const char* name_;
   std::optional<std::string> old_;
 };

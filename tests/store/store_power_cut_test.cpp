@@ -35,7 +35,8 @@ void buy(SaveStore& store, int32_t frame, std::mt19937& random) {
   store.setInt("Currency", cashAfter(frame));
   store.setInt(itemKey(frame), frame);
   store.setInt("frame", frame);
-  if (frame % 5 == 0) store.setString("BULK" + std::to_string(frame % 4), std::string(3000, 'b') + std::to_string(frame));
+  if (frame % 5 == 0)
+    store.setString("BULK" + std::to_string(frame % 4), std::string(3000, 'b') + std::to_string(frame));
   if (random() % 64 == 0) {
     store.flush();
   } else {

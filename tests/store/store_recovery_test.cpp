@@ -39,7 +39,9 @@ const BadFile kBadFiles[] = {
     {"garbage bytes", [](const std::string& p) { writeFileBytes(p, std::string(5000, '\x9c')); }},
     {"shorter than a header", [](const std::string& p) { writeFileBytes(p, "not a save"); }},
     {"another program's database",
-     [](const std::string& p) { runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('mine');"); }},
+     [](const std::string& p) {
+       runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('mine');");
+     }},
     {"a newer save layout",
      [](const std::string& p) {
        runSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value); PRAGMA application_id=" +

@@ -37,7 +37,8 @@ const std::vector<SemanticsCase>& semanticsCases() {
          s.setFloat("K", 2.5f);
        },
        PrefType::Float, 0, 2.5f, ""},
-      {"float replaced by string", [](SaveStore& s) {
+      {"float replaced by string",
+       [](SaveStore& s) {
          s.setFloat("K", 1.0f);
          s.setString("K", "x");
        },

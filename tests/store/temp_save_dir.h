@@ -14,7 +14,7 @@ namespace ot {
 
 // A private folder for one test's save files, removed afterwards.
 class TempSaveDir {
-public:
+ public:
   TempSaveDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ot-store-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
@@ -29,7 +29,7 @@ public:
   const std::string& dir() const { return dir_; }
   std::string savePath() const { return dir_ + "/save.db"; }
 
-private:
+ private:
   std::string dir_;
 };
 

@@ -62,13 +62,11 @@ std::string imageAfterCut(const TestVfs::FileModel& file, std::mt19937& random) 
   std::string bytes = file.synced;
   for (const auto& op : file.unsynced) {
     switch (random() % 3) {
-      case 0:
-        apply(bytes, op, op.data.size());
-        break;
-      case 1:
-        break;
+      case 0: apply(bytes, op, op.data.size()); break;
+      case 1: break;
       default:
-        if (!op.truncate && op.data.size() > kSector) apply(bytes, op, kSector * (random() % (op.data.size() / kSector)));
+        if (!op.truncate && op.data.size() > kSector)
+          apply(bytes, op, kSector * (random() % (op.data.size() / kSector)));
         break;
     }
   }
@@ -137,12 +135,14 @@ int shimFetch(sqlite3_file*, sqlite3_int64, int, void** out) {
 }
 int shimUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
+// clang-format off
 const sqlite3_io_methods kShimMethods = {
     3,          shimClose,        shimRead,         shimWrite,        shimTruncate,  shimSync,
     shimFileSize, shimLock,       shimUnlock,       shimCheckReservedLock, shimFileControl, shimSectorSize,
     shimDeviceCharacteristics, shimShmMap, shimShmLock, shimShmBarrier, shimShmUnmap, shimFetch,
     shimUnfetch,
 };
+// clang-format on
 
 int shimAccess(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
   sqlite3_vfs* base = ownerOf(vfs)->base();

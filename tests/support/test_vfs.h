@@ -24,14 +24,14 @@ namespace ot::test {
 //   unsynced ones, some dropped and some torn.
 // Syncs are modelled only, never passed to the disk, which keeps the tests fast.
 class TestVfs {
-public:
+ public:
   struct ThreadCounts {
     int syncs = 0;
-    int saveFileWrites = 0;  // writes to the database file itself: checkpoint work
+    int saveFileWrites = 0;   // writes to the database file itself: checkpoint work
     int walHeaderWrites = 0;  // the WAL starting over
-    int lockCalls = 0;  // WAL-index and file lock requests: at most one system call each
-    int lockRefusals = 0;  // locks another connection held
-    int busyWaits = 0;  // sleeps while waiting for another connection
+    int lockCalls = 0;        // WAL-index and file lock requests: at most one system call each
+    int lockRefusals = 0;     // locks another connection held
+    int busyWaits = 0;        // sleeps while waiting for another connection
   };
 
   TestVfs();
@@ -71,7 +71,7 @@ public:
   void recordLock(int result);
   void recordBusyWait();
 
-private:
+ private:
   FileModel& modelFor(const std::string& path);
 
   mutable std::mutex mutex_;

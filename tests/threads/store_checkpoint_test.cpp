@@ -23,7 +23,9 @@ std::uintmax_t fileSize(const std::string& path) {
   return missing ? 0 : size;
 }
 
-std::string valueFor(int frame, int key) { return std::string(3000, static_cast<char>('a' + key)) + std::to_string(frame); }
+std::string valueFor(int frame, int key) {
+  return std::string(3000, static_cast<char>('a' + key)) + std::to_string(frame);
+}
 
 // The main thread commits as fast as it can while the worker checkpoints on its own
 // connection: the WAL stays bounded, and flush folds it back into the file.

@@ -44,8 +44,8 @@ TEST(SaveStoreMainThread, FrameCommitsNeverSyncNorCheckpoint) {
             << ", main-thread lock requests per commit: "
             << static_cast<double>(main.lockCalls - atOpen.lockCalls) / (kFrames - deferred)
             << " (refused: " << main.lockRefusals - atOpen.lockRefusals << ")"
-            << "; worker syncs: " << all.syncs - main.syncs << ", worker WAL restarts: "
-            << all.walHeaderWrites - main.walHeaderWrites << "\n";
+            << "; worker syncs: " << all.syncs - main.syncs
+            << ", worker WAL restarts: " << all.walHeaderWrites - main.walHeaderWrites << "\n";
   EXPECT_EQ(main.syncs, atOpen.syncs);
   EXPECT_EQ(main.saveFileWrites, atOpen.saveFileWrites);
   EXPECT_EQ(main.walHeaderWrites, atOpen.walHeaderWrites);

@@ -18,7 +18,8 @@ TEST(VoiceMixerThreads, TheAudioThreadMixesWhileTheGameUpdates) {
     while (!done) mixer.mix(out.data(), 256);
   });
   for (int frame = 0; frame < 300; ++frame) {
-    mixer.update({{1, SoundKind::Engine, 0.5f, 1, true, true, 1}, {2, SoundKind::Crash, 1, 1, false, true, frame / 10}});
+    mixer.update(
+        {{1, SoundKind::Engine, 0.5f, 1, true, true, 1}, {2, SoundKind::Crash, 1, 1, false, true, frame / 10}});
     if (frame % 50 == 0) mixer.playOneShot(SoundKind::Click, 1);
   }
   done = true;
