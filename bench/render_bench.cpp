@@ -118,8 +118,11 @@ void buildMenuCanvas(Scene& s) {
   Image* items = place<Image>(canvas, {830, 120, 420, 330});
   items->color = card;
   items->cornerRadius = 18;
-  for (int i = 0; i < 10; ++i)
-    button(&items->gameObject(), {20.0f + (i % 5) * 78, 20.0f + (i / 5) * 90, 70, 76}, std::to_string(i + 1), blue);
+  for (int i = 0; i < 10; ++i) {
+    const int column = i % 5;
+    const int row = i / 5;
+    button(&items->gameObject(), {20.0f + column * 78, 20.0f + row * 90, 70, 76}, std::to_string(i + 1), blue);
+  }
   place<Slider>(&items->gameObject(), {30, 220, 360, 48})->setValueWithoutNotify(0.6f);
   ScrollRect* levels = place<ScrollRect>(canvas, {30, 470, 1220, 110});
   levels->contentSize = {40 * 130, 110};

@@ -240,6 +240,7 @@ std::vector<Component*> Engine::inHierarchyOrder(const std::vector<Component*>& 
   }
   std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.path < b.path; });
   std::vector<Component*> ordered;
+  ordered.reserve(placed.size());
   for (const Placed& p : placed) ordered.push_back(p.component);
   return ordered;
 }

@@ -18,7 +18,7 @@ class RowSpans {
   template <class Visit>
   void forEachGap(int y, int left, int right, Visit visit) const {
     int from = left;
-    for (size_t i = rowStart_[static_cast<size_t>(y - y0_)]; i < rowStart_[static_cast<size_t>(y - y0_ + 1)]; ++i) {
+    for (size_t i = rowStart_[static_cast<size_t>(y - y0_)]; i < rowStart_[static_cast<size_t>(y - y0_) + 1]; ++i) {
       const Span& s = sorted_[i];
       if (s.x0 > from) visit(from, std::min(s.x0, right));
       from = std::max(from, s.x1);
