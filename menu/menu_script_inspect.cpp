@@ -93,6 +93,7 @@ void MenuScript::registerFields(Inspector& in) {
   };
   for (const auto& [name, button] : buttons) in.field(name, *button);
   in.field("soundBar", soundBar);
+  in.field("tiltSensitivityBar", tiltSensitivityBar);
   in.field("LevelSlider", LevelSlider);
   in.field("privacyLink", privacyLink);
   in.field("errortimer", errortimer);
@@ -117,6 +118,11 @@ void MenuScript::registerPanelHandlers(Inspector& in) {
       {"SettingsButton", &MenuScript::SettingsButton},
       {"SettingsBackButton", &MenuScript::SettingsBackButton},
       {"ValueChangedSlider", &MenuScript::ValueChangedSlider},
+      {"RecentreTiltButton", &MenuScript::RecentreTiltButton},
+      {"TiltSensitivitySlider", &MenuScript::TiltSensitivitySlider},
+      {"FrameRate30Button", &MenuScript::FrameRate30Button},
+      {"FrameRate60Button", &MenuScript::FrameRate60Button},
+      {"FrameRateDisplayButton", &MenuScript::FrameRateDisplayButton},
       {"QuitButton", &MenuScript::QuitButton},
       {"QuitGameYesButton", &MenuScript::QuitGameYesButton},
       {"QuitGameNoButton", &MenuScript::QuitGameNoButton},

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/racing/kit_settings.h"
+#include "platform/racing/tilt_calibration.h"
 #include "save/cross_scene_state.h"
 #include "scenes/race_hooks_setup.h"
 
@@ -18,6 +19,7 @@ void provideGameServices(Engine& engine) {
   installRaceHooks(engine);
   registerCrossSceneFields(engine.staticFields());
   KitSettings::of(engine);
+  TiltCalibration::registerFields(engine.staticFields(), engine);
 }
 
 }  // namespace ot

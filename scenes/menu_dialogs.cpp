@@ -1,4 +1,7 @@
+#include <iterator>
+
 #include "platform/engine/slider.h"
+#include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_rewards.h"
@@ -11,6 +14,8 @@ using namespace ui;
 namespace {
 
 constexpr UiRect kCardRect{290, 80, 700, 560};
+// Wide enough for a second column beside the sound and control choices.
+constexpr UiRect kSettingsRect{60, 80, 1160, 560};
 
 // A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
 GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
@@ -40,14 +45,47 @@ void buildControlOptions(GameObject* card) {
   for (ControllerTypeMenu* option : options) option->controllerImgaes = images;
 }
 
+// The right-hand column of the settings card: tilt calibration and the frame rate.
+void buildTiltSettings(MenuScript& menu, GameObject* card) {
+  makeLabel(card, "TiltLabel", {720, 110, 400, 40}, "TILT SENSITIVITY", kSmallSize, kMutedText, TextAlign::Left);
+  menu.tiltSensitivityBar =
+      makeSlider(card, "TiltSensitivityBar", {720, 148, 400, 64}, "MenuScript.TiltSensitivitySlider",
+                 [&menu](float) { menu.TiltSensitivitySlider(); });
+  menu.tiltSensitivityBar->minValue = TiltCalibration::kMinSensitivity;
+  menu.tiltSensitivityBar->maxValue = TiltCalibration::kMaxSensitivity;
+  menu.tiltSensitivityBar->setValueWithoutNotify(1);
+  menuButton(menu, card, "RecentreTiltButton", {720, 226, 400, 80}, "Recentre", &MenuScript::RecentreTiltButton,
+             kSecondary, kText);
+}
+
+void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
+  makeLabel(card, "FrameRateLabel", {720, 330, 400, 40}, "FRAME RATE", kSmallSize, kMutedText, TextAlign::Left);
+  struct Option {
+    const char* handler;
+    const char* caption;
+    void (MenuScript::*method)();
+  };
+  const Option options[] = {{"FrameRate30Button", "30", &MenuScript::FrameRate30Button},
+                            {"FrameRate60Button", "60", &MenuScript::FrameRate60Button},
+                            {"FrameRateDisplayButton", "DISPLAY", &MenuScript::FrameRateDisplayButton}};
+  for (size_t i = 0; i < std::size(options); ++i) {
+    Button* button = menuButton(menu, card, options[i].handler, {720 + i * 140.0f, 376, 120, 80}, options[i].caption,
+                                options[i].method, kLocked, kAccentText);
+    menu.frameRateImages[i] = button->targetGraphic;
+  }
+  makeLabel(card, "BatteryNote", {720, 462, 120, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText);
+}
+
 void buildSettings(MenuScript& menu, GameObject* canvas) {
-  GameObject* layer = dialog(canvas, "SettingsSprite", kCardRect, "SETTINGS");
+  GameObject* layer = dialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
   menu.settingsSprite = layer;
   GameObject* card = cardOf(layer);
   makeLabel(card, "SoundLabel", {40, 110, 620, 40}, "SOUND", kSmallSize, kMutedText, TextAlign::Left);
   menu.soundBar = makeSlider(card, "SoundBar", {40, 148, 620, 64}, "MenuScript.ValueChangedSlider",
                              [&menu](float) { menu.ValueChangedSlider(); });
   buildControlOptions(card);
+  buildTiltSettings(menu, card);
+  buildFrameRateOptions(menu, card);
   menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
              kSecondary, kText);
   menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton);

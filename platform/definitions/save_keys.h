@@ -32,6 +32,10 @@ inline const std::string kFirstEnvBought = "firstEnvBought";
 inline const std::string kFirstCarBought = "firstCarBought";
 inline const std::string kFirstFiveBought = "firstFiveBought";
 inline const std::string kFirstFiveClaimed = "firstFiveClaimed";
+inline const std::string kTiltCentre = "TiltCentre";
+inline const std::string kTiltSensitivity = "TiltSensitivity";
+inline const std::string kTiltDeadZone = "TiltDeadZone";
+inline const std::string kFrameRate = "FrameRate";
 
 // Prefixes and suffixes of the composite keys.
 inline const std::string kCarPrefix = "CAR";

@@ -11,6 +11,7 @@
 #include "platform/engine/inspector.h"
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/pedal_button.h"
+#include "platform/racing/tilt_calibration.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
@@ -97,7 +98,8 @@ void VehicleController::readInputs() {
   gas = std::max(pressed(isHeld(gasPedal)), keyGas);
   brake = std::max(pressed(isHeld(brakePedal) || isHeld(secondBrakePedal)), keyBrake);
   float buttons = pressed(isHeld(rightButton)) - pressed(isHeld(leftButton));
-  steer = std::clamp(steerByTilt ? input.tilt : buttons + keySteer, -1.0f, 1.0f);
+  steer = steerByTilt ? TiltCalibration::fromSave(engine().prefs()).steerFor(input.tilt)
+                      : std::clamp(buttons + keySteer, -1.0f, 1.0f);
 }
 
 float VehicleController::currentSteerAngle() const {
