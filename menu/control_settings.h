@@ -9,7 +9,7 @@ class ControlSettings : MenuPart {
  public:
   // The frame-rate buttons, in the order of MenuScript::frameRateImages.
   static constexpr int kFrameRateChoices[] = {frameRates::kBatterySaver, frameRates::kSmooth,
-                                             frameRates::kDisplayRefresh};
+                                              frameRates::kDisplayRefresh};
 
   explicit ControlSettings(MenuScript& menu) : MenuPart(menu) {}
 

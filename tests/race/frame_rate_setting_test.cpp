@@ -10,8 +10,8 @@
 #include "platform/racing/race_director.h"
 #include "platform/racing/traffic_car.h"
 #include "platform/racing/traffic_manager.h"
-#include "scenes/build_list.h"
 #include "race/seeded_race.h"
+#include "scenes/build_list.h"
 #include "support/engine_fixture.h"
 
 namespace ot {

@@ -25,18 +25,18 @@ TEST(TiltCalibration, CentreSensitivityAndDeadZoneShapeTheSteering) {
     float centre, sensitivity, deadZone, raw, steer;
   };
   const Case cases[] = {
-      {0.3f, 1, 0, 0.3f, 0},          // the recentred tilt is straight ahead
-      {0.3f, 1, 0, 1.0f, 1},          // full lock still reachable on the short side
-      {0.3f, 1, 0, -1.0f, -1},        // and on the long side
-      {0.3f, 1, 0, 0.65f, 0.5f},      // each side spans the rest of its range
-      {0.3f, 1, 0, -0.35f, -0.5f},    //
-      {0, 2, 0, 0.25f, 0.5f},         // sensitivity scales
-      {0, 2, 0, 0.75f, 1},            // up to full lock
-      {0, 0.5f, 0, -0.5f, -0.25f},    //
-      {0, 1, 0.1f, 0.1f, 0},          // the dead zone's edge does not steer
-      {0, 1, 0.1f, -0.05f, 0},        //
-      {0, 1, 0.1f, 0.55f, 0.5f},      // beyond it the steering starts from 0
-      {0, 1, 0.1f, 1.0f, 1},          //
+      {0.3f, 1, 0, 0.3f, 0},           // the recentred tilt is straight ahead
+      {0.3f, 1, 0, 1.0f, 1},           // full lock still reachable on the short side
+      {0.3f, 1, 0, -1.0f, -1},         // and on the long side
+      {0.3f, 1, 0, 0.65f, 0.5f},       // each side spans the rest of its range
+      {0.3f, 1, 0, -0.35f, -0.5f},     //
+      {0, 2, 0, 0.25f, 0.5f},          // sensitivity scales
+      {0, 2, 0, 0.75f, 1},             // up to full lock
+      {0, 0.5f, 0, -0.5f, -0.25f},     //
+      {0, 1, 0.1f, 0.1f, 0},           // the dead zone's edge does not steer
+      {0, 1, 0.1f, -0.05f, 0},         //
+      {0, 1, 0.1f, 0.55f, 0.5f},       // beyond it the steering starts from 0
+      {0, 1, 0.1f, 1.0f, 1},           //
       {-0.2f, 1.5f, 0.05f, -0.2f, 0},  // all three together
       {-0.2f, 1.5f, 0.05f, 0.5f, 1.5f * 0.65f / 1.15f},
   };
