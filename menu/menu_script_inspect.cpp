@@ -110,6 +110,8 @@ void MenuScript::registerFields(Inspector& in) {
   for (size_t i = 0; i < envLocks.size(); ++i) in.field("envLock" + std::to_string(i + 2), envLocks[i]);
   for (size_t i = 0; i < LevelLocks.size(); ++i) in.field("levelLock" + std::to_string(i + 2), LevelLocks[i]);
   for (size_t i = 0; i < cars.size(); ++i) in.field("car" + std::to_string(i), cars[i]);
+  for (size_t i = 0; i < frameRateImages.size(); ++i)
+    in.field("frameRateImages" + std::to_string(i), frameRateImages[i]);
 }
 
 void MenuScript::registerPanelHandlers(Inspector& in) {

@@ -64,16 +64,19 @@ void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
     const char* handler;
     const char* caption;
     void (MenuScript::*method)();
+    UiRect rect;
   };
-  const Option options[] = {{"FrameRate30Button", "30", &MenuScript::FrameRate30Button},
-                            {"FrameRate60Button", "60", &MenuScript::FrameRate60Button},
-                            {"FrameRateDisplayButton", "DISPLAY", &MenuScript::FrameRateDisplayButton}};
+  const Option options[] = {
+      {"FrameRate30Button", "30", &MenuScript::FrameRate30Button, {720, 376, 105, 80}},
+      {"FrameRate60Button", "60", &MenuScript::FrameRate60Button, {840, 376, 105, 80}},
+      {"FrameRateDisplayButton", "DISPLAY", &MenuScript::FrameRateDisplayButton, {960, 376, 160, 80}},
+  };
   for (size_t i = 0; i < std::size(options); ++i) {
-    Button* button = menuButton(menu, card, options[i].handler, {720 + i * 140.0f, 376, 120, 80}, options[i].caption,
-                                options[i].method, kLocked, kAccentText);
+    Button* button = menuButton(menu, card, options[i].handler, options[i].rect, options[i].caption, options[i].method,
+                                kLocked, kAccentText);
     menu.frameRateImages[i] = button->targetGraphic;
   }
-  makeLabel(card, "BatteryNote", {720, 462, 120, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText);
+  makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
 }
 
 void buildSettings(MenuScript& menu, GameObject* canvas) {
