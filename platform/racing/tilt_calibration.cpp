@@ -12,8 +12,9 @@ namespace ot {
 
 namespace {
 
+// A key of another type (a hand-edited save) counts as absent, not as 0.
 float savedOr(const SaveStore& prefs, const std::string& key, float absent) {
-  if (!prefs.hasKey(key)) return absent;
+  if (prefs.typeOf(key) != PrefType::Float) return absent;
   float value = prefs.getFloat(key);
   return std::isfinite(value) ? value : absent;
 }

@@ -60,8 +60,9 @@ TEST(TiltCalibration, SavedValuesOutOfRangeAreBroughtIntoIt) {
   EXPECT_EQ(c.centre, 0);
   EXPECT_EQ(c.sensitivity, TiltCalibration::kMaxSensitivity);
   EXPECT_EQ(c.deadZone, 0);
+  prefs->setString(keys::kTiltSensitivity, "fast");
+  EXPECT_EQ(TiltCalibration::fromSave(*prefs).sensitivity, 1);  // another type counts as absent
   prefs->setFloat(keys::kTiltCentre, 1);
-  prefs->setFloat(keys::kTiltSensitivity, 1);
   // A centre at the very edge: tilting further does not steer, the other side spans all.
   EXPECT_EQ(TiltCalibration::fromSave(*prefs).steerFor(1.5f), 0);
   EXPECT_EQ(TiltCalibration::fromSave(*prefs).steerFor(0), -0.5f);
