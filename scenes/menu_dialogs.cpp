@@ -53,7 +53,6 @@ void buildTiltSettings(MenuScript& menu, GameObject* card) {
                  [&menu](float) { menu.TiltSensitivitySlider(); });
   menu.tiltSensitivityBar->minValue = TiltCalibration::kMinSensitivity;
   menu.tiltSensitivityBar->maxValue = TiltCalibration::kMaxSensitivity;
-  menu.tiltSensitivityBar->setValueWithoutNotify(1);
   menuButton(menu, card, "RecentreTiltButton", {720, 226, 400, 80}, "Recentre", &MenuScript::RecentreTiltButton,
              kSecondary, kText);
 }
