@@ -153,7 +153,8 @@ TEST(GhostStore, AKeptRunIsReplacedOnlyByABetterOneAndADamagedOneIsIgnoredWithAL
   prefs->setString(key, text);
   EXPECT_FALSE(daily::ghostFor(*prefs, log, first.race, first.day));
   bool logged = false;
-  for (const auto& line : log.lines()) logged = logged || line.text.find("ignored: checksum failed") != std::string::npos;
+  for (const auto& line : log.lines())
+    logged = logged || line.text.find("ignored: checksum failed") != std::string::npos;
   EXPECT_TRUE(logged);
   daily::keepRun(*prefs, worse);
   EXPECT_TRUE(daily::ghostFor(*prefs, log, first.race, first.day)) << "a damaged ghost gives way to any run";
