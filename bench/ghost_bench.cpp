@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "daily/daily_run.h"
 #include "daily/run_recording.h"
 #include "daily/run_track.h"
 #include "platform/engine/engine.h"
@@ -10,7 +11,6 @@
 #include "platform/racing/race_director.h"
 #include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
-#include "daily/daily_run.h"
 #include "scenes/build_list.h"
 
 namespace ot {
@@ -46,8 +46,8 @@ const DrivenPoses& fiveMinuteDrive() {
     RaceDirector* director = nullptr;
     for (int i = 0; i < 900 && !director; ++i) {
       engine.frame(1.0 / 60.0);
-      for (RaceDirector* d2 : engine.findObjectsOfType<RaceDirector>())
-        if (!d2->menuScene && d2->playerCar()) director = d2;
+      for (RaceDirector* candidate : engine.findObjectsOfType<RaceDirector>())
+        if (!candidate->menuScene && candidate->playerCar()) director = candidate;
     }
     if (!director) return d;
     GameObject* car = director->playerCar();

@@ -10,8 +10,11 @@ class SaveStore;
 
 namespace ot::daily {
 
-// Recordings live in the save store as text keys: the day's best daily run under its day's
-// key, and the best free ride of the latest free-ride road. The daily bests sit beside them.
+// Recordings live in the save store as text keys, not in files beside it: the store already
+// commits atomically, is locked against a second process, is backed up and goes wherever
+// the save goes (the browser's storage too), and a recording is only a few KB a minute. The
+// day's best daily run sits under its day's key, the best free ride of the latest free-ride
+// road under one key of its own, and the daily bests beside them.
 
 // The kept run of this race: today's daily run, or the free ride of this road, mode and
 // seed. A recording that does not read is ignored with a log line.
