@@ -39,10 +39,9 @@ class Ghost : public Component {
   float ghostScore = 0;
   int recordedSteps = 0;
 
+ private:
   // The run so far, as it would be kept.
   daily::RunRecording recording() const;
-
- private:
   void showGhost();
   void followRecording(const daily::TrackSample& player);
   void writeGap();
