@@ -3,6 +3,8 @@
 
 #include "daily/daily_run.h"
 #include "daily/ghost.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/definitions/scene_names.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/race_director.h"
 #include "platform/racing/traffic_manager.h"
@@ -12,13 +14,24 @@
 
 namespace ot::test {
 
-// The whole game on 1 January 2026, started straight into that day's daily run.
+// The whole game on 1 January 2026, started straight into that day's daily run or into a
+// one-way free ride on the first road.
 struct DailyRace {
   explicit DailyRace(uint64_t engineSeed = 1) : game(gameBuildList(), engineSeed) {}
 
   // Up to the race scene's third frame, the car on autopilot when asked.
   void start(bool autopilot = false) {
     daily::startDailyRun(game.engine());
+    race(autopilot);
+  }
+  void startFreeRide(bool autopilot = false) {
+    crossScene().loading.leveltoload = 2;
+    game.store().setInt(keys::kSelectedModeIndex, 0);
+    game.engine().scenes().loadScene(scenes::kLoadingIndex);
+    race(autopilot);
+  }
+
+  void race(bool autopilot) {
     for (int i = 0; i < 900 && !director(); ++i) game.frames(1);
     game.frames(2);
     if (!autopilot || !director()) return;

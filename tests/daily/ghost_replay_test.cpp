@@ -75,5 +75,33 @@ TEST(GhostReplay, ARecordedRunReplaysOnItsSeedExactlyAndChangesNothing) {
   }
 }
 
+// A finished free ride, and whether a kept one drove along with it.
+struct FreeRide {
+  bool ghostShown = false;
+  std::string kept;
+};
+
+FreeRide freeRide(uint64_t engineSeed, const std::string& ghostToKeep = {}) {
+  test::DailyRace race(engineSeed);
+  if (!ghostToKeep.empty()) race.game.store().setString(keys::kFreeRideGhost, ghostToKeep);
+  race.startFreeRide(true);
+  FreeRide ride;
+  if (!race.ghost()) return ride;
+  ride.ghostShown = race.ghost()->shown;
+  race.game.seconds(5);
+  race.director()->raceEnded = true;
+  race.game.frames(1);
+  ride.kept = race.game.store().getString(keys::kFreeRideGhost);
+  return ride;
+}
+
+TEST(GhostReplay, AFreeRideMeetsTheGhostOfItsOwnRoadModeAndSeedOnly) {
+  FreeRide first = freeRide(7);
+  ASSERT_FALSE(first.kept.empty()) << "a finished free ride is kept";
+  EXPECT_FALSE(first.ghostShown);
+  EXPECT_TRUE(freeRide(7, first.kept).ghostShown) << "the same seed races the same traffic";
+  EXPECT_FALSE(freeRide(8, first.kept).ghostShown) << "another seed's traffic is another race";
+}
+
 }  // namespace
 }  // namespace ot
