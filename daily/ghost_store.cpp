@@ -11,11 +11,7 @@ namespace ot::daily {
 
 namespace {
 
-const std::string& slotOf(const RunRecording& run, std::string& daily) {
-  if (run.day == 0) return keys::kFreeRideGhost;
-  daily = keys::dailyGhost(run.day);
-  return daily;
-}
+std::string slotOf(const RunRecording& run) { return run.day == 0 ? keys::kFreeRideGhost : keys::dailyGhost(run.day); }
 
 std::optional<RunRecording> readSlot(const SaveStore& prefs, const std::string& key, Log* log) {
   if (!prefs.hasKey(key)) return std::nullopt;
@@ -54,8 +50,7 @@ std::optional<RunRecording> ghostFor(const SaveStore& prefs, Log& log, const Rac
 }
 
 void keepRun(SaveStore& prefs, const RunRecording& run) {
-  std::string daily;
-  const std::string& key = slotOf(run, daily);
+  std::string key = slotOf(run);
   std::optional<RunRecording> kept = readSlot(prefs, key, nullptr);
   if (kept && kept->race == run.race && kept->score >= run.score) return;
   prefs.setString(key, encodeRecording(run));
