@@ -1,5 +1,6 @@
 #include "scenes/game_services.h"
 
+#include "daily/daily_run.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/tilt_calibration.h"
@@ -18,6 +19,7 @@ void provideGameServices(Engine& engine) {
   engine.services().get<GameServicesProvided>();
   installRaceHooks(engine);
   registerCrossSceneFields(engine.staticFields());
+  daily::registerDailyFields(engine);
   KitSettings::of(engine);
   TiltCalibration::registerFields(engine.staticFields(), engine);
 }
