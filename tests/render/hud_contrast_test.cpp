@@ -66,6 +66,11 @@ Color colourOf(uint32_t v) {
 void expectReadable(test::EngineFixture& game, const std::string& shot) {
   GameObject* hud = game.scene().findByPath("RaceHud");
   ASSERT_TRUE(hud) << shot;
+  // A free ride's ghost gap shows only once a ghost drives beside the player: shown here.
+  if (GameObject* ghostGap = hud->findChild("GhostGap")) {
+    ghostGap->setActive(true);
+    ghostGap->getComponent<Text>()->text = "GHOST -12 M";
+  }
   std::vector<Label> labels;
   collectLabels(*hud, "", labels);
   ASSERT_FALSE(labels.empty()) << shot;
