@@ -111,7 +111,8 @@ void scrollIntoView(Widget& widget) {
     if (high > viewHigh) return viewHigh - high;
     return 0.0f;
   };
-  scroll->scrollBy({overhang(r.x, r.x + r.w, view.x, view.x + view.w), overhang(r.y, r.y + r.h, view.y, view.y + view.h)});
+  scroll->scrollBy(
+      {overhang(r.x, r.x + r.w, view.x, view.x + view.w), overhang(r.y, r.y + r.h, view.y, view.y + view.h)});
 }
 
 }  // namespace ot

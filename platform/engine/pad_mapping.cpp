@@ -24,7 +24,8 @@ float driveShare(const PadBinding& binding, const Pad& pad) {
 }  // namespace
 
 const PadBinding* padBinding(std::string_view name) {
-  auto found = std::find_if(kPadBindings.begin(), kPadBindings.end(), [&](const PadBinding& b) { return b.name == name; });
+  auto found =
+      std::find_if(kPadBindings.begin(), kPadBindings.end(), [&](const PadBinding& b) { return b.name == name; });
   return found == kPadBindings.end() ? nullptr : &*found;
 }
 
@@ -52,7 +53,8 @@ float tiltWithPad(const Input& input) { return std::clamp(input.tilt + padDrive(
 StickDirections stickDirections(const Pad& pad) {
   StickDirections directions;
   for (size_t i = 0; i < kPadBindings.size(); ++i)
-    if (kPadBindings[i].axis) directions[i] = stickDirection(kPadBindings[i], pad.axis(std::string(kPadBindings[i].name)));
+    if (kPadBindings[i].axis)
+      directions[i] = stickDirection(kPadBindings[i], pad.axis(std::string(kPadBindings[i].name)));
   return directions;
 }
 

@@ -79,9 +79,9 @@ TEST_F(FocusNavigation, ArrowsAndTheDPadMoveToTheNearestButtonThatWayAndEnterOrA
     bool isKey;
     const char* focus;
   };
-  for (Step s : {Step{"right", true, "B"}, Step{"dpright", false, "C"}, Step{"right", true, "C"},
-                 Step{"down", true, "F"}, Step{"dpleft", false, "E"}, Step{"left", true, "D"},
-                 Step{"dpup", false, "A"}, Step{"up", true, "A"}}) {
+  for (Step s :
+       {Step{"right", true, "B"}, Step{"dpright", false, "C"}, Step{"right", true, "C"}, Step{"down", true, "F"},
+        Step{"dpleft", false, "E"}, Step{"left", true, "D"}, Step{"dpup", false, "A"}, Step{"up", true, "A"}}) {
     s.isKey ? key(s.control) : pad(s.control);
     EXPECT_EQ(focused(), s.focus) << s.control;
   }
