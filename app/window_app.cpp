@@ -9,6 +9,7 @@
 
 #include "app/console/console.h"
 #include "app/console_extensions.h"
+#include "app/game_frame.h"
 #include "app/game_session.h"
 #include "app/window_url_opener.h"
 #include "platform/engine/event_system.h"
@@ -173,14 +174,8 @@ void WindowApp::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowApp::frame(double seconds) {
-  Engine& engine = session_->engine();
-  input_.prepareFrame(engine.input(), seconds);
-  int clicksBefore = events_.clickCount();
-  events_.process(engine);
-  if (audio_ && events_.clickCount() != clicksBefore) audio_->click(engine);
-  engine.frame(seconds);
-  session_->network().advanceClock(engine.time().unscaledTime());
-  if (audio_) audio_->sync(engine);
+  input_.prepareFrame(session_->engine().input(), seconds);
+  runGameFrame(*session_, events_, seconds, audio_.get());
 }
 
 void WindowApp::draw() {
