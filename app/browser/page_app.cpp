@@ -113,9 +113,9 @@ void PageApp::setHidden(bool hidden) {
 
 PageApp* app = nullptr;  // set once the game runs
 
-bool onAnimationFrame(double now, void*) {
+EM_BOOL onAnimationFrame(double now, void*) {
   app->animationFrame(now);
-  return true;
+  return EM_TRUE;
 }
 
 }  // namespace
