@@ -24,7 +24,7 @@ void SaveSyncWatch::finished(bool ok) {
 std::vector<SaveSyncWatch::FileMark> SaveSyncWatch::marks() const {
   std::vector<FileMark> found;
   for (const std::string& path : paths_) {
-    struct stat info{};
+    struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
       found.push_back({});
       continue;

@@ -14,11 +14,11 @@ TEST(RenderSizeTest, TheScreensPixelsUpToTheLimitKeepingTheShape) {
     int expectedWidth, expectedHeight;
   };
   for (Case c : {
-           Case{1280, 720, 1, 1280, 720},    // a desktop window: its own pixels
-           Case{1280, 720, 1.25, 1600, 900}, // right at the limit
-           Case{844, 390, 3, 1765, 815},     // a phone at 3x: shrunk evenly
-           Case{0, 0, 1, 1, 1},              // a canvas not laid out yet
-           Case{640, 360, 0, 640, 360},      // no pixel ratio reported
+           Case{1280, 720, 1, 1280, 720},     // a desktop window: its own pixels
+           Case{1280, 720, 1.25, 1600, 900},  // right at the limit
+           Case{844, 390, 3, 1765, 815},      // a phone at 3x: shrunk evenly
+           Case{0, 0, 1, 1, 1},               // a canvas not laid out yet
+           Case{640, 360, 0, 640, 360},       // no pixel ratio reported
            Case{640, 360, std::nan(""), 640, 360},
        }) {
     RenderSize size = renderSizeFor(c.width, c.height, c.ratio);

@@ -29,17 +29,17 @@ TEST(OrientationTiltTest, TheScreensRightEdgeDippingSteersRight) {
   };
   const float half = static_cast<float>(0.5 / std::sin(kFullLockDegrees * 3.14159265358979 / 180));
   for (Case c : {
-           Case{0, 0, 0, 0},          // flat on the table
-           Case{0, 30, 0, half},      // portrait, right edge down by 30 degrees
-           Case{0, -30, 0, -half},    // portrait, left edge down
-           Case{0, 30, 180, -half},   // upside down: the same roll steers the other way
-           Case{30, -90, 90, half},   // landscape, turned left, held upright, top edge up by 30
-           Case{30, 0, 90, half},     // landscape, turned left, lying flat
-           Case{30, 0, 270, -half},   // landscape, turned right: the other way
-           Case{-30, 0, 90, -half},   //
-           Case{0, 80, 0, 1},         // past full lock: clamped
-           Case{0, -80, 0, -1},       //
-           Case{80, 0, 270, -1},      //
+           Case{0, 0, 0, 0},         // flat on the table
+           Case{0, 30, 0, half},     // portrait, right edge down by 30 degrees
+           Case{0, -30, 0, -half},   // portrait, left edge down
+           Case{0, 30, 180, -half},  // upside down: the same roll steers the other way
+           Case{30, -90, 90, half},  // landscape, turned left, held upright, top edge up by 30
+           Case{30, 0, 90, half},    // landscape, turned left, lying flat
+           Case{30, 0, 270, -half},  // landscape, turned right: the other way
+           Case{-30, 0, 90, -half},  //
+           Case{0, 80, 0, 1},        // past full lock: clamped
+           Case{0, -80, 0, -1},      //
+           Case{80, 0, 270, -1},     //
        })
     EXPECT_NEAR(tiltFromOrientation(c.beta, c.gamma, c.angle), c.tilt, 1e-4)
         << c.beta << " " << c.gamma << " " << c.angle;

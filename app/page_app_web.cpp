@@ -6,16 +6,16 @@
 
 #include "app/game_frame.h"
 #include "app/game_session.h"
+#include "app/page_app.h"
 #include "app/page_console.h"
-#include "app/window_app.h"
 #include "platform/engine/event_system.h"
 #include "platform/render/frame_renderer.h"
-#include "platform/web/browser/page_audio.h"
-#include "platform/web/browser/page_canvas.h"
-#include "platform/web/browser/page_links.h"
-#include "platform/web/browser/page_save.h"
 #include "platform/web/frame_pacer.h"
+#include "platform/web/page_audio.h"
+#include "platform/web/page_canvas.h"
 #include "platform/web/page_input.h"
+#include "platform/web/page_links.h"
+#include "platform/web/page_save.h"
 
 namespace ot {
 
@@ -120,9 +120,7 @@ EM_BOOL onAnimationFrame(double now, void*) {
 
 }  // namespace
 
-// In the browser the page is the window: the game runs on its animation frames, and this
-// returns at once while they go on.
-int runWindow(const Options& options) {
+int runPage(const Options& options) {
   auto opened = std::make_unique<PageApp>();
   if (std::string error = opened->open(options); !error.empty()) {
     std::cerr << "overtake: " << error << std::endl;
@@ -181,8 +179,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const float* ot_page_audio_mix(int count) {
 // Runs one console line: 1 when it succeeded. Its output or error message stays readable
 // through ot_page_console_text until the next line.
 extern "C" EMSCRIPTEN_KEEPALIVE int ot_page_console_run(const char* line) {
-  if (!ot::app) lastConsoleOutcome = {false, "the game is not running"};
-  else lastConsoleOutcome = ot::app->console().run(line);
+  if (!ot::app)
+    lastConsoleOutcome = {false, "the game is not running"};
+  else
+    lastConsoleOutcome = ot::app->console().run(line);
   return lastConsoleOutcome.ok ? 1 : 0;
 }
 

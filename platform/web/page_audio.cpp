@@ -1,4 +1,4 @@
-#include "platform/web/browser/page_audio.h"
+#include "platform/web/page_audio.h"
 
 #include <algorithm>
 

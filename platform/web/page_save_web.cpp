@@ -1,4 +1,4 @@
-#include "platform/web/browser/page_save.h"
+#include "platform/web/page_save.h"
 
 #include <emscripten/emscripten.h>
 
@@ -10,8 +10,7 @@ EM_JS(void, pageCopySave, (PageSave * save), { OvertakePage.copySave(save); });
 
 }  // namespace
 
-PageSave::PageSave()
-    : watch_({savePath(), savePath() + "-wal", savePath() + "-journal", std::string(kFolder)}) {}
+PageSave::PageSave() : watch_({savePath(), savePath() + "-wal", savePath() + "-journal", std::string(kFolder)}) {}
 
 void PageSave::copyIfChanged() {
   if (!watch_.due()) return;

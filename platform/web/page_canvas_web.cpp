@@ -1,4 +1,4 @@
-#include "platform/web/browser/page_canvas.h"
+#include "platform/web/page_canvas.h"
 
 #include <emscripten/emscripten.h>
 

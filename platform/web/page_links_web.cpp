@@ -1,4 +1,4 @@
-#include "platform/web/browser/page_links.h"
+#include "platform/web/page_links.h"
 
 #include <emscripten/emscripten.h>
 
