@@ -37,6 +37,8 @@ for (const [sizeName, size] of Object.entries(SIZES)) {
     if (sizeName === 'phone') await page.screenshot({ path: path.join(shots, 'web_garage_phone.png') });
 
     for (const line of START_FREE_RIDE) await run(page, line);
+    // The page's game fills ads: an interstitial may stand over the start of the race.
+    await run(page, 'ads close').catch(() => {});
     await page.waitForTimeout(300);
     await tiltRight(page, 30);
     await page.waitForTimeout(300);
@@ -93,7 +95,7 @@ describe('the save in the browser', () => {
     }));
     await page.goto(server.url);
     await waitForFirstFrame(page);
-    assert.equal(await run(page, 'print pref Currency'), '0');
+    assert.equal(await run(page, 'print pref Currency'), 'absent');
     const names = await page.evaluate(() => window.Module.FS.readdir('/save'));
     assert.ok(names.some((n) => n.startsWith('save.db.corrupt-')), `set aside: ${names.join(' ')}`);
     assert.ok(page.gameLog.some((line) => line.includes('[error]')), 'the set-aside save is logged as an error');
