@@ -1,8 +1,9 @@
 // The page's own figures in headless Chromium: the game's frame time (update + draw +
-// show, from the page's frame timer) in the garage and in a race, at 1280x720 and at phone
-// size, for each way of showing the frame; the first frame on screen from navigation; the
-// size of the .wasm, plain and compressed. Run by tests/web/run_browser_tests --bench.
-// OT_WEB_BENCH_SECONDS sets how long each figure is measured (default 3).
+// show, from the page's frame timer) and the frames shown per second, in the garage and in
+// a race, at 1280x720 and at phone size, for each way of showing the frame; the first frame
+// on screen from navigation; the size of the .wasm, plain and compressed. Run by
+// tests/web/run_browser_tests --bench. OT_WEB_BENCH_SECONDS sets how long each figure is
+// measured (default 3).
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -19,8 +20,10 @@ async function measure(page) {
 
 function row(what, stats) {
   const ms = (v) => v.toFixed(2).padStart(7);
-  console.log(`${what.padEnd(34)} mean ${ms(stats.mean)} ms  p50 ${ms(stats.p50)}  p95 ${ms(stats.p95)}  ` +
-    `(${stats.frames} frames at ${stats.width}x${stats.height}, ${stats.presenter})`);
+  // Frames shown per second too: a frame handed to WebGL costs the page little, but the
+  // browser may then show fewer of them.
+  console.log(`${what.padEnd(24)} mean ${ms(stats.mean)} ms  p50 ${ms(stats.p50)}  p95 ${ms(stats.p95)}  ` +
+    `${(stats.frames / seconds).toFixed(1).padStart(5)} frames/s  (${stats.width}x${stats.height})`);
 }
 
 const server = await serveWeb();
