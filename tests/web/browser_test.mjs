@@ -115,6 +115,25 @@ describe('the save in the browser', () => {
 });
 
 describe('the page', () => {
+  it('answers a console line with its output, a failed one with the console\'s message', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    assert.equal(await run(page, 'expect scene "new main"'), '');
+    await assert.rejects(run(page, 'expect pref Currency == 123'), /line 1: expect: /);
+    await assert.rejects(run(page, 'no such command'), /line 1: no: /);
+    assert.equal(await run(page, 'print pref FIRSTTIME'), 'absent');
+    await context.close();
+  });
+
+  it('asks for landscape while the phone is held upright', async () => {
+    const context = await browser.newContext({ ...SIZES.phone, viewport: { width: 390, height: 844 } });
+    const page = await openGame(context, server.url);
+    assert.equal(await page.isVisible('#turn'), true);
+    await page.setViewportSize({ width: 844, height: 390 });
+    assert.equal(await page.isVisible('#turn'), false);
+    await context.close();
+  });
+
   it('opens the privacy link in a new tab and refuses addresses that are not http or https', async () => {
     const context = await browser.newContext(SIZES.desktop);
     await context.route('https://overtake-game.example.com/**', (route) => route.fulfill({ body: 'privacy' }));
