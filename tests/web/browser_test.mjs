@@ -5,7 +5,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { mkdir } from 'node:fs/promises';
-import { SIZES, START_FREE_RIDE, launchBrowser, openGame, run, runUntil, serveWeb, tapCanvas, tiltRight,
+import { SIZES, START_FREE_RIDE, launchBrowser, openGame, run, runUntil, serveWeb, setPageHidden, spreadFingers, tapCanvas, tiltRight,
   waitForFirstFrame } from './page_driver.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -122,6 +122,32 @@ describe('the page', () => {
     await assert.rejects(run(page, 'expect pref Currency == 123'), /line 1: expect: /);
     await assert.rejects(run(page, 'no such command'), /line 1: no: /);
     assert.equal(await run(page, 'print pref FIRSTTIME'), 'absent');
+    await context.close();
+  });
+
+  it('two fingers spreading on a touch screen pinch the garage camera closer', async () => {
+    const context = await browser.newContext(SIZES.phone);
+    const page = await openGame(context, server.url);
+    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+    await run(page, 'tap MenuScript.ClaimCashButton');
+    await run(page, 'tap MenuScript.GarageBacktoMainButton');
+    await run(page, 'frames 1');
+    const before = Number(await run(page, 'print MainMenuCameraControl.camera.fov'));
+    await spreadFingers(page, 200, 440);
+    const after = Number(await run(page, 'print MainMenuCameraControl.camera.fov'));
+    assert.ok(after < before - 1, `field of view ${before} -> ${after}`);
+    await context.close();
+  });
+
+  it('the page hidden and shown again is the game going to the background and back', async () => {
+    const context = await browser.newContext(SIZES.phone);
+    const page = await openGame(context, server.url);
+    await run(page, 'until AdsManager.appOpenAd within 5');
+    await setPageHidden(page, true);
+    await run(page, 'expect not AdOverlay.showing');
+    await setPageHidden(page, false);
+    await run(page, 'expect AdOverlay.showing');
+    assert.equal(await run(page, 'print AdOverlay.format'), 'app-open');
     await context.close();
   });
 

@@ -105,6 +105,35 @@ export async function tapCanvas(page, x, y, touch) {
   else await page.mouse.click(at.x, at.y);
 }
 
+// Two fingers moving apart from `from` to `to` canvas pixels, either side of the canvas's
+// centre, in small steps a few frames apart: the garage's pinch.
+export async function spreadFingers(page, from, to, steps = 12) {
+  const cdp = await page.context().newCDPSession(page);
+  const points = async (distance) => {
+    const a = await pagePoint(page, 640 - distance / 2, 360);
+    const b = await pagePoint(page, 640 + distance / 2, 360);
+    return [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }];
+  };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: await points(from) });
+  for (let i = 1; i <= steps; i++) {
+    await page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: await points(from + (to - from) * i / steps) });
+  }
+  await page.waitForTimeout(30);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// The page going to the background (another app in front) or coming back, as the browser
+// reports it.
+export async function setPageHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 // The phone tilted to the right by `degrees`, as its sensor reports it for the way the
 // screen is turned.
 export async function tiltRight(page, degrees) {
