@@ -182,6 +182,7 @@ void MenuScript::registerSelectionHandlers(Inspector& in) {
       {"SelectTimeTrail", &MenuScript::SelectTimeTrail},
       {"SelectOneWayTrafficLevels", &MenuScript::SelectOneWayTrafficLevels},
       {"SelectTwoWayTrafficLevels", &MenuScript::SelectTwoWayTrafficLevels},
+      {"DailyRunButton", &MenuScript::DailyRunButton},
       {"LevelsDelay", &MenuScript::LevelsDelay},
       {"RemoveLocks", &MenuScript::RemoveLocks},
       {"CheckLocks", &MenuScript::CheckLocks},
