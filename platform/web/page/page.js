@@ -8,6 +8,7 @@
   const LOCK_NAME = 'overtake-save';
   const MODULE_SCRIPT = 'overtake.js';
   const MODULE_WASM = 'overtake.wasm';
+  const MODULE_DATA = 'overtake.data';
   const params = new URLSearchParams(location.search);
 
   const canvas = document.getElementById('game');
@@ -273,23 +274,27 @@
     if (text) statusLine.textContent = text;
   }
 
-  // The .wasm is most of the download: fetched here so the bar can follow it.
-  async function fetchWasm() {
-    const response = await fetch(MODULE_WASM);
-    if (!response.ok) throw new Error('cannot load ' + MODULE_WASM + ' (' + response.status + ')');
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body || !total) return response.arrayBuffer();
-    const reader = response.body.getReader();
-    const bytes = new Uint8Array(total);
+  // The .wasm and the fonts' .data are the whole download: both fetched here, side by side,
+  // so the bar follows every byte; the module then takes them from memory.
+  async function fetchAll(names) {
+    const responses = await Promise.all(names.map((name) => fetch(name)));
+    responses.forEach((r, i) => { if (!r.ok) throw new Error('cannot load ' + names[i] + ' (' + r.status + ')'); });
+    const total = responses.reduce((sum, r) => sum + (Number(r.headers.get('Content-Length')) || 0), 0);
     let loaded = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      bytes.set(value, loaded);
-      loaded += value.length;
-      setProgress(0.9 * loaded / total, 'Loading… ' + Math.round(loaded / 1048576 * 10) / 10 + ' MB');
-    }
-    return bytes.buffer;
+    const read = async (response) => {
+      if (!response.body || !total) return response.arrayBuffer();
+      const reader = response.body.getReader();
+      const parts = [];
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        loaded += value.length;
+        setProgress(0.95 * loaded / total, 'Loading… ' + (loaded / 1048576).toFixed(1) + ' MB');
+      }
+      return new Blob(parts).arrayBuffer();
+    };
+    return Promise.all(responses.map(read));
   }
 
   // The save folder is filled from IndexedDB before main() opens the save.
@@ -306,10 +311,11 @@
 
   async function start() {
     choosePresenter();
-    const wasmBinary = await fetchWasm();
+    const [wasmBinary, fonts] = await fetchAll([MODULE_WASM, MODULE_DATA]);
     setProgress(0.95, 'Starting…');
     window.Module = {
       wasmBinary,
+      getPreloadedPackage: (name) => (name.endsWith(MODULE_DATA) ? fonts : null),
       arguments: [],
       preRun: [mountSave],
       onRuntimeInitialized: listen,
