@@ -216,6 +216,7 @@
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     for (const [name, down] of [['keydown', 1], ['keyup', 0]]) {
       window.addEventListener(name, (event) => {
+        if (down) firstTouch(event);
         Module.ccall('ot_page_key', null, ['string', 'number', 'number'], [event.key, down, event.repeat ? 1 : 0]);
         if (event.key.startsWith('Arrow') || event.key === ' ') event.preventDefault();
       });
@@ -231,7 +232,8 @@
     measureCanvas();
   }
 
-  // Browsers give sound, the tilt sensor and full screen only in answer to a touch.
+  // Browsers give sound, the tilt sensor and full screen only in answer to a touch (or a
+  // key: sound and sensor then, full screen only from a finger).
   let touched = false;
   function firstTouch(event) {
     if (touched) return;
