@@ -130,6 +130,7 @@ describe('the page', () => {
     const page = await openGame(context, server.url);
     await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
     await run(page, 'tap MenuScript.ClaimCashButton');
+    await run(page, 'until MenuScript.carsSelectionPanel.active within 5');
     await run(page, 'tap MenuScript.GarageBacktoMainButton');
     await run(page, 'frames 1');
     const before = Number(await run(page, 'print MainMenuCameraControl.camera.fov'));

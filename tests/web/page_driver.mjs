@@ -144,5 +144,7 @@ export async function tiltRight(page, degrees) {
   }, degrees);
 }
 
-export const START_FREE_RIDE = ['tap MenuScript.SelectCarButton', 'tap MenuScript.SelectFreeMode', 'tap MenuScript.SelectEnv1',
-  'tap MenuScript.SelectOneWay', 'until scene "01-HighwaySunny" within 10'];
+// From the garage (it opens a moment after the menu) to a free ride on the sunny highway.
+export const START_FREE_RIDE = ['until MenuScript.carsSelectionPanel.active within 5', 'tap MenuScript.SelectCarButton',
+  'tap MenuScript.SelectFreeMode', 'tap MenuScript.SelectEnv1', 'tap MenuScript.SelectOneWay',
+  'until scene "01-HighwaySunny" within 10'];
