@@ -12,6 +12,7 @@
 #include "app/game_frame.h"
 #include "app/game_session.h"
 #include "app/window_url_opener.h"
+#include "platform/definitions/frame_rates.h"
 #include "platform/engine/event_system.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/frame_renderer.h"
@@ -23,8 +24,6 @@
 namespace ot {
 
 namespace {
-
-constexpr int kDefaultFrameRate = 60;
 
 std::string timeStampedName() {
   std::time_t now = std::time(nullptr);
@@ -56,6 +55,7 @@ class WindowApp {
   Letterbox letterbox() const;
   Vec2 outputScale() const;
   Vec2 windowSize() const;
+  int displayRefresh() const;
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowFrame> shown_;
@@ -134,7 +134,7 @@ void WindowApp::openSound() {
   if (!audio_) std::cerr << "overtake: " << error << " (playing without sound)" << std::endl;
 }
 
-// Frames start on a steady beat of the target rate: the loop sleeps until the next beat,
+// Frames start on a steady beat of the chosen frame rate: the loop sleeps until the next beat,
 // and a late frame moves the beat rather than hurrying the frames after it.
 void WindowApp::run() {
   Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -148,7 +148,7 @@ void WindowApp::run() {
     if (application.quitRequested()) break;
     draw();
     if (!soundTried_) openSound();
-    int rate = application.targetFrameRate > 0 ? application.targetFrameRate : kDefaultFrameRate;
+    int rate = frameRates::renderRate(session_->store(), application.targetFrameRate, displayRefresh());
     Uint64 period = frequency / static_cast<Uint64>(rate);
     Uint64 done = SDL_GetPerformanceCounter();
     beat = done > beat + 2 * period ? done : beat + period;
@@ -227,6 +227,14 @@ Vec2 WindowApp::windowSize() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// Hertz of the display the window is on, 0 when SDL cannot tell.
+int WindowApp::displayRefresh() const {
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void MenuScript::start() {
   menu.selectedCar = carCatalogue.find(stored) ? stored : 0;
   menu.carcounter = menu.selectedCar;
   restoreSound();
+  controls_.showSaved();
   initialiseSaveData();
   engine().application().setQualityLevel(0);
   invoke("CarGarageVisuals", 0.1, [this] { CarGarageVisuals(); });
@@ -97,6 +98,12 @@ void MenuScript::ValueChangedSlider() {
   prefs().setFloat(keys::kSound, soundBar->value());
   engine().audio().masterVolume = soundBar->value();
 }
+
+void MenuScript::RecentreTiltButton() { controls_.recentreTilt(); }
+void MenuScript::TiltSensitivitySlider() { controls_.sensitivityChanged(); }
+void MenuScript::FrameRate30Button() { controls_.chooseFrameRate(frameRates::kBatterySaver); }
+void MenuScript::FrameRate60Button() { controls_.chooseFrameRate(frameRates::kSmooth); }
+void MenuScript::FrameRateDisplayButton() { controls_.chooseFrameRate(frameRates::kDisplayRefresh); }
 
 void MenuScript::QuitButton() { movePanels(*this, PanelMove::OpenQuit); }
 void MenuScript::QuitGameYesButton() { engine().application().quit(); }

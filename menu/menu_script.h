@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menu/car_catalogue.h"
+#include "menu/control_settings.h"
 #include "menu/customisation_categories.h"
 #include "menu/customisation_shop.h"
 #include "menu/daily_gifts.h"
@@ -64,6 +65,8 @@ class MenuScript : public Component {
 
   // Settings and the main panel's labels.
   Slider* soundBar = nullptr;
+  Slider* tiltSensitivityBar = nullptr;
+  std::array<Image*, 3> frameRateImages{};  // 30, 60, display refresh
   std::string privacyLink;
   Material* Yellow = nullptr;
   Text* bestScoreOneWay = nullptr;
@@ -130,6 +133,11 @@ class MenuScript : public Component {
   void SettingsButton();
   void SettingsBackButton();
   void ValueChangedSlider();
+  void RecentreTiltButton();
+  void TiltSensitivitySlider();
+  void FrameRate30Button();
+  void FrameRate60Button();
+  void FrameRateDisplayButton();
   void QuitButton();
   void QuitGameYesButton();
   void QuitGameNoButton();
@@ -221,6 +229,7 @@ class MenuScript : public Component {
   GarageStepping garage_{*this, messages_, upgrades_};
   RaceChoice raceChoice_{*this};
   DailyGifts gifts_{*this};
+  ControlSettings controls_{*this};
 };
 
 }  // namespace ot

@@ -93,6 +93,7 @@ void MenuScript::registerFields(Inspector& in) {
   };
   for (const auto& [name, button] : buttons) in.field(name, *button);
   in.field("soundBar", soundBar);
+  in.field("tiltSensitivityBar", tiltSensitivityBar);
   in.field("LevelSlider", LevelSlider);
   in.field("privacyLink", privacyLink);
   in.field("errortimer", errortimer);
@@ -109,6 +110,8 @@ void MenuScript::registerFields(Inspector& in) {
   for (size_t i = 0; i < envLocks.size(); ++i) in.field("envLock" + std::to_string(i + 2), envLocks[i]);
   for (size_t i = 0; i < LevelLocks.size(); ++i) in.field("levelLock" + std::to_string(i + 2), LevelLocks[i]);
   for (size_t i = 0; i < cars.size(); ++i) in.field("car" + std::to_string(i), cars[i]);
+  for (size_t i = 0; i < frameRateImages.size(); ++i)
+    in.field("frameRateImages" + std::to_string(i), frameRateImages[i]);
 }
 
 void MenuScript::registerPanelHandlers(Inspector& in) {
@@ -117,6 +120,11 @@ void MenuScript::registerPanelHandlers(Inspector& in) {
       {"SettingsButton", &MenuScript::SettingsButton},
       {"SettingsBackButton", &MenuScript::SettingsBackButton},
       {"ValueChangedSlider", &MenuScript::ValueChangedSlider},
+      {"RecentreTiltButton", &MenuScript::RecentreTiltButton},
+      {"TiltSensitivitySlider", &MenuScript::TiltSensitivitySlider},
+      {"FrameRate30Button", &MenuScript::FrameRate30Button},
+      {"FrameRate60Button", &MenuScript::FrameRate60Button},
+      {"FrameRateDisplayButton", &MenuScript::FrameRateDisplayButton},
       {"QuitButton", &MenuScript::QuitButton},
       {"QuitGameYesButton", &MenuScript::QuitGameYesButton},
       {"QuitGameNoButton", &MenuScript::QuitGameNoButton},

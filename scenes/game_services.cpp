@@ -3,6 +3,7 @@
 #include "daily/daily_run.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/kit_settings.h"
+#include "platform/racing/tilt_calibration.h"
 #include "save/cross_scene_state.h"
 #include "scenes/race_hooks_setup.h"
 
@@ -20,6 +21,7 @@ void provideGameServices(Engine& engine) {
   registerCrossSceneFields(engine.staticFields());
   daily::registerDailyFields(engine);
   KitSettings::of(engine);
+  TiltCalibration::registerFields(engine.staticFields(), engine);
 }
 
 }  // namespace ot

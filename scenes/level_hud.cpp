@@ -15,6 +15,7 @@ namespace {
 Text* buildTargetLabel(GameObject& hud) {
   Text* label = ui::makeLabel(&hud, "TargetLabel", {240, 128, 800, 44}, "TARGET", ui::kSmallSize, ui::kAccent);
   label->bold = true;
+  label->plate = ui::kBackdrop;
   return label;
 }
 
@@ -22,9 +23,11 @@ Text* buildTargetLabel(GameObject& hud) {
 Text* buildTargetBanner(GameObject& hud, const LevelManager& manager, int levelNumber) {
   Text* banner = ui::makeLabel(&hud, "TargetBanner", {90, 210, 1100, 120}, "TARGET", ui::kTitleSize, ui::kAccent);
   banner->bold = true;
+  banner->plate = ui::kBackdrop;
   if (levelTarget(manager.ladder, levelNumber))
     ui::makeLabel(&banner->gameObject(), "LevelNumber", {0, -56, 1100, 50}, "LEVEL " + std::to_string(levelNumber),
-                  ui::kBodySize, ui::kText);
+                  ui::kBodySize, ui::kText)
+        ->plate = ui::kBackdrop;
   return banner;
 }
 

@@ -1,4 +1,7 @@
+#include <iterator>
+
 #include "platform/engine/slider.h"
+#include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_rewards.h"
@@ -11,6 +14,8 @@ using namespace ui;
 namespace {
 
 constexpr UiRect kCardRect{290, 80, 700, 560};
+// Wide enough for a second column beside the sound and control choices.
+constexpr UiRect kSettingsRect{60, 80, 1160, 560};
 
 // A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
 GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
@@ -40,14 +45,49 @@ void buildControlOptions(GameObject* card) {
   for (ControllerTypeMenu* option : options) option->controllerImgaes = images;
 }
 
+// The right-hand column of the settings card: tilt calibration and the frame rate.
+void buildTiltSettings(MenuScript& menu, GameObject* card) {
+  makeLabel(card, "TiltLabel", {720, 110, 400, 40}, "TILT SENSITIVITY", kSmallSize, kMutedText, TextAlign::Left);
+  menu.tiltSensitivityBar =
+      makeSlider(card, "TiltSensitivityBar", {720, 148, 400, 64}, "MenuScript.TiltSensitivitySlider",
+                 [&menu](float) { menu.TiltSensitivitySlider(); });
+  menu.tiltSensitivityBar->minValue = TiltCalibration::kMinSensitivity;
+  menu.tiltSensitivityBar->maxValue = TiltCalibration::kMaxSensitivity;
+  menuButton(menu, card, "RecentreTiltButton", {720, 226, 400, 80}, "Recentre", &MenuScript::RecentreTiltButton,
+             kSecondary, kText);
+}
+
+void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
+  makeLabel(card, "FrameRateLabel", {720, 330, 400, 40}, "FRAME RATE", kSmallSize, kMutedText, TextAlign::Left);
+  struct Option {
+    const char* handler;
+    const char* caption;
+    void (MenuScript::*method)();
+    UiRect rect;
+  };
+  const Option options[] = {
+      {"FrameRate30Button", "30", &MenuScript::FrameRate30Button, {720, 376, 105, 80}},
+      {"FrameRate60Button", "60", &MenuScript::FrameRate60Button, {840, 376, 105, 80}},
+      {"FrameRateDisplayButton", "DISPLAY", &MenuScript::FrameRateDisplayButton, {960, 376, 160, 80}},
+  };
+  for (size_t i = 0; i < std::size(options); ++i) {
+    Button* button = menuButton(menu, card, options[i].handler, options[i].rect, options[i].caption, options[i].method,
+                                kLocked, kAccentText);
+    menu.frameRateImages[i] = button->targetGraphic;
+  }
+  makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
+}
+
 void buildSettings(MenuScript& menu, GameObject* canvas) {
-  GameObject* layer = dialog(canvas, "SettingsSprite", kCardRect, "SETTINGS");
+  GameObject* layer = dialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
   menu.settingsSprite = layer;
   GameObject* card = cardOf(layer);
   makeLabel(card, "SoundLabel", {40, 110, 620, 40}, "SOUND", kSmallSize, kMutedText, TextAlign::Left);
   menu.soundBar = makeSlider(card, "SoundBar", {40, 148, 620, 64}, "MenuScript.ValueChangedSlider",
                              [&menu](float) { menu.ValueChangedSlider(); });
   buildControlOptions(card);
+  buildTiltSettings(menu, card);
+  buildFrameRateOptions(menu, card);
   menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
              kSecondary, kText);
   answering(menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton),

@@ -13,7 +13,6 @@ namespace ot {
 namespace {
 
 constexpr Color kPedal{1, 1, 1, 1};
-constexpr Color kGlass{0.06f, 0.07f, 0.10f, 0.55f};
 
 Button* addPedal(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption,
                  PedalButton::Role role) {
@@ -23,7 +22,7 @@ Button* addPedal(GameObject* hud, const std::string& name, UiRect rect, const st
 }
 
 Text* addReadout(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption) {
-  GameObject* card = ui::makePanel(hud, name + "Card", rect, kGlass);
+  GameObject* card = ui::makePanel(hud, name + "Card", rect, ui::kBackdrop);
   ui::makeLabel(card, "Caption", {0, 6, rect.w, 24}, caption, ui::kSmallSize, ui::kMutedText);
   Text* value = ui::makeLabel(card, name, {0, 30, rect.w, rect.h - 34}, "0", ui::kTitleSize, ui::kText);
   value->bold = true;
@@ -37,6 +36,7 @@ void addReadouts(GameObject* hud, RaceDirector& director) {
   readout->distanceLabel = addReadout(hud, "Distance", {240, 20, 230, 100}, "DISTANCE");
   readout->scoreLabel = addReadout(hud, "Score", {1056, 20, 200, 100}, "SCORE");
   readout->timeLabel = ui::makeLabel(hud, "TimeLeft", {540, 20, 200, 60}, "", ui::kTitleSize, ui::kAccent);
+  readout->timeLabel->plate = ui::kBackdrop;
 }
 
 void addPedals(GameObject* hud) {
@@ -64,7 +64,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   addPedals(hud);
   ui::makeButton(
       hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
-      [&director] { director.CameraButton(); }, ui::kSecondary, ui::kText);
+      [&director] { director.CameraButton(); }, ui::kCard, ui::kText);
   Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
                                  [&director] { director.PauseButton(); });
   pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });

@@ -74,10 +74,13 @@ GameObject* buildPausePanel(Scene& scene, RaceDirector& director, General& gener
       card, "MainMenu", {360, 110, 300, 90}, "MAIN MENU", "General.MainMenu", [&general] { general.MainMenu(); },
       ui::kSecondary, ui::kText);
   ui::makeButton(
-      card, "Camera", {40, 220, 300, 90}, "CAMERA", "RaceDirector.CameraButton",
+      card, "Camera", {40, 220, 200, 90}, "CAMERA", "RaceDirector.CameraButton",
       [&director] { director.CameraButton(); }, ui::kCard, ui::kText);
   ui::makeButton(
-      card, "Quit", {360, 220, 300, 90}, "QUIT", "General.QuitGameButton", [&general] { general.QuitGameButton(); },
+      card, "Recentre", {250, 220, 200, 90}, "Recentre", "RaceDirector.RecentreButton",
+      [&director] { director.RecentreButton(); }, ui::kCard, ui::kText);
+  ui::makeButton(
+      card, "Quit", {460, 220, 200, 90}, "QUIT", "General.QuitGameButton", [&general] { general.QuitGameButton(); },
       ui::kDanger, ui::kText);
   addControlChoice(card);
   GameObject* nativeAd = card->createChild("NativeAd");

@@ -68,6 +68,7 @@ void addGhost(Scene& scene, RaceDirector& director, const TrafficManager& traffi
   ghost->day = crossScene().daily.active ? crossScene().daily.day : 0;
   ghost->carModel = [](Scene& s, GameObject* parent, int car) { return buildCarModel(s, parent, car).root; };
   ghost->gapLabel = ui::makeLabel(director.raceHud, "GhostGap", {490, 84, 300, 44}, "", ui::kBodySize, ui::kAccent);
+  ghost->gapLabel->plate = ui::kBackdrop;
 }
 
 RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {

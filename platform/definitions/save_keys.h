@@ -34,6 +34,10 @@ inline const std::string kFirstFiveBought = "firstFiveBought";
 inline const std::string kFirstFiveClaimed = "firstFiveClaimed";
 inline const std::string kDailyBestEver = "DAILYBESTEVER";
 inline const std::string kFreeRideGhost = "FREERIDEGHOST";
+inline const std::string kTiltCentre = "TiltCentre";
+inline const std::string kTiltSensitivity = "TiltSensitivity";
+inline const std::string kTiltDeadZone = "TiltDeadZone";
+inline const std::string kFrameRate = "FrameRate";
 
 // Prefixes and suffixes of the composite keys.
 inline const std::string kCarPrefix = "CAR";

@@ -21,6 +21,9 @@ class Text : public Widget {
   Color color{1, 1, 1, 1};
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // Drawn behind the glyphs (not the whole rect) whenever there is text, so a label over
+  // the 3D view reads on every sky; transparent for none.
+  Color plate{0, 0, 0, 0};
 };
 
 }  // namespace ot

@@ -14,6 +14,7 @@
 #include "platform/racing/chase_camera.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_hooks.h"
+#include "platform/racing/tilt_calibration.h"
 #include "platform/racing/traffic_manager.h"
 #include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
@@ -77,6 +78,7 @@ void RaceDirector::inspect(Inspector& in) {
   in.handler("MainMenuButton", [this] { MainMenuButton(); });
   in.handler("RestartButton", [this] { RestartButton(); });
   in.handler("CameraButton", [this] { CameraButton(); });
+  in.handler("RecentreButton", [this] { RecentreButton(); });
 }
 
 void RaceDirector::awake() {
@@ -268,5 +270,7 @@ void RaceDirector::CameraButton() {
   for (const auto& c : raceCamera->components())
     if (auto* target = dynamic_cast<CameraHandOverTarget*>(c.get())) target->changeView();
 }
+
+void RaceDirector::RecentreButton() { TiltCalibration::recentre(engine().prefs(), engine().input().tilt); }
 
 }  // namespace ot

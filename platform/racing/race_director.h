@@ -58,6 +58,8 @@ class RaceDirector : public Component {
   void MainMenuButton();
   void RestartButton();
   void CameraButton();
+  // Takes the phone's tilt of this moment as straight ahead.
+  void RecentreButton();
 
  private:
   void dressSpawnedCar();

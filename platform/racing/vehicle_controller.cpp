@@ -12,6 +12,7 @@
 #include "platform/engine/pad_mapping.h"
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/pedal_button.h"
+#include "platform/racing/tilt_calibration.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
@@ -99,7 +100,8 @@ void VehicleController::readInputs() {
   gas = std::max({pressed(isHeld(gasPedal)), keyGas, pad.gas});
   brake = std::max({pressed(isHeld(brakePedal) || isHeld(secondBrakePedal)), keyBrake, pad.brake});
   float buttons = pressed(isHeld(rightButton)) - pressed(isHeld(leftButton));
-  steer = std::clamp(steerByTilt ? tiltWithPad(input) : buttons + keySteer + pad.steer, -1.0f, 1.0f);
+  steer = steerByTilt ? TiltCalibration::fromSave(engine().prefs()).steerFor(tiltWithPad(input))
+                      : std::clamp(buttons + keySteer + pad.steer, -1.0f, 1.0f);
 }
 
 float VehicleController::currentSteerAngle() const {

@@ -19,8 +19,25 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 0.7f};
 constexpr Color kKnob{0.97f, 0.97f, 1.0f, 1};
 constexpr Color kKnobRim{0.08f, 0.08f, 0.1f, 0.9f};
 constexpr Color kFocusRing{1.0f, 0.84f, 0.2f, 1};
-constexpr float kFocusRingGap = 3;    // reference pixels between the widget and its ring
-constexpr float kFocusRingWidth = 4;  // reference pixels
+constexpr float kFocusRingGap = 3;           // reference pixels between the widget and its ring
+constexpr float kFocusRingWidth = 4;         // reference pixels
+constexpr Vec2 kPlatePadding{0.35f, 0.08f};  // beyond the glyphs, in font sizes
+constexpr float kPlateRounding = 0.25f;
+
+// The columns the glyphs cover, over the full line height: a wrapped or aligned mask is as
+// wide as its box, and plates of "0" and "y" should stand equally tall.
+UiRect coveredColumns(const TextCache::Rendered& drawn, Vec2 topLeft) {
+  int left = drawn.width, right = 0;
+  for (int y = 0; y < drawn.height; ++y) {
+    const MaskRow& row = drawn.rows[y];
+    if (row.first >= row.last) continue;
+    left = std::min(left, row.first);
+    right = std::max(right, row.last);
+  }
+  if (right <= left) return {topLeft.x, topLeft.y, 0, 0};
+  return {topLeft.x + static_cast<float>(left), topLeft.y, static_cast<float>(right - left),
+          static_cast<float>(drawn.height)};
+}
 
 UiRect intersect(const UiRect& a, const UiRect& b) {
   float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -144,7 +161,8 @@ void CanvasRenderer::drawRawImage(const RawImage& image) {
 
 void CanvasRenderer::drawText(const Text& text) {
   Color color = faded(text.color);
-  if (color.a <= 0) return;
+  Color plate = faded(text.plate);
+  if (color.a <= 0 && plate.a <= 0) return;
   UiRect rect = box_.toOutput(text.screenRect());
   int pixelSize = static_cast<int>(std::lround(text.fontSize * box_.scale));
   TextCache::Rendered drawn = text_.get({text.text, pixelSize, text.bold, static_cast<int>(rect.w), text.align});
@@ -154,9 +172,20 @@ void CanvasRenderer::drawText(const Text& text) {
   if (text.align == TextAlign::Center) x = rect.x + (rect.w - w) / 2;
   if (text.align == TextAlign::Right) x = rect.x + rect.w - w;
   Vec2 topLeft{std::round(x), std::round(rect.y + (rect.h - h) / 2)};
+  if (plate.a > 0) drawPlate(coveredColumns(drawn, topLeft), static_cast<float>(pixelSize), plate);
+  if (color.a <= 0) return;
   if (pose_.turned) return drawTurnedMask(drawn.mask, drawn.width, drawn.height, topLeft, toRgba8(color));
   raster_->drawMask(drawn.mask, drawn.width, drawn.height, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                     toRgba8(color), drawn.rows);
+}
+
+void CanvasRenderer::drawPlate(const UiRect& glyphs, float pixelSize, Color color) {
+  if (glyphs.w <= 0) return;
+  float padX = pixelSize * kPlatePadding.x, padY = pixelSize * kPlatePadding.y;
+  UiRect plate{glyphs.x - padX, glyphs.y - padY, glyphs.w + 2 * padX, glyphs.h + 2 * padY};
+  ShapePainter shapes(*raster_);
+  if (pose_.turned) return shapes.fillRoundedRect(plate, pixelSize * kPlateRounding, color, pose_);
+  shapes.fillRoundedRect(plate, pixelSize * kPlateRounding, color);
 }
 
 void CanvasRenderer::drawSlider(const Slider& slider) {

@@ -35,6 +35,7 @@ class CanvasRenderer {
   void drawImage(const Image& image);
   void drawRawImage(const RawImage& image);
   void drawText(const Text& text);
+  void drawPlate(const UiRect& glyphs, float pixelSize, Color color);
   void drawSlider(const Slider& slider);
   void drawFocusRing(const Widget& widget);
 

@@ -144,10 +144,11 @@ TEST(RaceScene, StartPausesAndTheDPadReachesEveryButtonOfThePausePanel) {
   ASSERT_TRUE(crossScene().race.ISPaused);
   ASSERT_TRUE(flow.director()->pausePanel->activeInHierarchy());
   test::FocusWalk walk = test::walkFocus(engine, frame);
-  std::vector<std::string> expected{"Resume", "MainMenu", "Camera", "Quit", "Option", "Option", "Option"};
+  std::vector<std::string> expected{"Resume", "MainMenu", "Camera", "Recentre", "Quit", "Option", "Option", "Option"};
   EXPECT_EQ(walk.targets, expected);
   EXPECT_EQ(walk.reached, walk.targets);
   EXPECT_EQ(walk.pressed["Resume"], "RaceDirector.ResumeButton");
+  EXPECT_EQ(walk.pressed["Recentre"], "RaceDirector.RecentreButton");
   EXPECT_EQ(walk.pressed["Quit"], "General.QuitGameButton");
   EXPECT_EQ(walk.pressed["Option"], "ControllerTypeMenu[2].OnClick");
 }

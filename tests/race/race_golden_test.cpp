@@ -6,14 +6,11 @@
 #include <string>
 
 #include "platform/definitions/save_keys.h"
-#include "platform/definitions/scene_names.h"
 #include "platform/racing/player_tracker.h"
-#include "platform/racing/race_bot.h"
 #include "platform/racing/race_director.h"
 #include "platform/racing/traffic_car.h"
 #include "platform/racing/traffic_manager.h"
-#include "platform/racing/vehicle_controller.h"
-#include "save/loading_script.h"
+#include "race/seeded_race.h"
 #include "scenes/build_list.h"
 #include "support/engine_fixture.h"
 
@@ -65,21 +62,7 @@ class PositionHash {
 
 GoldenRace race(const GoldenRace& golden) {
   test::EngineFixture game(gameBuildList(), kSeed);
-  crossScene().menu.selectedCar = kCar;
-  crossScene().menu.carcounter = kCar;
-  game.store().setInt(keys::kSelectedModeIndex, golden.mode);
-  crossScene().loading.leveltoload = 2;
-  game.engine().scenes().loadScene(scenes::kLoadingIndex);
-  std::string target(LoadingScript::sceneForRoute(2));
-  for (int i = 0; i < 600 && game.scene().name() != target; ++i) game.frames(1);
-  game.frames(2);
-  GameObject* car = game.engine().findObjectOfType<RaceDirector>()->playerCar();
-  auto* vehicle = car->getComponent<VehicleController>();
-  vehicle->externalInput = true;
-  if (golden.autopilot)
-    car->addComponent<RaceBot>();
-  else
-    vehicle->gas = 1;
+  GameObject* car = test::startSeededRace(game, kCar, golden.mode, golden.autopilot);
   auto* traffic = game.engine().findObjectOfType<TrafficManager>();
   PositionHash hash;
   for (int frame = 0; frame < static_cast<int>(kRaceSeconds * 60); ++frame) {

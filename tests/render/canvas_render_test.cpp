@@ -79,6 +79,27 @@ TEST_F(CanvasRenderTest, TextDrawsUtf8WithItsAlignment) {
   EXPECT_EQ(brightPixels(shot.draw(f.engine()), box), 0) << "green text has no red";
 }
 
+// A plate stands behind the glyphs only: a wide label's plate leaves the rest of its box
+// (where a neighbouring button may sit) alone. It stays when the glyphs are faded out and
+// goes with the text.
+TEST_F(CanvasRenderTest, TextPlatesCoverTheGlyphsNotTheWholeBox) {
+  const UiRect box{100, 100, 1000, 80};
+  Text* label = place<Text>(canvas, "Label", box);
+  label->text = "II";
+  label->fontSize = 40;
+  label->color = {0, 0, 1, 1};
+  label->plate = {1, 0, 0, 1};
+  const OffscreenTarget& plated = shot.draw(f.engine());
+  auto [first, last] = brightColumns(plated, box);
+  EXPECT_GT(first, 560);
+  EXPECT_LT(last, 640);
+  EXPECT_GT(brightPixels(plated, {560, 100, 80, 80}), 1000);
+  label->color.a = 0;
+  EXPECT_EQ(brightColumns(shot.draw(f.engine()), box), std::make_pair(first, last));
+  label->text = "";
+  EXPECT_EQ(brightPixels(shot.draw(f.engine()), box), 0);
+}
+
 TEST_F(CanvasRenderTest, ImagesFillFromTheLeftAndRoundTheirCorners) {
   Image* bar = place<Image>(canvas, "Bar", {100, 100, 400, 60});
   bar->color = {1, 0, 0, 1};
