@@ -4,6 +4,7 @@
 
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/save_transfer_main.h"
 #include "app/window_app.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     std::cerr << "overtake: " << parsed.error << "\n" << ot::usageText();
     return 2;
   }
+  if (parsed.options->exportSave || parsed.options->importSave) return ot::runSaveTransfer(*parsed.options);
   return parsed.options->headless ? ot::runHeadless(*parsed.options) : ot::runWindow(*parsed.options);
 }

@@ -10,6 +10,7 @@
 #include "app/console/console.h"
 #include "app/console_extensions.h"
 #include "app/game_session.h"
+#include "app/window_clipboard.h"
 #include "app/window_url_opener.h"
 #include "platform/engine/event_system.h"
 #include "platform/render/audio_output.h"
@@ -105,6 +106,7 @@ std::string WindowApp::open(const Options& options) {
     engine.log().info("open URL " + url);
     if (!openInBrowser(url)) engine.log().error("could not start xdg-open for " + url);
   });
+  connectWindowClipboard(engine.application().clipboard());
   return "";
 }
 

@@ -38,8 +38,7 @@ void putVarint(std::string& out, uint64_t value) {
 }
 
 uint32_t checksum(std::string_view bytes) {
-  return static_cast<uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+  return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string payloadOf(const std::vector<SaveEntry>& entries) {

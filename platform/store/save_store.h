@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store/commit_retry.h"
@@ -76,8 +77,9 @@ class SaveStore {
   bool takesSnapshots() const;
   // Names snapshots; the game sets its own clock.
   void setClock(std::function<SnapshotTime()> clock) { clock_ = std::move(clock); }
-  // Set when the save could not be read and a snapshot taken at this moment replaced it.
-  std::optional<SnapshotTime> restoredFrom() const { return restoredFrom_; }
+  // Set when the save could not be read and a snapshot taken at this moment replaced it;
+  // given out once, so the player is told once.
+  std::optional<SnapshotTime> takeRestoredFrom() { return std::exchange(restoredFrom_, std::nullopt); }
   void markRestoredFrom(SnapshotTime time) { restoredFrom_ = time; }
 
   // End of every frame: the changed keys in one transaction, without an fsync or a wait.

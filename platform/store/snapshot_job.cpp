@@ -43,8 +43,7 @@ SnapshotJob::Progress SnapshotJob::step() {
 }
 
 SnapshotJob::Progress SnapshotJob::finish() {
-  while (step() == Progress::Running) {
-  }
+  while (step() == Progress::Running) {}
   return progress_;
 }
 

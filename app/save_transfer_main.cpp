@@ -1,0 +1,66 @@
+#include "app/save_transfer_main.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "platform/store/progress_code.h"
+#include "platform/store/save_store.h"
+
+namespace ot {
+namespace {
+
+// The code is the player's whole progress, so the file is private to them.
+bool writePrivateFile(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool wrote = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return ::close(fd) == 0 && wrote;
+}
+
+int exportTo(SaveStore& store, const std::string& path) {
+  if (!writePrivateFile(path, ProgressCode::write(store.entries()) + "\n")) {
+    std::cerr << "overtake: cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int importFrom(SaveStore& store, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "overtake: cannot read " << path << "\n";
+    return 1;
+  }
+  const std::string code{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const ProgressCode::Read read = ProgressCode::read(code);
+  if (!read.ok()) {
+    std::cerr << "overtake: " << path << ": " << ProgressCode::describe(read.problem) << " Nothing was changed.\n";
+    return 1;
+  }
+  store.replaceWith(read.entries);
+  return 0;
+}
+
+}  // namespace
+
+int runSaveTransfer(const Options& options) {
+  OpenResult opened = SaveStore::openFile(options.savePath.value_or(SaveStore::defaultPath()));
+  if (!opened.store) {
+    std::cerr << "overtake: " << opened.message << "\n";
+    return 2;
+  }
+  if (!opened.message.empty()) std::cerr << "overtake: " << opened.message << "\n";
+  opened.store->setReporter([](StoreNotice notice, const std::string& line) {
+    (notice == StoreNotice::Error ? std::cerr : std::cout) << "overtake: " << line << "\n";
+  });
+  const int status =
+      options.exportSave ? exportTo(*opened.store, *options.exportSave) : importFrom(*opened.store, *options.importSave);
+  opened.store->close();
+  return status;
+}
+
+}  // namespace ot
