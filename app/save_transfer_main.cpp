@@ -57,8 +57,8 @@ int runSaveTransfer(const Options& options) {
   opened.store->setReporter([](StoreNotice notice, const std::string& line) {
     (notice == StoreNotice::Error ? std::cerr : std::cout) << "overtake: " << line << "\n";
   });
-  const int status =
-      options.exportSave ? exportTo(*opened.store, *options.exportSave) : importFrom(*opened.store, *options.importSave);
+  const int status = options.exportSave ? exportTo(*opened.store, *options.exportSave)
+                                        : importFrom(*opened.store, *options.importSave);
   opened.store->close();
   return status;
 }

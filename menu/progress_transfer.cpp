@@ -2,11 +2,11 @@
 
 #include "menu/menu_script.h"
 #include "menu/set_shown.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/snapshot_moment.h"
 #include "platform/engine/text.h"
 #include "platform/store/progress_code.h"
-#include "platform/definitions/save_keys.h"
 
 namespace ot {
 namespace {
@@ -61,7 +61,8 @@ void ProgressTransfer::importFromClipboard() {
   ProgressCode::Read read = ProgressCode::read(*pasted);
   if (!read.ok()) return tell(ProgressCode::describe(read.problem));
   pending_ = std::move(read.entries);
-  if (menu().importProgressQuestion) menu().importProgressQuestion->text = ProgressSummary::of(pending_, menu().carCatalogue.count()).question();
+  if (menu().importProgressQuestion)
+    menu().importProgressQuestion->text = ProgressSummary::of(pending_, menu().carCatalogue.count()).question();
   setShown(menu().importProgressPanel, true);
 }
 

@@ -11,6 +11,8 @@ SnapshotTime snapshotTimeOf(const LocalDateTime& time) {
   return SnapshotTime(std::chrono::seconds(toSerialSeconds(time) - kUnixEpochSerial));
 }
 
-LocalDateTime localTimeOf(SnapshotTime time) { return fromSerialSeconds(time.time_since_epoch().count() + kUnixEpochSerial); }
+LocalDateTime localTimeOf(SnapshotTime time) {
+  return fromSerialSeconds(time.time_since_epoch().count() + kUnixEpochSerial);
+}
 
 }  // namespace ot
