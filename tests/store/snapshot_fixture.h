@@ -15,7 +15,8 @@ inline SnapshotTime at(int y, unsigned mo, unsigned d, int h, int mi = 0, int s 
 
 // Keys of every type, with values that only survive a copy bit for bit.
 inline void fillSave(SaveStore& store, int keys) {
-  for (int i = 0; i < keys; ++i) store.setString("TEXT" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < keys; ++i)
+    store.setString("TEXT" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
   store.setInt("Currency", 48000);
   store.setInt("CAR3", 1);
   store.setFloat("SOUND", 0.3f);

@@ -69,8 +69,8 @@ TEST(SnapshotStamp, SortsAsTheMomentsAndReadsBackOnlyItsOwnForm) {
   EXPECT_EQ(snapshotStamp(time), "20260304-050607");
   EXPECT_EQ(parseSnapshotStamp("20260304-050607"), time);
   EXPECT_LT(snapshotStamp(time), snapshotStamp(time + std::chrono::seconds(1)));
-  for (const char* bad : {"", "20260304050607", "20260230-000000", "20260304-246000", "20260304-05060x",
-                          "20260304-050607-1", "new"}) {
+  for (const char* bad :
+       {"", "20260304050607", "20260230-000000", "20260304-246000", "20260304-05060x", "20260304-050607-1", "new"}) {
     EXPECT_FALSE(parseSnapshotStamp(bad)) << bad;
   }
 }
