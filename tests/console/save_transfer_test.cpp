@@ -62,8 +62,7 @@ TEST_F(SaveTransfer, ABadCodeIsRefusedAndChangesNothing) {
   const test::RunResult console =
       runOvertake({"--headless", "--save", path("b.db")}, "save import NOTACODE!\npref set Currency int 9\n");
   EXPECT_EQ(console.status, 1);
-  EXPECT_NE(console.err.find("line 1: save: That is not an Overtake progress code."), std::string::npos)
-      << console.err;
+  EXPECT_NE(console.err.find("line 1: save: That is not an Overtake progress code."), std::string::npos) << console.err;
   EXPECT_EQ(entriesOf(path("b.db")), before);
   EXPECT_TRUE(SnapshotFiles::list(path("b.db")).empty());
 }

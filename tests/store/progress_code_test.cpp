@@ -36,7 +36,9 @@ void fillEdges(SaveStore& store) {
   store.setFloat("NAN", std::numeric_limits<float>::quiet_NaN());
   store.setFloat("TINY", std::numeric_limits<float>::denorm_min());
   store.setString("PlayDate", "12/23/2026 4:51:13 AM");
-  store.setString("UNICODE", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93");
+  store.setString("UNICODE",
+                  "Gr\xc3\xbc\xc3\x9f"
+                  "e \xe2\x9c\x93");
   store.setString("LONG", std::string(ProgressCode::kLongestString, 'z'));
 }
 
@@ -134,7 +136,11 @@ TEST(ProgressCode, ForeignOrMalformedCodesAreRefusedWithAReason) {
       {"a key twice", craftedCode(1, "\x02" + entry("A", 0, four) + entry("A", 1, four)), Problem::Damaged},
       {"an unknown type", craftedCode(1, "\x01" + entry("A", 3, four)), Problem::Damaged},
       {"a value cut short", craftedCode(1, "\x01" + entry("A", 0, "\x01\x02")), Problem::Damaged},
-      {"a string longer than the code", craftedCode(1, "\x01" + entry("A", 2, "\x7f" "abc")), Problem::Damaged},
+      {"a string longer than the code",
+       craftedCode(1, "\x01" + entry("A", 2,
+                                     "\x7f"
+                                     "abc")),
+       Problem::Damaged},
       {"more entries than it holds", craftedCode(1, "\x03" + entry("A", 0, four)), Problem::Damaged},
       {"bytes after the last entry", craftedCode(1, "\x01" + entry("A", 0, four) + "x"), Problem::Damaged},
   };
