@@ -21,8 +21,14 @@ struct FakeClipboard {
 };
 
 const std::vector<SaveEntry> kOtherDevice{
-    {"CAR0", int32_t{1}},     {"CAR2", int32_t{1}}, {"CAR5", int32_t{2}}, {"Currency", int32_t{7777}},
-    {"PlayDate", std::string("12/1/2026 1:00:00 PM")}, {"lvl2", int32_t{1}}, {"lvl3", int32_t{1}}, {"lvl4", int32_t{1}},
+    {"CAR0", int32_t{1}},
+    {"CAR2", int32_t{1}},
+    {"CAR5", int32_t{2}},
+    {"Currency", int32_t{7777}},
+    {"PlayDate", std::string("12/1/2026 1:00:00 PM")},
+    {"lvl2", int32_t{1}},
+    {"lvl3", int32_t{1}},
+    {"lvl4", int32_t{1}},
 };  // in key order, as a save lists its keys
 
 TEST(MenuProgressCode, ExportCopiesTheWholeSaveToTheClipboard) {
@@ -35,7 +41,8 @@ TEST(MenuProgressCode, ExportCopiesTheWholeSaveToTheClipboard) {
   const ProgressCode::Read read = ProgressCode::read(*clipboard.held);
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.entries, game.store().entries());
-  EXPECT_EQ(game.menu().progressCodeMessage->text, "Progress code copied. Paste it into Overtake on your other device.");
+  EXPECT_EQ(game.menu().progressCodeMessage->text,
+            "Progress code copied. Paste it into Overtake on your other device.");
 }
 
 TEST(MenuProgressCode, ImportSaysWhatTheCodeHoldsAndReplacesOnlyWhenConfirmed) {
