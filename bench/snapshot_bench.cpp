@@ -22,9 +22,9 @@ void fillFullSave(SaveStore& store) {
   for (const char* flag : {"UPGRADES", "FIRSTTIME", "PEHLIDAFA", "CLICKABLE", "firstEnvBought", "firstCarBought",
                            "firstFiveClaimed", "firstRacePlayed"})
     store.setInt(flag, 1);
-  for (const char* number : {"LASTSELECTEDCAR", "SelectedModeIndex", "BONUSDAY", "ControllerType", "AutoRace",
-                             "TEMPSCORE", "firstFiveBought", "bestScoreOneWay", "bestScoreTwoWay",
-                             "bestScoreTimeAttack"})
+  for (const char* number :
+       {"LASTSELECTEDCAR", "SelectedModeIndex", "BONUSDAY", "ControllerType", "AutoRace", "TEMPSCORE",
+        "firstFiveBought", "bestScoreOneWay", "bestScoreTwoWay", "bestScoreTimeAttack"})
     store.setInt(number, 123456);
   store.setFloat("SOUND", 0.8f);
   for (const char* date : {"PlayDate", "HELLO", "STATICTIME"}) store.setString(date, "12/23/2026 10:51:13 PM");

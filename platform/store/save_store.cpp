@@ -122,8 +122,12 @@ void SaveStore::flush() {
 
 void SaveStore::close() {
   flush();
-  // A snapshot under way is finished, so quitting right after a race still keeps it.
-  if (SnapshotTaker* snapshots = backend_->snapshots()) reportSnapshot(snapshots->finish());
+  // A snapshot asked for or under way is finished, so quitting right after a race still
+  // keeps it.
+  if (SnapshotTaker* snapshots = backend_->snapshots()) {
+    runSnapshots();
+    reportSnapshot(snapshots->finish());
+  }
   if (!prefs_.hasChanges()) {
     return;
   }

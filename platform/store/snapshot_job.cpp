@@ -54,8 +54,10 @@ void SnapshotJob::open() {
   copy_ = std::make_unique<SqliteConnection>(pending_);
   if (!source_->ok() || !copy_->ok()) return fail("cannot open the save for a snapshot");
   source_->setBusyTimeout(kBusyTimeoutMs);
-  // The copy is not the save until it is renamed, so it needs no journal of its own.
+  // The copy is not the save until it is renamed, so it needs no journal of its own, and it
+  // is synced once, whole, before the rename.
   copy_->exec("PRAGMA journal_mode=OFF");
+  copy_->exec("PRAGMA synchronous=OFF");
   backup_ = sqlite3_backup_init(copy_->handle(), "main", source_->handle(), "main");
   if (!backup_) return fail("cannot start the snapshot: " + copy_->errorMessage());
   phase_ = Phase::Copy;

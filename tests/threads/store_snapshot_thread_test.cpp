@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/store/save_store.h"
 #include "platform/store/snapshot_files.h"
 #include "store/temp_save_dir.h"
@@ -27,11 +29,13 @@ TEST(SaveStoreSnapshots, TakenOnTheirOwnThreadWhileFramesCommit) {
     store.setString("bulk" + std::to_string(frame % 30), std::string(2000, 'b'));
     if (frame % kFramesPerRace == 0) store.requestSnapshot();
     store.commitFrame();
+    // About a frame's worth of the game's own work, so the threads overlap as in play.
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   store.close();
   for (const std::string& line : lines) EXPECT_EQ(line.find("could not"), std::string::npos) << line;
   const std::vector<SnapshotFile> kept = SnapshotFiles::list(dir.savePath());
-  ASSERT_FALSE(kept.empty());
+  ASSERT_GT(kept.size(), 1u);
   for (const SnapshotFile& snapshot : kept) {
     OpenResult copy = SaveStore::openFile(snapshot.path);
     ASSERT_EQ(copy.status, OpenResult::Status::Opened) << copy.message;
