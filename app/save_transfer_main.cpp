@@ -1,29 +1,20 @@
 #include "app/save_transfer_main.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 #include "platform/store/progress_code.h"
 #include "platform/store/save_store.h"
+#include "platform/store/snapshot_files.h"
 
 namespace ot {
 namespace {
 
 // The code is the player's whole progress, so the file is private to them.
-bool writePrivateFile(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const bool wrote = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  return ::close(fd) == 0 && wrote;
-}
-
 int exportTo(SaveStore& store, const std::string& path) {
-  if (!writePrivateFile(path, ProgressCode::write(store.entries()) + "\n")) {
-    std::cerr << "overtake: cannot write " << path << "\n";
+  if (std::string why = DurableFiles::writePrivate(path, ProgressCode::write(store.entries()) + "\n"); !why.empty()) {
+    std::cerr << "overtake: " << why << "\n";
     return 1;
   }
   return 0;

@@ -91,8 +91,6 @@ void removeWithCompanions(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm"}) DurableFiles::remove(path + suffix);
 }
 
-// A snapshot that does not open as a save is set aside like a bad save, so it is never
-// tried again nor counted among the ones kept.
 struct Restore {
   std::optional<SnapshotFile> snapshot;
   std::unique_ptr<SaveFileLock> lock;
@@ -100,6 +98,10 @@ struct Restore {
   std::string skipped;
 };
 
+// Copies the snapshot in as the save and opens it with the checks any save gets. True ends
+// the search: restored, or the lock refused (which the caller reports). A snapshot that does
+// not open as a save is set aside like a bad save, so it is never tried again nor counted
+// among the ones kept.
 bool tryRestore(const SnapshotFile& snapshot, const std::string& path, Restore& restore) {
   if (!DurableFiles::copy(snapshot.path, path).empty()) return false;
   restore.lock = std::make_unique<SaveFileLock>(path);

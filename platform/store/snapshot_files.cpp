@@ -120,6 +120,17 @@ std::string DurableFiles::copy(const std::string& from, const std::string& to) {
   return why;
 }
 
+std::string DurableFiles::writePrivate(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return lastError("cannot create " + path);
+  if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text.data(), text.size())) {
+    const std::string why = lastError("cannot write " + path);
+    ::close(fd);
+    return why;
+  }
+  return syncDescriptor(fd, path);
+}
+
 void DurableFiles::remove(const std::string& path) { ::unlink(path.c_str()); }
 
 }  // namespace ot

@@ -32,6 +32,8 @@ struct DurableFiles {
   static std::string publish(const std::string& from, const std::string& to);
   // A private copy at `to`, synced and renamed into place; `to` must not exist yet.
   static std::string copy(const std::string& from, const std::string& to);
+  // A file only the user can read holding `text`, synced (a progress code written for them).
+  static std::string writePrivate(const std::string& path, const std::string& text);
   static void remove(const std::string& path);
 };
 
