@@ -6,6 +6,8 @@
 #include <map>
 
 #include "app/console/console.h"
+#include "app/game_session.h"
+#include "daily/daily_run.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/traffic_car.h"
@@ -90,6 +92,10 @@ void addRacingCommands(Console& console) {
   auto pilot = [&console](const std::vector<Token>& a) { return autopilot(console, a); };
   auto tracker = [&console](const std::vector<Token>& a) { return trackerCommand(console, a); };
   auto crashNow = [&console](const std::vector<Token>&) { return crash(console); };
+  auto dailyRun = [&console](const std::vector<Token>&) {
+    daily::startDailyRun(console.session().engine());
+    return std::string();
+  };
   // clang-format off
   console.addCommand({"autopilot", {{"on|off", "the race bot drives the player's car (on) or hands it back (off)"}},
                       {1, 1}, pilot});
@@ -98,6 +104,8 @@ void addRacingCommands(Console& console) {
                                   {"release", "let the player tracker count for itself again"}},
                       {1, 3}, tracker});
   console.addCommand({"crash", {{"", "the player's car hits the nearest traffic car"}}, {0, 0}, crashNow});
+  console.addCommand({"daily", {{"", "start today's daily run (by the local clock) with the chosen car"}}, {0, 0},
+                      dailyRun});
   // clang-format on
 }
 

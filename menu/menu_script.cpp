@@ -24,6 +24,8 @@ void MenuScript::awake() {
   if (Yellow) Yellow->color = {0.5f, 0.42f, 0.0f, 1.0f};
   engine().application().vSyncCount = 0;
   engine().application().targetFrameRate = 60;
+  // Back in the garage: the next race is whatever is chosen here, not the daily run again.
+  crossScene().daily.active = false;
 }
 
 void MenuScript::start() {
@@ -165,6 +167,7 @@ void MenuScript::SelectTwoWay() { raceChoice_.chooseFreeRideMode(RaceChoice::Two
 void MenuScript::SelectTimeTrail() { raceChoice_.chooseFreeRideMode(RaceChoice::TimeTrial); }
 void MenuScript::SelectOneWayTrafficLevels() { raceChoice_.chooseLevelsMode(RaceChoice::OneWay); }
 void MenuScript::SelectTwoWayTrafficLevels() { raceChoice_.chooseLevelsMode(RaceChoice::TwoWay); }
+void MenuScript::DailyRunButton() { raceChoice_.startDailyRun(); }
 void MenuScript::SelectLevel(int level) { raceChoice_.selectLevel(level); }
 void MenuScript::LevelsDelay() { raceChoice_.scrollLevelList(); }
 void MenuScript::RemoveLocks() { raceChoice_.removeEnvironmentLocks(); }

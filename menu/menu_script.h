@@ -200,6 +200,7 @@ class MenuScript : public Component {
   void SelectTimeTrail();
   void SelectOneWayTrafficLevels();
   void SelectTwoWayTrafficLevels();
+  void DailyRunButton();
   void SelectLevel(int level);
   void LevelsDelay();
   void RemoveLocks();

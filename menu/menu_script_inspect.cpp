@@ -190,6 +190,7 @@ void MenuScript::registerSelectionHandlers(Inspector& in) {
       {"SelectTimeTrail", &MenuScript::SelectTimeTrail},
       {"SelectOneWayTrafficLevels", &MenuScript::SelectOneWayTrafficLevels},
       {"SelectTwoWayTrafficLevels", &MenuScript::SelectTwoWayTrafficLevels},
+      {"DailyRunButton", &MenuScript::DailyRunButton},
       {"LevelsDelay", &MenuScript::LevelsDelay},
       {"RemoveLocks", &MenuScript::RemoveLocks},
       {"CheckLocks", &MenuScript::CheckLocks},

@@ -1,9 +1,8 @@
 #include "menu/race_choice.h"
 
-#include <array>
-
 #include "ads/ads_manager.h"
 #include "ads/reward_hand_over.h"
+#include "daily/daily_run.h"
 #include "menu/menu_script.h"
 #include "menu/panel_moves.h"
 #include "platform/definitions/save_keys.h"
@@ -15,13 +14,12 @@
 #include "platform/engine/text.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
+#include "save/environment_routes.h"
 
 namespace ot {
 
 namespace {
 
-// Route numbers of environments 1..10 for the loading scene.
-constexpr std::array<int, RaceChoice::kEnvironmentCount> kEnvironmentRoutes{2, 3, 4, 5, 6, 7, 8, 8, 10, 11};
 constexpr int kLevelsRoute = 8;
 constexpr int kFirstLevelWithKey = 2;
 // Levels from here on sit at the end of the list, so the list scrolls fully.
@@ -35,7 +33,7 @@ void RaceChoice::selectEnvironment(int environment) {
   if (!isEnvironment(environment)) return;
   bool open = environment == 1 || prefs().getInt(keys::envUnlocked(environment)) == 1;
   if (open) {
-    crossScene().loading.leveltoload = kEnvironmentRoutes[static_cast<size_t>(environment - 1)];
+    crossScene().loading.leveltoload = environmentRoute(environment);
     movePanels(menu(), PanelMove::EnvironmentsToTrafficModes);
     return;
   }
@@ -62,9 +60,12 @@ void RaceChoice::chooseLevelsMode(TrafficMode mode) {
 }
 
 void RaceChoice::chooseTrafficMode(TrafficMode mode) {
+  crossScene().daily.active = false;
   prefs().setInt(keys::kSelectedModeIndex, mode);
   engine().scenes().loadScene(scenes::kLoadingIndex);
 }
+
+void RaceChoice::startDailyRun() { daily::startDailyRun(engine()); }
 
 void RaceChoice::removeEnvironmentLocks() {
   const auto& badges = menu().envLocks;

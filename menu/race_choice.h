@@ -1,6 +1,7 @@
 #pragma once
 #include "menu/menu_part.h"
 #include "platform/definitions/race_modes.h"
+#include "save/environment_routes.h"
 
 namespace ot {
 
@@ -8,7 +9,7 @@ namespace ot {
 // level list with its locks and scroll position.
 class RaceChoice : MenuPart {
  public:
-  static constexpr int kEnvironmentCount = 10;
+  static constexpr int kEnvironmentCount = ot::kEnvironmentCount;
   using TrafficMode = modes::RaceMode;
   using enum modes::RaceMode;
 
@@ -18,6 +19,8 @@ class RaceChoice : MenuPart {
   void unlockEnvironment(int environment);
   void chooseFreeRideMode(TrafficMode mode);
   void chooseLevelsMode(TrafficMode mode);
+  // Today's road, mode and traffic with the chosen car.
+  void startDailyRun();
   // Each frame: the lock badges of the environments, then of the levels.
   void removeEnvironmentLocks();
   void checkLevelLocks();

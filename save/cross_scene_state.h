@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/engine/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
@@ -35,6 +37,11 @@ struct CrossSceneState {
     bool ISPaused = false;
     bool levelDone = false;  // Scriptt.levelDone
   } race;
+  struct Daily {
+    bool active = false;  // the race loading or running is today's daily run
+    int day = 0;          // its date, yyyymmdd
+    uint32_t seed = 0;    // its traffic seed
+  } daily;
   struct Singletons {
     Handle<GameObject> smoothCameraTarget;  // SmoothCamera.target
     Handle<AudioSource> dingSound;          // Scoreboard.DingSound

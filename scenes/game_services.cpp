@@ -1,5 +1,6 @@
 #include "scenes/game_services.h"
 
+#include "daily/daily_run.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/kit_settings.h"
 #include "save/cross_scene_state.h"
@@ -17,6 +18,7 @@ void provideGameServices(Engine& engine) {
   engine.services().get<GameServicesProvided>();
   installRaceHooks(engine);
   registerCrossSceneFields(engine.staticFields());
+  daily::registerDailyFields(engine);
   KitSettings::of(engine);
 }
 

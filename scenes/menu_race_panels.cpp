@@ -1,3 +1,4 @@
+#include "daily/daily_board.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
 
@@ -10,6 +11,16 @@ namespace {
 constexpr const char* kEnvironmentNames[MenuScript::kEnvironmentCount] = {
     "HIGHWAY", "CITY", "DESERT", "FOREST", "SNOW", "OPEN ROAD", "SUNSET RUN", "CANYON", "NIGHT", "RAIN"};
 
+// Today's road, the same for every player: the button and its card under the two modes.
+void buildDailyRun(MenuScript& menu, GameObject* screen) {
+  menuButton(menu, screen, "DailyRunButton", {180, 560, 440, 120}, "DAILY RUN", &MenuScript::DailyRunButton, kDanger,
+             kText);
+  auto* board = screen->addComponent<DailyBoard>();
+  board->roadNames.assign(std::begin(kEnvironmentNames), std::end(kEnvironmentNames));
+  board->roadLabel = makeLabel(screen, "DailyRoad", {660, 570, 440, 44}, "", kBodySize, kText);
+  board->bestLabel = makeLabel(screen, "DailyBest", {660, 624, 440, 40}, "", kSmallSize, kMutedText);
+}
+
 void buildGameMode(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "GameModeSelection", false, kBackdrop);
   menu.gameModeSelection = screen;
@@ -21,6 +32,7 @@ void buildGameMode(MenuScript& menu, GameObject* canvas) {
              kSecondary, kText);
   makeLabel(screen, "FreeRideHint", {180, 480, 440, 40}, "Ten roads, three traffic modes", kSmallSize, kMutedText);
   makeLabel(screen, "LevelsHint", {660, 480, 440, 40}, "Forty targets to beat", kSmallSize, kMutedText);
+  buildDailyRun(menu, screen);
 }
 
 void buildEnvironmentButton(MenuScript& menu, GameObject* screen, int environment) {

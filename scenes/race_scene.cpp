@@ -1,5 +1,6 @@
 #include "scenes/race_scene.h"
 
+#include "daily/ghost.h"
 #include "platform/definitions/race_modes.h"
 #include "platform/definitions/save_keys.h"
 #include "platform/definitions/scene_names.h"
@@ -14,12 +15,15 @@
 #include "race/engine_sound.h"
 #include "race/general.h"
 #include "race/smooth_camera.h"
+#include "save/cross_scene_state.h"
+#include "scenes/content/car_models.h"
 #include "scenes/content/traffic_models.h"
 #include "scenes/level_hud.h"
 #include "scenes/player_cars.h"
 #include "scenes/race_ui.h"
 #include "scenes/race_world.h"
 #include "scenes/scene_builders.h"
+#include "scenes/ui/ui_kit.h"
 
 namespace ot {
 
@@ -46,7 +50,24 @@ TrafficManager* addTraffic(Scene& scene, int mode) {
   traffic->prefab = trafficCarPrefab();
   traffic->styles = kTrafficStyles;
   traffic->mode = mode;
+  if (crossScene().daily.active) traffic->seed = crossScene().daily.seed;
   return traffic;
+}
+
+// The daily run races its day's seed; a free ride draws from the engine's generator, so its
+// seed is what that generator's state is as the race begins.
+daily::RaceKey raceKey(Scene& scene, const TrafficManager& traffic) {
+  uint64_t seed = traffic.seed ? *traffic.seed : scene.engine().random().fingerprint();
+  return {scene.buildIndex(), traffic.mode, seed};
+}
+
+void addGhost(Scene& scene, RaceDirector& director, const TrafficManager& traffic) {
+  auto* ghost = scene.createObject("Ghost")->addComponent<Ghost>();
+  ghost->director = &director;
+  ghost->race = raceKey(scene, traffic);
+  ghost->day = crossScene().daily.active ? crossScene().daily.day : 0;
+  ghost->carModel = [](Scene& s, GameObject* parent, int car) { return buildCarModel(s, parent, car).root; };
+  ghost->gapLabel = ui::makeLabel(director.raceHud, "GhostGap", {490, 84, 300, 44}, "", ui::kBodySize, ui::kAccent);
 }
 
 RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {
@@ -99,6 +120,7 @@ void buildRaceScene(Scene& scene, const Environment& environment) {
   RaceDirector* director = addDirector(scene, *traffic);
   addSound(scene, *director);
   addRaceUi(scene, *director);
+  if (scene.buildIndex() != scenes::kLevelsIndex) addGhost(scene, *director, *traffic);
   buildSaveWarningBanner(scene);
 }
 

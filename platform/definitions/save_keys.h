@@ -32,6 +32,8 @@ inline const std::string kFirstEnvBought = "firstEnvBought";
 inline const std::string kFirstCarBought = "firstCarBought";
 inline const std::string kFirstFiveBought = "firstFiveBought";
 inline const std::string kFirstFiveClaimed = "firstFiveClaimed";
+inline const std::string kDailyBestEver = "DAILYBESTEVER";
+inline const std::string kFreeRideGhost = "FREERIDEGHOST";
 
 // Prefixes and suffixes of the composite keys.
 inline const std::string kCarPrefix = "CAR";
@@ -53,11 +55,17 @@ inline const std::string kRimPrefix = "RIM";
 inline const std::string kColorPrefix = "COLOR";
 inline const std::string kLevelPrefix = "lvl";
 inline const std::string kEnvPrefix = "ENV";
+inline const std::string kDailyPrefix = "DAILY";
+inline const std::string kDailyBestSuffix = "BEST";
+inline const std::string kDailyGhostSuffix = "GHOST";
 
 // The common composite keys.
 inline std::string carOwned(int car) { return compose(kCarPrefix, car); }
 inline std::string carKey(int car, std::string_view suffix) { return compose(kCarPrefix, car, suffix); }
 inline std::string levelUnlocked(int level) { return compose(kLevelPrefix, level); }
 inline std::string envUnlocked(int env) { return compose(kEnvPrefix, env); }
+// The daily run's keys of one day, the day written yyyymmdd ("DAILY20261224BEST").
+inline std::string dailyBest(int day) { return compose(kDailyPrefix, day, kDailyBestSuffix); }
+inline std::string dailyGhost(int day) { return compose(kDailyPrefix, day, kDailyGhostSuffix); }
 
 }  // namespace ot::keys

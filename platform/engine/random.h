@@ -35,6 +35,13 @@ class Random {
   // Float in [0, 1).
   float value() { return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24); }
   float range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * value(); }
+  // Names the generator's current state without drawing from it: two generators with the
+  // same fingerprint give the same draws from here on.
+  uint64_t fingerprint() const {
+    uint64_t print = 0;
+    for (uint64_t word : state_) print = mix(print ^ word);
+    return print;
+  }
 
  private:
   static constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;

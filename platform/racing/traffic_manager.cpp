@@ -55,6 +55,12 @@ float TrafficManager::roadHalfWidth() const {
 
 void TrafficManager::start() { ensurePool(); }
 
+Random& TrafficManager::random() {
+  if (!seed) return engine().random();
+  if (!ownRandom_) ownRandom_.emplace(*seed);
+  return *ownRandom_;
+}
+
 void TrafficManager::fixedUpdate() {
   ensurePool();
   GameObject* player = player_.get();
@@ -95,7 +101,7 @@ GameObject* TrafficManager::buildCar(int index) {
   auto* collider = hull->addComponent<BoxCollider>();
   collider->size = {TrafficCar::kWidth, TrafficCar::kHeight, TrafficCar::kLength};
   collider->center = {0, TrafficCar::kHeight / 2, 0};
-  int style = engine().random().range(0, std::max(styles, 1));
+  int style = random().range(0, std::max(styles, 1));
   if (prefab) {
     prefab(scene, body, style);
   } else {
@@ -113,10 +119,10 @@ GameObject* TrafficManager::buildCar(int index) {
 // other lanes, then further ahead.
 void TrafficManager::place(size_t index, float fromZ, float toZ) {
   TrafficCar& car = *cars_[index];
-  Random& random = engine().random();
-  bool oncoming = twoWay() && random.range(0, 2) == 1;
-  int lane = random.range(0, std::max(lanesPerDirection, 1));
-  float z = random.range(fromZ, toZ);
+  Random& draw = random();
+  bool oncoming = twoWay() && draw.range(0, 2) == 1;
+  int lane = draw.range(0, std::max(lanesPerDirection, 1));
+  float z = draw.range(fromZ, toZ);
   for (int attempt = 0; attempt < kPlacementTries && lanes_.anyNear(lane, oncoming, z, kSameLaneGap, index);
        ++attempt) {
     lane = (lane + 1) % std::max(lanesPerDirection, 1);
@@ -125,7 +131,7 @@ void TrafficManager::place(size_t index, float fromZ, float toZ) {
   car.lane = lane;
   car.oncoming = oncoming;
   car.nearMissAllowed = true;
-  car.speedKmh = pickSpeed(random, lane);
+  car.speedKmh = pickSpeed(draw, lane);
   desiredKmh_[index] = car.speedKmh;
   car.transform().setPosition({laneCentre(lane, oncoming), 0, z});
   car.transform().setLocalEulerAngles({0, oncoming ? 180.0f : 0.0f, 0});

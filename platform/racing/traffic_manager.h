@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/definitions/race_modes.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/random.h"
 #include "platform/racing/traffic_lanes.h"
 
 namespace ot {
@@ -35,6 +37,9 @@ class TrafficManager : public Component {
   float spawnAhead = 420;  // metres ahead of the player where cars appear
   float keepBehind = 60;   // metres behind the player before a car is recycled
   int mode = modes::OneWay;
+  // A race of its own seed draws its traffic from its own generator; without one the traffic
+  // draws from the engine's.
+  std::optional<uint64_t> seed;
 
   float laneCentre(int lane, bool oncoming) const;
   bool twoWay() const { return mode == modes::TwoWay; }
@@ -45,6 +50,7 @@ class TrafficManager : public Component {
   void knockOut(TrafficCar& car);
 
  private:
+  Random& random();
   void ensurePool();
   GameObject* buildCar(int index);
   void findCars();
@@ -56,6 +62,7 @@ class TrafficManager : public Component {
   std::vector<float> desiredKmh_;
   std::vector<Vec3> carPositions_;  // world positions, read once per step
   TrafficLanes lanes_;
+  std::optional<Random> ownRandom_;
   Handle<GameObject> player_;
   // The player's components read every step.
   Handle<PlayerTracker> playerTracker_;

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "daily/run_recording.h"
+#include "platform/engine/component.h"
+
+namespace ot {
+
+class RaceDirector;
+class Scene;
+class Text;
+
+// Records the player's car at every physics step of a daily run or a free ride, keeps the
+// finished run when it is the best of its race, and drives the kept run of the same race
+// alongside as a translucent car that nothing collides with. `gap` is how far the player
+// is ahead of it in metres (negative: behind).
+class Ghost : public Component {
+ public:
+  // Builds car `car`'s model, meshes only, under `parent`.
+  using CarModel = std::function<GameObject*(Scene& scene, GameObject* parent, int car)>;
+
+  std::string_view className() const override { return "Ghost"; }
+  void inspect(Inspector& in) override;
+  void start() override;
+  void fixedUpdate() override;
+  void update() override;
+
+  // Scene set-up.
+  RaceDirector* director = nullptr;
+  CarModel carModel;
+  Text* gapLabel = nullptr;  // hidden while no ghost drives
+  daily::RaceKey race;
+  int day = 0;  // yyyymmdd of a daily run, 0 for a free ride
+
+  bool shown = false;  // a kept run drives along
+  float gap = 0;
+  float ghostScore = 0;
+  int recordedSteps = 0;
+
+ private:
+  // The run so far, as it would be kept.
+  daily::RunRecording recording() const;
+  void showGhost();
+  void followRecording(const daily::TrackSample& player);
+  void writeGap();
+  void keepFinishedRun();
+
+  std::optional<daily::RunRecording> ghost_;
+  GameObject* ghostCar_ = nullptr;
+  std::vector<daily::TrackSample> samples_;
+  bool kept_ = false;
+};
+
+}  // namespace ot
