@@ -16,8 +16,9 @@ namespace {
 constexpr std::string_view kMagic = "OTP";
 constexpr size_t kHeaderSize = 3 + 1 + 4;
 constexpr size_t kChecksumSize = 4;
-// Larger than any save the limits above allow, so a code cannot make reading it costly.
-constexpr uLong kLargestPayload = 1 << 22;
+// What a code may unpack to: far above any real save, ghosts included, so a crafted code
+// cannot make reading it costly.
+constexpr uLong kLargestPayload = uLong{1} << 24;
 
 void putUint32(std::string& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);

@@ -14,7 +14,8 @@ namespace ot {
 struct ProgressCode {
   static constexpr int kVersion = 1;
   static constexpr size_t kLongestKey = 64;
-  static constexpr size_t kLongestString = 4096;
+  // A daily run's ghost is one string key of up to a few hundred kilobytes.
+  static constexpr size_t kLongestString = size_t{1} << 20;
   static constexpr size_t kMostEntries = 4096;
 
   enum class Problem { None, NotACode, Damaged, NewerVersion };
