@@ -75,6 +75,9 @@ void SaveStore::replaceWith(const std::vector<SaveEntry>& entries) {
     std::visit([&](const auto& value) { prefs_.set(entry.key, value); }, entry.value);
   }
   flush();
+  // The new save gets a snapshot of its own too, so a damage soon after restores it rather
+  // than what it replaced.
+  schedule_.ask();
 }
 
 bool SaveStore::takesSnapshots() const { return backend_->snapshots() != nullptr; }

@@ -64,8 +64,8 @@ class SaveStore {
   std::vector<std::string> keys() const;
   // Every key with its value, in key order.
   std::vector<SaveEntry> entries() const;
-  // The whole save becomes `entries`: a snapshot of what it held is taken first, and the
-  // new keys are flushed at once.
+  // The whole save becomes `entries`: a snapshot of what it held is taken first, the new
+  // keys are flushed at once, and a snapshot of them follows with the next frame.
   void replaceWith(const std::vector<SaveEntry>& entries);
 
   // Snapshots of the save file (none for the in-memory store): one is taken once the frame

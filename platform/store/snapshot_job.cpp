@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/store/save_database.h"
 #include "platform/store/snapshot_files.h"
@@ -47,8 +48,13 @@ SnapshotJob::Progress SnapshotJob::finish() {
   return progress_;
 }
 
-// A pending file left by a crash is simply started over.
+// A pending file left by a crash is simply started over. Two snapshots within one second (an
+// import, then quitting) get names a second apart rather than one replacing the other.
 void SnapshotJob::open() {
+  while (std::filesystem::exists(destination_)) {
+    time_ += std::chrono::seconds(1);
+    destination_ = SnapshotFiles::pathFor(savePath_, time_);
+  }
   if (std::string why = DurableFiles::createPrivate(pending_); !why.empty()) return fail(why);
   source_ = std::make_unique<SqliteConnection>(savePath_);
   copy_ = std::make_unique<SqliteConnection>(pending_);

@@ -45,8 +45,13 @@ TEST_F(SaveTransfer, TheCommandLineCarriesASaveThroughAPrivateFile) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   const test::RunResult imported = runOvertake({"--import-save", path("code.txt"), "--save", path("b.db")});
   ASSERT_EQ(imported.status, 0) << imported.err;
-  EXPECT_EQ(entriesOf(path("b.db")), entriesOf(path("a.db")));
-  EXPECT_EQ(SnapshotFiles::list(path("b.db")).size(), 1u) << "what was replaced";
+  const std::vector<SaveEntry> moved = entriesOf(path("b.db"));
+  EXPECT_EQ(moved, entriesOf(path("a.db")));
+  // Newest first: the imported save, then what it replaced, though both came in one second.
+  const std::vector<SnapshotFile> kept = SnapshotFiles::list(path("b.db"));
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(entriesOf(kept[0].path), moved);
+  EXPECT_EQ(entriesOf(kept[1].path), (std::vector<SaveEntry>{{"Currency", int32_t{7}}}));
 }
 
 // A refused code reaches neither the save nor its snapshots.

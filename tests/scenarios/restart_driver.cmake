@@ -1,5 +1,6 @@
 # Runs a scenario that restarts the game: the script is cut at each line "# restart", and
-# each part is one run of the game with the same arguments, so the save file carries over.
+# each part is one run of the game with the same arguments, so the save file carries over
+# (a script without such a line is one run).
 # "# restart corrupting FILE" first overwrites FILE with bytes that are no save. The files
 # the runs share (named on a line "# shares: FILE") start out absent: everything named
 # FILE* in the run folder is removed.
