@@ -6,6 +6,7 @@
 #include "app/console/console.h"
 #include "app/game_session.h"
 #include "platform/engine/event_system.h"
+#include "platform/engine/focus_navigator.h"
 #include "platform/render/screenshot_writer.h"
 
 namespace ot {
@@ -30,9 +31,15 @@ std::string screenshotPath(const std::string& dir, const std::string& name) {
 }  // namespace
 
 void addRenderCommands(Console& console) {
-  // Swipes and pinches reach buttons, sliders and scroll views as a finger's would.
+  // Swipes and pinches reach buttons, sliders and scroll views as a finger's would; keys and
+  // the pad move the menus' focus as in the window.
   auto events = std::make_shared<EventSystem>();
-  console.setBeforeFrame([&console, events] { events->process(console.session().engine()); });
+  FocusNavigator& navigator = FocusNavigator::of(console.session().engine());
+  console.setBeforeFrame([&console, events, &navigator] {
+    Engine& engine = console.session().engine();
+    events->process(engine);
+    navigator.process(engine);
+  });
   auto writer = std::make_shared<ScreenshotWriter>();
   console.addCommand(
       {"screenshot",

@@ -13,11 +13,13 @@
 #include "app/window_clipboard.h"
 #include "app/window_url_opener.h"
 #include "platform/engine/event_system.h"
+#include "platform/engine/focus_navigator.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screenshot_writer.h"
 #include "platform/render/window_frame.h"
 #include "platform/render/window_input.h"
+#include "platform/render/window_pads.h"
 
 namespace ot {
 
@@ -33,7 +35,7 @@ std::string timeStampedName() {
 }
 
 // The desktop game: one window, the engine driven at the display's pace with the real
-// frame time, input from mouse, touch and keyboard, sound, screenshots on F12. A console
+// frame time, input from mouse, touch, keyboard and game pads, sound, screenshots on F12. A console
 // script given with --script is played first, so a tester can start anywhere (in a race,
 // on autopilot) and take over.
 class WindowApp {
@@ -64,6 +66,7 @@ class WindowApp {
   ScreenshotWriter screenshots_;
   EventSystem events_;
   WindowInput input_;
+  std::unique_ptr<WindowPads> pads_;
   std::string screenshotDir_;
   bool focused_ = true;
   bool closed_ = false;
@@ -73,6 +76,7 @@ class WindowApp {
 
 WindowApp::~WindowApp() {
   audio_.reset();
+  pads_.reset();
   session_.reset();
   frameRenderer_.reset();
   shown_.reset();
@@ -85,6 +89,8 @@ std::string WindowApp::open(const Options& options) {
   // driver behind it would add some 70 MB (a software GL stack) and buy nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
+  pads_ = std::make_unique<WindowPads>();
+  if (!pads_->open()) std::cerr << "overtake: no game pads: " << SDL_GetError() << std::endl;
   // Fonts and save first: a game that cannot start shows no window at all.
   std::string error;
   frameRenderer_ = FrameRenderer::create(error);
@@ -161,6 +167,7 @@ bool WindowApp::handleEvents() {
     if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) saveScreenshot();
     input_.handle(event, engine, events_, box, outputScale(), windowSize());
+    pads_->handle(event, engine.input().pad);
   }
   return !closed_;
 }
@@ -177,9 +184,11 @@ void WindowApp::handleWindowEvent(const SDL_WindowEvent& event) {
 void WindowApp::frame(double seconds) {
   Engine& engine = session_->engine();
   input_.prepareFrame(engine.input(), seconds);
-  int clicksBefore = events_.clickCount();
+  FocusNavigator& navigator = FocusNavigator::of(engine);
+  int clicksBefore = events_.clickCount() + navigator.clickCount();
   events_.process(engine);
-  if (audio_ && events_.clickCount() != clicksBefore) audio_->click(engine);
+  navigator.process(engine);
+  if (audio_ && events_.clickCount() + navigator.clickCount() != clicksBefore) audio_->click(engine);
   engine.frame(seconds);
   session_->network().advanceClock(engine.time().unscaledTime());
   if (audio_) audio_->sync(engine);

@@ -22,7 +22,8 @@ void Credits::start() {
 }
 
 void Credits::update() {
-  if (engine().input().keyDown("escape")) return backToMenu();
+  const Input& input = engine().input();
+  if (input.keyDown("escape") || input.pad.buttonDown("b")) return backToMenu();
   if (!scrollContent) return;
   scrollContent->position.y -= scrollSpeed * static_cast<float>(engine().time().deltaTime());
   if (scrollContent->position.y <= endY) backToMenu();

@@ -55,7 +55,8 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   menu.progressCodeMessage = makeLabel(card, "ProgressCodeMessage", {40, 530, 620, 28}, "", kSmallSize, kMutedText);
   menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
              kSecondary, kText);
-  menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton);
+  answering(menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton),
+            Shortcut::Back);
 }
 
 // Asks before an imported code replaces the save, saying what the code holds.
@@ -79,7 +80,8 @@ void buildQuit(MenuScript& menu, GameObject* canvas) {
   makeLabel(card, "Question", {0, 90, rect.w, 50}, "Your garage will be waiting.", kBodySize, kMutedText);
   menuButton(menu, card, "QuitGameYesButton", {40, 190, 250, 96}, "YES", &MenuScript::QuitGameYesButton, kDanger,
              kText);
-  menuButton(menu, card, "QuitGameNoButton", {310, 190, 250, 96}, "NO", &MenuScript::QuitGameNoButton);
+  answering(menuButton(menu, card, "QuitGameNoButton", {310, 190, 250, 96}, "NO", &MenuScript::QuitGameNoButton),
+            Shortcut::Back);
 }
 
 // The rewards' components sit on an object of their own that is always active, so the
@@ -87,8 +89,9 @@ void buildQuit(MenuScript& menu, GameObject* canvas) {
 void buildFreeCash(MenuScript& menu, GameObject* canvas) {
   GameObject* layer = dialog(canvas, "GetFreeCashPanel", kCardRect, "FREE CASH");
   menu.getFreeCashPanel = layer;
-  menuButton(menu, cardOf(layer), "CloseButtonGetFreeCash", {200, 450, 300, 90}, "CLOSE",
-             &MenuScript::CloseButtonGetFreeCash);
+  answering(menuButton(menu, cardOf(layer), "CloseButtonGetFreeCash", {200, 450, 300, 90}, "CLOSE",
+                       &MenuScript::CloseButtonGetFreeCash),
+            Shortcut::Back);
   buildFreeCashOffers(canvas->createChild("Rewards"), layer, cardOf(layer));
 }
 

@@ -103,9 +103,10 @@ void buildFreeGiftPanel(RewardsParts& parts, GameObject* layer) {
   wheel.freeGiftButton = makeButton(card, "FreeGiftButton", {40, 220, 300, 96}, "SPIN THE WHEEL",
                                     "SpinningWheel.FreeGiftButton", [&wheel] { wheel.FreeGiftButton(); });
   wheel.freeGiftButton->interactable = false;
-  makeButton(
-      card, "CloseFreeGiftButton", {360, 220, 200, 96}, "CLOSE", "LuckyWheelPanel.CloseFreeGiftButton",
-      [&panel] { panel.CloseFreeGiftButton(); }, kSecondary, kText);
+  answering(makeButton(
+                card, "CloseFreeGiftButton", {360, 220, 200, 96}, "CLOSE", "LuckyWheelPanel.CloseFreeGiftButton",
+                [&panel] { panel.CloseFreeGiftButton(); }, kSecondary, kText),
+            Shortcut::Back);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ void buildCarInfo(MenuScript& menu, GameObject* garage) {
 }
 
 void buildGarageButtons(MenuScript& menu, GameObject* garage) {
-  menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK", &MenuScript::GarageBacktoMainButton,
-             kCard, kText);
+  answering(menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK",
+                       &MenuScript::GarageBacktoMainButton, kCard, kText),
+            Shortcut::Back);
   menuButton(menu, garage, "PreviousCarButton", {536, 610, 100, 90}, "<", &MenuScript::PreviousCarButton, kCard, kText);
   menuButton(menu, garage, "NextCarButton", {644, 610, 100, 90}, ">", &MenuScript::NextCarButton, kCard, kText);
   menuButton(menu, garage, "CustomizeCarButton", {20, 610, 240, 90}, "CUSTOMIZE", &MenuScript::CustomizeCarButton,

@@ -44,7 +44,9 @@ void buildDailyBonus(MenuScript& menu, GameObject* canvas) {
     *dayField(menu, day) = menuButtonCalling(card, "DailyBonus" + std::to_string(day), button, caption,
                                              [&menu, day] { menu.DailyBonus(day); });
   }
-  menuButton(menu, card, "CloseDaily", {300, 420, 300, 96}, "CLOSE", &MenuScript::CloseDaily, kSecondary, kText);
+  answering(
+      menuButton(menu, card, "CloseDaily", {300, 420, 300, 96}, "CLOSE", &MenuScript::CloseDaily, kSecondary, kText),
+      Shortcut::Back);
 }
 
 }  // namespace

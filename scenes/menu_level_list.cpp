@@ -57,8 +57,9 @@ void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ChallangesSelection", false, kBackdrop);
   menu.challangesSelection = screen;
   screenTitle(screen, "LEVELS");
-  menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK", &MenuScript::LevelsModeBackButton, kCard,
-             kText);
+  answering(menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK",
+                       &MenuScript::LevelsModeBackButton, kCard, kText),
+            Shortcut::Back);
   fillLevelTexts(menu);
   menu.LevelSlider = buildScrollView(screen);
   for (int level = 1; level <= MenuScript::kLevelCount; ++level)

@@ -38,7 +38,9 @@ void buildMenuMainPanel(MenuScript& menu, GameObject* canvas) {
   menuButton(menu, panel, "GetFreeCashButton", {860, 456, 380, 96}, "FREE CASH", &MenuScript::GetFreeCashButton,
              kSuccess, kText);
   menuButton(menu, panel, "SettingsButton", {860, 592, 182, 96}, "SETTINGS", &MenuScript::SettingsButton, kCard, kText);
-  menuButton(menu, panel, "QuitButton", {1058, 592, 182, 96}, "QUIT", &MenuScript::QuitButton, kDanger, kText);
+  answering(
+      menuButton(menu, panel, "QuitButton", {1058, 592, 182, 96}, "QUIT", &MenuScript::QuitButton, kDanger, kText),
+      Shortcut::Back);
 }
 
 }  // namespace ot

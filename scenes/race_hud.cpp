@@ -58,6 +58,8 @@ void addPedals(GameObject* hud) {
 
 GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general) {
   GameObject* hud = ui::makeCanvas(scene, "RaceHud", 10);
+  // The arrows and the pad drive the car here; they move no focus over the pedals.
+  hud->getComponent<Canvas>()->focusNavigation = false;
   addReadouts(hud, director);
   addPedals(hud);
   ui::makeButton(
@@ -66,6 +68,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
                                  [&director] { director.PauseButton(); });
   pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });
+  ui::answering(pause, Shortcut::Pause);
   return hud;
 }
 

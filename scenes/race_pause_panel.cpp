@@ -50,7 +50,9 @@ GameObject* addQuitPanel(GameObject* canvas, General& general) {
   ui::makeButton(
       quit, "Yes", {40, 150, 200, 80}, "YES", "General.QuitGameYes", [&general] { general.QuitGameYes(); }, ui::kDanger,
       ui::kText);
-  ui::makeButton(quit, "No", {260, 150, 200, 80}, "NO", "General.QuitGameNo", [&general] { general.QuitGameNo(); });
+  ui::answering(
+      ui::makeButton(quit, "No", {260, 150, 200, 80}, "NO", "General.QuitGameNo", [&general] { general.QuitGameNo(); }),
+      Shortcut::Back);
   quit->setActive(false);
   return quit;
 }
@@ -66,6 +68,8 @@ GameObject* buildPausePanel(Scene& scene, RaceDirector& director, General& gener
   Button* resume = ui::makeButton(card, "Resume", {40, 110, 300, 90}, "RESUME", "RaceDirector.ResumeButton",
                                   [&director] { director.ResumeButton(); });
   resume->addHandler("General.Resume", [&general] { general.Resume(); });
+  // Esc, B and Start close the panel as they opened it.
+  ui::answering(ui::answering(resume, Shortcut::Back), Shortcut::Pause);
   ui::makeButton(
       card, "MainMenu", {360, 110, 300, 90}, "MAIN MENU", "General.MainMenu", [&general] { general.MainMenu(); },
       ui::kSecondary, ui::kText);

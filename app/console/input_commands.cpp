@@ -4,6 +4,7 @@
 #include "app/console/number_args.h"
 #include "app/game_session.h"
 #include "platform/engine/button.h"
+#include "platform/engine/pad_mapping.h"
 #include "platform/engine/slider.h"
 
 namespace ot {
@@ -38,9 +39,41 @@ std::string gestureNumbers(const std::vector<Token>& a, double* values, size_t s
   return "";
 }
 
+std::string padNames(bool axes) {
+  std::string names;
+  for (const PadBinding& binding : kPadBindings)
+    if (binding.axis == axes) names += (names.empty() ? "" : ", ") + std::string(binding.name);
+  return names;
+}
+
+std::string padButton(Pad& pad, const std::vector<Token>& a) {
+  const PadBinding* binding = padBinding(a[1].text);
+  if (!binding || binding->axis) return "unknown pad button " + a[1].text + " (one of " + padNames(false) + ")";
+  if (a.size() != 2) return "pad button takes one name";
+  pad.tap(a[1].text);
+  return "";
+}
+
+std::string padAxis(Pad& pad, const std::vector<Token>& a) {
+  const PadBinding* binding = padBinding(a[1].text);
+  if (!binding || !binding->axis) return "unknown pad axis " + a[1].text + " (one of " + padNames(true) + ")";
+  if (a.size() != 3) return "pad axis needs a name and a value";
+  double value = 0;
+  if (std::string why = NumberArgs::value(a[2].text, value); !why.empty()) return why;
+  if (value < -1 || value > 1) return "pad axis value " + a[2].text + " is outside -1..1";
+  pad.setAxis(a[1].text, static_cast<float>(value));
+  return "";
+}
+
+std::string padCommand(Pad& pad, const std::vector<Token>& a) {
+  if (a[0].text == "button") return padButton(pad, a);
+  if (a[0].text == "axis") return padAxis(pad, a);
+  return "pad takes button NAME or axis NAME VALUE";
+}
+
 }  // namespace
 
-// Fingers, buttons, sliders, the phone's tilt and the keyboard.
+// Fingers, buttons, sliders, the phone's tilt, the keyboard and a game pad.
 void Console::addInputCommands() {
   Engine& engine = session_.engine();
   auto tapCommand = [this](const std::vector<Token>& a) -> std::string {
@@ -118,7 +151,7 @@ void Console::addInputCommands() {
     return "";
   };
   auto key = [this, &engine](const std::vector<Token>& a) -> std::string {
-    static const std::vector<std::string> known{"escape", "left", "right", "up", "down", "space", "c", "p"};
+    static const std::vector<std::string> known{"escape", "left", "right", "up", "down", "space", "c", "p", "enter"};
     if (std::find(known.begin(), known.end(), a[0].text) == known.end()) return "unknown key";
     engine.input().pressKey(a[0].text);
     keysToRelease_.push_back(a[0].text);
@@ -141,7 +174,11 @@ void Console::addInputCommands() {
               {4, 5}, swipe});
   addCommand({"pinch", {{"D0 D1 [SECONDS]", "two fingers moving from distance D0 to D1 (default 0.2 s)"}}, {2, 3}, pinch});
   addCommand({"tilt", {{"X", "the phone's sideways tilt, -1..1, until changed"}}, one, tilt});
-  addCommand({"key", {{"NAME", "one key press: escape, left, right, up, down, space, c, p"}}, one, key});
+  addCommand({"key", {{"NAME", "one key press: escape, left, right, up, down, space, c, p, enter"}}, one, key});
+  addCommand({"pad",
+              {{"button NAME", "a game-pad button press and release: " + padNames(false)},
+               {"axis NAME VALUE", "a game-pad axis held at VALUE (-1..1) until changed: " + padNames(true)}},
+              {2, 3}, [&engine](const std::vector<Token>& a) { return padCommand(engine.input().pad, a); }});
   // clang-format on
 }
 

@@ -15,6 +15,9 @@ struct ClickBinding {
   std::function<void()> fn;
 };
 
+// What a button also answers to from the keys and a game pad (Esc, B, Start), besides a tap.
+enum class Shortcut { Back, Pause };
+
 class Button : public Widget {
  public:
   Button() { raycastTarget = true; }
@@ -28,8 +31,14 @@ class Button : public Widget {
   bool pressed = false;            // drawn darker while a finger holds it
   Image* targetGraphic = nullptr;  // the image tinted when not interactable
   std::vector<ClickBinding> onClick;
+  std::vector<Shortcut> shortcuts;
 
   void addHandler(std::string name, std::function<void()> fn) { onClick.push_back({std::move(name), std::move(fn)}); }
+  bool answers(Shortcut shortcut) const {
+    for (Shortcut s : shortcuts)
+      if (s == shortcut) return true;
+    return false;
+  }
   bool boundTo(const std::string& name) const {
     for (const auto& b : onClick)
       if (b.name == name) return true;

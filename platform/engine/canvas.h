@@ -9,6 +9,9 @@ class Canvas : public Widget {
   Canvas() { size = {kCanvasWidth, kCanvasHeight}; }
   std::string_view className() const override { return "Canvas"; }
   int sortOrder = 0;
+  // False where the arrows and the pad already drive something (the race's controls):
+  // they then move no focus over this canvas, though its shortcuts still answer.
+  bool focusNavigation = true;
 };
 
 }  // namespace ot

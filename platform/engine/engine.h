@@ -67,6 +67,7 @@ class Engine {
   // The named statics scripts read (`KitSettings.mobileInput`), registered per engine.
   StaticFields& staticFields() { return staticFields_; }
   Services& services() { return services_; }
+  const Services& services() const { return services_; }
   bool headless() const { return headless_; }
 
   // Marks an object to outlive scene loads. Only root objects can be kept.

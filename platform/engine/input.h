@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/pad.h"
 
 namespace ot {
 
@@ -26,6 +27,7 @@ class Input {
   bool pointerReleased = false;  // went up this frame
   float tilt = 0;                // sideways tilt of the phone, -1..1
   float wheelPinch = 0;          // desktop pinch (Ctrl+wheel), distance change this frame
+  Pad pad;
 
   bool keyDown(const std::string& name) const { return keysDown_.count(name) > 0; }
   bool keyHeld(const std::string& name) const { return keysHeld_.count(name) > 0; }
@@ -41,6 +43,7 @@ class Input {
     pointerPressed = false;
     pointerReleased = false;
     wheelPinch = 0;
+    pad.endFrame();
   }
 
  private:

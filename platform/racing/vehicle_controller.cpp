@@ -9,6 +9,7 @@
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
+#include "platform/engine/pad_mapping.h"
 #include "platform/racing/kit_settings.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/store/save_store.h"
@@ -84,20 +85,21 @@ void VehicleController::update() {
 
 void VehicleController::readInputs() {
   const Input& input = engine().input();
-  // Keys always work too, so the desktop window drives the same car as the phone.
+  // Keys and a game pad always work too, so the desktop window drives the same car as the phone.
   float keyGas = pressed(input.keyHeld("up"));
   float keyBrake = pressed(input.keyHeld("down"));
   float keySteer = pressed(input.keyHeld("right")) - pressed(input.keyHeld("left"));
+  PadDrive pad = padDrive(input.pad);
   if (!KitSettings::of(engine()).mobileInput) {
-    gas = keyGas;
-    brake = keyBrake;
-    steer = keySteer;
+    gas = std::max(keyGas, pad.gas);
+    brake = std::max(keyBrake, pad.brake);
+    steer = std::clamp(keySteer + pad.steer, -1.0f, 1.0f);
     return;
   }
-  gas = std::max(pressed(isHeld(gasPedal)), keyGas);
-  brake = std::max(pressed(isHeld(brakePedal) || isHeld(secondBrakePedal)), keyBrake);
+  gas = std::max({pressed(isHeld(gasPedal)), keyGas, pad.gas});
+  brake = std::max({pressed(isHeld(brakePedal) || isHeld(secondBrakePedal)), keyBrake, pad.brake});
   float buttons = pressed(isHeld(rightButton)) - pressed(isHeld(leftButton));
-  steer = std::clamp(steerByTilt ? input.tilt : buttons + keySteer, -1.0f, 1.0f);
+  steer = std::clamp(steerByTilt ? tiltWithPad(input) : buttons + keySteer + pad.steer, -1.0f, 1.0f);
 }
 
 float VehicleController::currentSteerAngle() const {

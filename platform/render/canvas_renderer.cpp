@@ -5,6 +5,7 @@
 
 #include "platform/engine/button.h"
 #include "platform/engine/event_system.h"
+#include "platform/engine/focus_navigator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scroll_rect.h"
 #include "platform/render/sprite_painter.h"
@@ -17,6 +18,9 @@ constexpr float kPressedShade = 0.72f;
 constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 0.7f};
 constexpr Color kKnob{0.97f, 0.97f, 1.0f, 1};
 constexpr Color kKnobRim{0.08f, 0.08f, 0.1f, 0.9f};
+constexpr Color kFocusRing{1.0f, 0.84f, 0.2f, 1};
+constexpr float kFocusRingGap = 3;    // reference pixels between the widget and its ring
+constexpr float kFocusRingWidth = 4;  // reference pixels
 
 UiRect intersect(const UiRect& a, const UiRect& b) {
   float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -46,6 +50,8 @@ void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, con
   raster_ = &raster;
   box_ = box;
   area_ = box.canvasArea();
+  const FocusNavigator* navigator = FocusNavigator::find(engine);
+  ringAround_ = navigator ? navigator->ringAround() : nullptr;
   const UiRect screen{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};
   for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), screen, CanvasPose{}, 1);
   target.resetClip();
@@ -68,6 +74,23 @@ void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip, const Ca
     if (auto* scroll = dynamic_cast<const ScrollRect*>(widget)) childClip = intersect(childClip, scroll->screenRect());
   }
   for (const auto& child : object.children()) drawObject(*child, childClip, pose, alpha);
+  if (ringAround_ && &ringAround_->gameObject() == &object) {
+    target_->setClip(Letterbox::pixelRect(box_.toOutput(clip)).intersect(area_));
+    drawFocusRing(*ringAround_);
+  }
+}
+
+// Four bars just outside the widget, over its caption and children.
+void CanvasRenderer::drawFocusRing(const Widget& widget) {
+  UiRect r = widget.screenRect();
+  float gap = kFocusRingGap, width = kFocusRingWidth;
+  UiRect outer{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width), r.h + 2 * (gap + width)};
+  const UiRect bars[] = {{outer.x, outer.y, outer.w, width},
+                         {outer.x, outer.y + outer.h - width, outer.w, width},
+                         {outer.x, outer.y, width, outer.h},
+                         {outer.x + outer.w - width, outer.y, width, outer.h}};
+  ShapePainter shapes(*raster_);
+  for (const UiRect& bar : bars) shapes.fillRoundedRect(box_.toOutput(bar), 0, kFocusRing);
 }
 
 CanvasPose CanvasRenderer::poseOf(const GameObject& object, const CanvasPose& above) const {

@@ -15,7 +15,7 @@ namespace ot {
 // Draws the screen-space canvases over the 3D view: canvases by sort order, widgets in
 // hierarchy order (later ones on top), scroll views clipping their content. An object's z
 // rotation turns it and its children about its widget's pivot; its widgets' alpha fades
-// it and its children.
+// it and its children. The focus of menu navigation gets a ring once navigation is used.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(TextCache& text) : text_(text) {}
@@ -36,6 +36,7 @@ class CanvasRenderer {
   void drawRawImage(const RawImage& image);
   void drawText(const Text& text);
   void drawSlider(const Slider& slider);
+  void drawFocusRing(const Widget& widget);
 
   TextCache& text_;
   PixelBuffer* target_ = nullptr;
@@ -44,6 +45,7 @@ class CanvasRenderer {
   PixelRect area_;
   CanvasPose pose_;
   float alpha_ = 1;
+  const Widget* ringAround_ = nullptr;
 };
 
 }  // namespace ot

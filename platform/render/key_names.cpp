@@ -13,6 +13,8 @@ std::string keyNameFor(SDL_Keycode key) {
     case SDLK_SPACE: return "space";
     case SDLK_c: return "c";
     case SDLK_p: return "p";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "enter";
     default: return "";
   }
 }

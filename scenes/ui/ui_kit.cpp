@@ -57,6 +57,11 @@ Image* makeBar(GameObject* parent, std::string name, UiRect rect, Color fill) {
   return bar;
 }
 
+Button* answering(Button* button, Shortcut shortcut) {
+  button->shortcuts.push_back(shortcut);
+  return button;
+}
+
 Button* makeButton(GameObject* parent, std::string name, UiRect rect, std::string caption, std::string handlerName,
                    std::function<void()> handler, Color color, Color captionColor) {
   GameObject* object = parent->createChild(std::move(name));

@@ -35,6 +35,9 @@ Button* makeButton(GameObject* parent, std::string name, UiRect rect, std::strin
 
 Text* captionOf(const Button& button);
 
+// The button also answers to a key or pad shortcut (Esc or B goes back, Start pauses).
+Button* answering(Button* button, Shortcut shortcut);
+
 Slider* makeSlider(GameObject* parent, std::string name, UiRect rect, std::string handlerName,
                    std::function<void(float)> handler);
 

@@ -35,6 +35,14 @@ TEST(ConsoleErrors, EachBadLineNamesItsLineCommandAndReason) {
            Case{"ads native-fail on logo\n", "line 1: ads: unknown native ad part logo"},
            Case{"consent dismiss\n", "line 1: consent: no consent form is on screen"},
            Case{"consent maybe\n", "line 1: consent: unknown consent status maybe"},
+           Case{"pad button x\n", "line 1: pad: unknown pad button x (one of a, b, start, dpup"},
+           Case{"pad button leftx\n", "line 1: pad: unknown pad button leftx"},
+           Case{"pad axis a 1\n", "line 1: pad: unknown pad axis a (one of leftx, lefty, lefttrigger, righttrigger)"},
+           Case{"pad axis leftx 1.5\n", "line 1: pad: pad axis value 1.5 is outside -1..1"},
+           Case{"pad axis lefttrigger -2\n", "line 1: pad: pad axis value -2 is outside -1..1"},
+           Case{"pad axis leftx\n", "line 1: pad: pad axis needs a name and a value"},
+           Case{"pad wiggle a\n", "line 1: pad: pad takes button NAME or axis NAME VALUE"},
+           Case{"key tab\n", "line 1: key: unknown key"},
        }) {
     auto r = runOvertake({"--headless"}, c.script);
     EXPECT_EQ(r.status, 1) << c.script;

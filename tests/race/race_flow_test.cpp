@@ -14,6 +14,7 @@
 #include "scenes/build_list.h"
 #include "scenes/content/cars.h"
 #include "support/engine_fixture.h"
+#include "support/focus_walk.h"
 
 namespace ot {
 namespace {
@@ -127,11 +128,40 @@ TEST(RaceScene, ACrashShowsTheEndCanvasAndItsMainMenuButtonGoesHome) {
   EXPECT_EQ(flow.game().scene().name(), scenes::kMenu);
 }
 
+// Start opens the pause panel; the d-pad then reaches each of its buttons and A presses
+// the one focused.
+TEST(RaceScene, StartPausesAndTheDPadReachesEveryButtonOfThePausePanel) {
+  RaceFlow flow;
+  flow.enter(2);
+  Engine& engine = flow.game().engine();
+  FocusNavigator& navigator = FocusNavigator::of(engine);
+  auto frame = [&] {
+    navigator.process(engine);
+    flow.game().frames(1);
+  };
+  engine.input().pad.tap("start");
+  frame();
+  ASSERT_TRUE(crossScene().race.ISPaused);
+  ASSERT_TRUE(flow.director()->pausePanel->activeInHierarchy());
+  test::FocusWalk walk = test::walkFocus(engine, frame);
+  std::vector<std::string> expected{"Resume", "MainMenu", "Camera", "Quit", "Option", "Option", "Option"};
+  EXPECT_EQ(walk.targets, expected);
+  EXPECT_EQ(walk.reached, walk.targets);
+  EXPECT_EQ(walk.pressed["Resume"], "RaceDirector.ResumeButton");
+  EXPECT_EQ(walk.pressed["Quit"], "General.QuitGameButton");
+  EXPECT_EQ(walk.pressed["Option"], "ControllerTypeMenu[2].OnClick");
+}
+
 TEST(Credits, TheBackKeyAndTheEndOfTheRollReturnToTheMenu) {
   test::EngineFixture game(gameBuildList());
   game.engine().scenes().loadScene(std::string(scenes::kCredits));
   game.frames(2);
   game.engine().input().pressKey("escape");
+  game.frames(2);
+  EXPECT_EQ(game.scene().buildIndex(), scenes::kMenuIndex);
+  game.engine().scenes().loadScene(std::string(scenes::kCredits));
+  game.frames(2);
+  game.engine().input().pad.tap("b");
   game.frames(2);
   EXPECT_EQ(game.scene().buildIndex(), scenes::kMenuIndex);
   game.engine().scenes().loadScene(std::string(scenes::kCredits));

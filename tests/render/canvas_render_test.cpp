@@ -2,6 +2,7 @@
 
 #include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
+#include "platform/engine/focus_navigator.h"
 #include "platform/engine/image.h"
 #include "platform/engine/raw_image.h"
 #include "platform/engine/scroll_rect.h"
@@ -133,6 +134,30 @@ TEST_F(CanvasRenderTest, ButtonsShowPressedAndUnusableStates) {
   EXPECT_LT(pressed.r, normal.r);
   EXPECT_LT(unusable.r, normal.r);
   EXPECT_NE(pressed, unusable);
+}
+
+// The ring shows only once the keys or a pad have moved the focus, and a touch hides it.
+TEST_F(CanvasRenderTest, TheFocusRingAppearsOnlyOnceNavigationIsUsed) {
+  Button* button = place<Button>(canvas, "Button", {100, 100, 200, 100});
+  place<Image>(&button->gameObject(), "Face", {0, 0, 200, 100})->color = {0, 0, 1, 1};
+  FocusNavigator& navigator = FocusNavigator::of(f.engine());
+  auto ringPixel = [&] { return shot.draw(f.engine()).pixel(95, 150); };
+  auto frame = [&] {
+    navigator.process(f.engine());
+    f.frames(1);
+  };
+  Color before = ringPixel();
+  frame();
+  EXPECT_EQ(ringPixel(), before);
+  f.engine().input().pressKey("down");
+  frame();
+  Color ring = ringPixel();
+  EXPECT_GT(ring.r, 0.8f);
+  EXPECT_GT(ring.g, 0.6f);
+  EXPECT_LT(ring.b, 0.4f);
+  f.engine().input().touches = {Touch{0, TouchPhase::Began, {1000, 600}, {}}};
+  frame();
+  EXPECT_EQ(ringPixel(), before);
 }
 
 TEST_F(CanvasRenderTest, HigherCanvasesAndLaterSiblingsDrawOnTop) {
