@@ -68,8 +68,9 @@ void buildImportProgress(MenuScript& menu, GameObject* canvas) {
   menu.importProgressQuestion = makeLabel(card, "Question", {30, 90, rect.w - 60, 120}, "", kBodySize, kMutedText);
   menuButton(menu, card, "ImportProgressYesButton", {40, 230, 300, 96}, "REPLACE", &MenuScript::ImportProgressYesButton,
              kDanger, kText);
-  menuButton(menu, card, "ImportProgressNoButton", {360, 230, 300, 96}, "KEEP MINE",
-             &MenuScript::ImportProgressNoButton);
+  answering(menuButton(menu, card, "ImportProgressNoButton", {360, 230, 300, 96}, "KEEP MINE",
+                       &MenuScript::ImportProgressNoButton),
+            Shortcut::Back);
 }
 
 void buildQuit(MenuScript& menu, GameObject* canvas) {

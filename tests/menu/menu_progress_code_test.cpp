@@ -49,6 +49,8 @@ TEST(MenuProgressCode, ImportSaysWhatTheCodeHoldsAndReplacesOnlyWhenConfirmed) {
   MenuFixture game;
   FakeClipboard clipboard(game.engine());
   game.loadMenu();
+  game.menu().SettingsButton();
+  game.frames(1);
   const std::vector<SaveEntry> mine = game.store().entries();
   clipboard.held = ProgressCode::write(kOtherDevice);
 
@@ -58,6 +60,7 @@ TEST(MenuProgressCode, ImportSaysWhatTheCodeHoldsAndReplacesOnlyWhenConfirmed) {
             "This code holds $ 7777, 2 cars owned and 4 levels open. Replace your progress with it?");
   game.menu().ImportProgressNoButton();
   EXPECT_FALSE(game.menu().importProgressPanel->activeSelf());
+  EXPECT_TRUE(game.menu().settingsSprite->activeSelf());
   EXPECT_EQ(game.store().entries(), mine);
 
   game.menu().ImportProgressButton();
