@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/focus_navigator.h"
 #include "platform/engine/snapshot_moment.h"
 #include "platform/engine/text.h"
 #include "platform/store/progress_code.h"
@@ -48,6 +49,7 @@ TEST(MenuProgressCode, ExportCopiesTheWholeSaveToTheClipboard) {
 TEST(MenuProgressCode, ImportSaysWhatTheCodeHoldsAndReplacesOnlyWhenConfirmed) {
   MenuFixture game;
   FakeClipboard clipboard(game.engine());
+  game.store().setInt("FIRSTTIME", 1);
   game.loadMenu();
   game.menu().SettingsButton();
   game.frames(1);
@@ -58,7 +60,12 @@ TEST(MenuProgressCode, ImportSaysWhatTheCodeHoldsAndReplacesOnlyWhenConfirmed) {
   EXPECT_TRUE(game.menu().importProgressPanel->activeSelf());
   EXPECT_EQ(game.menu().importProgressQuestion->text,
             "This code holds $ 7777, 2 cars owned and 4 levels open. Replace your progress with it?");
-  game.menu().ImportProgressNoButton();
+  // Back (Esc, the pad's B) keeps the player's progress and leaves Settings open beneath.
+  game.frames(1);
+  game.engine().input().pressKey("escape");
+  FocusNavigator::of(game.engine()).process(game.engine());
+  game.frames(1);
+  game.engine().input().releaseKey("escape");
   EXPECT_FALSE(game.menu().importProgressPanel->activeSelf());
   EXPECT_TRUE(game.menu().settingsSprite->activeSelf());
   EXPECT_EQ(game.store().entries(), mine);
