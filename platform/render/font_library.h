@@ -1,14 +1,22 @@
 #pragma once
-#include <SDL2/SDL_ttf.h>
-
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
+#include <vector>
+
+#include "platform/engine/text.h"
 
 namespace ot {
 
-// DejaVu Sans and Sans Bold, opened once per pixel size.
+// White text as one coverage byte per pixel, row by row.
+struct TextMask {
+  std::vector<uint8_t> coverage;
+  int width = 0;
+  int height = 0;
+};
+
+// DejaVu Sans and Sans Bold, opened once per pixel size. The desktop draws them with SDL_ttf,
+// the web build with stb_truetype.
 class FontLibrary {
  public:
   // Null with a reason when the font files cannot be opened.
@@ -17,15 +25,15 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // Null only if the file went away since open().
-  TTF_Font* font(int pixelSize, bool bold);
+  // Lines broken at newlines and, when wrapWidth is above 0, between words to fit it. Empty
+  // when there is nothing to draw or the font went away.
+  TextMask render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
 
  private:
-  FontLibrary(std::string regular, std::string bold) : regularPath_(std::move(regular)), boldPath_(std::move(bold)) {}
+  struct Faces;
+  explicit FontLibrary(std::unique_ptr<Faces> faces);
 
-  std::string regularPath_;
-  std::string boldPath_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unique_ptr<Faces> faces_;
 };
 
 }  // namespace ot

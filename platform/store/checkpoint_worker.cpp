@@ -26,13 +26,6 @@ CheckpointWorker::CheckpointWorker(const std::string& path, std::chrono::millise
   thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
 }
 
-std::unique_lock<std::mutex> CheckpointWorker::tryHoldWal() {
-  if (!walReady_.load(std::memory_order_acquire)) {
-    return {};
-  }
-  return std::unique_lock(walGuard_, std::try_to_lock);
-}
-
 void CheckpointWorker::request(CheckpointMode mode) {
   enqueue(mode);
   wake_.notify_one();
@@ -76,17 +69,6 @@ bool CheckpointWorker::due(const std::stop_token& stop, std::unique_lock<std::mu
     }
   }
   return false;
-}
-
-// The checkpoint syncs the WAL before it copies it, so every commit made so far is safe
-// from a power cut once it returns.
-void CheckpointWorker::checkpoint(CheckpointMode mode) {
-  std::lock_guard wal(walGuard_);
-  unsynced_.store(false, std::memory_order_relaxed);
-  if (connection_.checkpoint(mode).copiedAll()) {
-    connection_.exec(restartWrite_);
-  }
-  walReady_.store(true, std::memory_order_release);
 }
 
 }  // namespace ot

@@ -1,7 +1,5 @@
 #include "platform/store/progress_code.h"
 
-#include <zlib.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +7,8 @@
 #include <set>
 
 #include "platform/store/base32_text.h"
+#include "platform/store/crc32.h"
+#include "platform/store/lz_pack.h"
 
 namespace ot {
 namespace {
@@ -18,7 +18,7 @@ constexpr size_t kHeaderSize = 3 + 1 + 4;
 constexpr size_t kChecksumSize = 4;
 // What a code may unpack to: far above any real save, ghosts included, so a crafted code
 // cannot make reading it costly.
-constexpr uLong kLargestPayload = uLong{1} << 24;
+constexpr size_t kLargestPayload = size_t{1} << 24;
 
 void putUint32(std::string& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
@@ -36,10 +36,6 @@ void putVarint(std::string& out, uint64_t value) {
     value >>= 7;
   }
   out += static_cast<char>(value);
-}
-
-uint32_t checksum(std::string_view bytes) {
-  return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string payloadOf(const std::vector<SaveEntry>& entries) {
@@ -62,23 +58,9 @@ std::string payloadOf(const std::vector<SaveEntry>& entries) {
   return out;
 }
 
-std::string compressed(const std::string& raw) {
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-            static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
-  out.resize(size);
-  return out;
-}
-
 std::optional<std::string> uncompressed(std::string_view data, uint32_t rawSize) {
   if (rawSize > kLargestPayload) return std::nullopt;
-  std::string out(rawSize, '\0');
-  uLongf size = rawSize;
-  const int result = uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
-                                reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()));
-  if (result != Z_OK || size != rawSize) return std::nullopt;
-  return out;
+  return LzPack::unpack(data, rawSize);
 }
 
 // Reads the payload field by field; any field out of bounds or out of its limits fails all.
@@ -161,8 +143,8 @@ std::string ProgressCode::write(const std::vector<SaveEntry>& entries) {
   std::string bytes(kMagic);
   bytes += static_cast<char>(kVersion);
   putUint32(bytes, static_cast<uint32_t>(raw.size()));
-  bytes += compressed(raw);
-  putUint32(bytes, checksum(bytes));
+  bytes += LzPack::pack(raw);
+  putUint32(bytes, crc32Of(bytes));
   return Base32Text::encode(bytes);
 }
 
@@ -173,7 +155,7 @@ ProgressCode::Read ProgressCode::read(std::string_view code) {
   }
   const std::string_view all(*bytes);
   const size_t body = all.size() - kChecksumSize;
-  if (checksum(all.substr(0, body)) != getUint32(all, body)) return {Problem::Damaged, {}};
+  if (crc32Of(all.substr(0, body)) != getUint32(all, body)) return {Problem::Damaged, {}};
   if (static_cast<unsigned char>(all[kMagic.size()]) > kVersion) return {Problem::NewerVersion, {}};
   const std::optional<std::string> raw =
       uncompressed(all.substr(kHeaderSize, body - kHeaderSize), getUint32(all, kMagic.size() + 1));

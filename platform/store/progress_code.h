@@ -9,7 +9,7 @@
 namespace ot {
 
 // The whole save as one line of text to carry to another device: every key with its type,
-// compressed, with a version and a checksum, in base32. A code is outside input: reading
+// packed, with a version and a checksum, in base32. A code is outside input: reading
 // one checks everything before anything is handed on.
 struct ProgressCode {
   static constexpr int kVersion = 1;

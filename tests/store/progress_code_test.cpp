@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "platform/store/base32_text.h"
+#include "platform/store/crc32.h"
+#include "platform/store/lz_pack.h"
 #include "platform/store/progress_code.h"
 #include "platform/store/snapshot_files.h"
 #include "store/snapshot_fixture.h"
@@ -101,12 +103,8 @@ std::string craftedCode(int version, const std::string& payload, std::string_vie
   std::string bytes(magic);
   bytes += static_cast<char>(version);
   for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((payload.size() >> shift) & 0xFF);
-  uLongf size = compressBound(static_cast<uLong>(payload.size()));
-  std::string packed(size, '\0');
-  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(payload.data()),
-           static_cast<uLong>(payload.size()));
-  bytes += packed.substr(0, size);
-  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+  bytes += LzPack::pack(payload);
+  const uint32_t crc = crc32Of(bytes);
   for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((crc >> shift) & 0xFF);
   return Base32Text::encode(bytes);
 }
@@ -149,6 +147,73 @@ TEST(ProgressCode, ForeignOrMalformedCodesAreRefusedWithAReason) {
     EXPECT_EQ(ProgressCode::read(c.code).problem, c.problem);
   }
   EXPECT_EQ(ProgressCode::describe(Problem::Damaged), "That progress code is damaged. Copy it again.");
+}
+
+TEST(LzPack, PacksRepeatsAndUnpacksExactlyWhatWasPacked) {
+  std::mt19937 random(16);
+  std::string noise(5000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  std::string keys;
+  for (int car = 0; car < 12; ++car)
+    keys += "CAR" + std::to_string(car) +
+            "SPEEDLEVEL\x01"
+            "CAR" +
+            std::to_string(car) + "PAINT";
+  for (const std::string& bytes :
+       {std::string(), std::string("ab"), std::string(70000, 'x'), noise, keys, keys + noise}) {
+    const std::string packed = LzPack::pack(bytes);
+    EXPECT_EQ(LzPack::unpack(packed, bytes.size()), bytes) << bytes.size();
+    EXPECT_FALSE(LzPack::unpack(packed, bytes.size() + 1)) << "the stated size must match";
+  }
+  EXPECT_LT(LzPack::pack(keys).size(), keys.size() / 2);
+  EXPECT_EQ(crc32Of("123456789"), 0xCBF43926u) << "the standard check value";
+}
+
+TEST(LzPack, RefusesStreamsThatReachOutsideWhatTheyWrote) {
+  struct Case {
+    const char* name;
+    std::string packed;
+    size_t size;
+  };
+  const Case cases[] = {
+      {"a copy before the start",
+       std::string("\x00"
+                   "a\x80\x00\x02",
+                   5),
+       4},
+      {"a copy from distance 0",
+       std::string("\x00"
+                   "a\x80\x00\x00",
+                   5),
+       4},
+      {"a copy cut short",
+       std::string("\x00"
+                   "a\x80\x00",
+                   4),
+       4},
+      {"literals cut short",
+       std::string("\x05"
+                   "ab",
+                   3),
+       6},
+      {"more than stated",
+       std::string("\x02"
+                   "abc",
+                   4),
+       2},
+      {"less than stated",
+       std::string("\x02"
+                   "abc",
+                   4),
+       9},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(LzPack::unpack(c.packed, c.size)) << c.name;
+  EXPECT_EQ(LzPack::unpack(std::string("\x00"
+                                       "a\x81\x00\x01",
+                                       5),
+                           5),
+            "aaaaa")
+      << "an overlapping copy";
 }
 
 }  // namespace
