@@ -44,8 +44,7 @@ std::string LzPack::pack(std::string_view bytes) {
     const size_t hash = hashAt(bytes, at);
     const size_t candidate = last[hash];
     last[hash] = at;
-    const size_t length =
-        candidate != SIZE_MAX && at - candidate <= kFarthest ? matchLength(bytes, candidate, at) : 0;
+    const size_t length = candidate != SIZE_MAX && at - candidate <= kFarthest ? matchLength(bytes, candidate, at) : 0;
     if (length < kShortestCopy) {
       ++at;
       continue;
@@ -77,7 +76,8 @@ std::optional<std::string> LzPack::unpack(std::string_view packed, size_t size) 
     }
     if (packed.size() - at < 2) return std::nullopt;
     const size_t length = size_t{token & 0x7Fu} + kShortestCopy;
-    const size_t distance = size_t{static_cast<unsigned char>(packed[at])} << 8 | static_cast<unsigned char>(packed[at + 1]);
+    const size_t distance =
+        size_t{static_cast<unsigned char>(packed[at])} << 8 | static_cast<unsigned char>(packed[at + 1]);
     at += 2;
     if (distance == 0 || distance > out.size() || out.size() + length > size) return std::nullopt;
     // Byte by byte: a copy may overlap what it writes (a run of one repeated byte).

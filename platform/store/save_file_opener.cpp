@@ -74,13 +74,6 @@ LoadedSave loadSave(const std::string& path) {
   return loaded;
 }
 
-// Without threads (the browser build) a snapshot is taken a slice per frame instead.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr SnapshotTaker::Mode kSnapshotMode = SnapshotTaker::Mode::MainThreadSlices;
-#else
-constexpr SnapshotTaker::Mode kSnapshotMode = SnapshotTaker::Mode::Worker;
-#endif
-
 std::string recoveredMessage(const std::string& path, const std::string& why, const std::string& movedTo,
                              const std::optional<SnapshotFile>& restored) {
   const std::string outcome = restored ? "restored the snapshot " + restored->path : "started a fresh save";
@@ -179,7 +172,7 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   if (!worker->ok()) {
     return refusal(Status::Failed, "cannot open save file " + path + " for checkpoints");
   }
-  auto snapshots = std::make_unique<SnapshotTaker>(path, kSnapshotMode);
+  auto snapshots = std::make_unique<SnapshotTaker>(path, SnapshotTaker::Mode::Worker);
   auto backend = std::make_unique<StoreBackend>(std::move(lock), std::move(loaded.database), std::move(worker),
                                                 std::move(snapshots));
   auto store = std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs));

@@ -5,14 +5,7 @@
 namespace ot {
 
 SnapshotTaker::SnapshotTaker(std::string savePath, Mode mode) : savePath_(std::move(savePath)), mode_(mode) {
-  if (mode_ == Mode::Worker) thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
-}
-
-SnapshotTaker::~SnapshotTaker() {
-  if (thread_.joinable()) {
-    thread_.request_stop();
-    thread_.join();
-  }
+  if (mode_ == Mode::Worker) startWorker();
 }
 
 void SnapshotTaker::start(SnapshotTime time) {
@@ -50,21 +43,6 @@ std::optional<SnapshotTaker::Outcome> SnapshotTaker::finish() {
     job_.reset();
   }
   return std::exchange(outcome_, std::nullopt);
-}
-
-// The job is only touched under the mutex by pump and finish, which leave it alone in this
-// mode, so the worker runs it unlocked.
-void SnapshotTaker::run(const std::stop_token& stop) {
-  std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [&] { return job_ != nullptr; })) {
-    SnapshotJob* job = job_.get();
-    lock.unlock();
-    const SnapshotJob::Progress progress = job->finish();
-    lock.lock();
-    outcome_ = outcomeOf(*job, progress);
-    job_.reset();
-    ended_.notify_all();
-  }
 }
 
 SnapshotTaker::Outcome SnapshotTaker::outcomeOf(const SnapshotJob& job, SnapshotJob::Progress progress) {

@@ -13,8 +13,8 @@
 namespace ot {
 
 // Takes one snapshot at a time, so taking one never stalls a frame: natively on a thread of
-// its own; where there are no threads (the browser build), one slice per frame on the main
-// thread through pump().
+// its own; where there are no threads (the browser build, or when asked), one slice per
+// frame on the main thread through pump().
 class SnapshotTaker {
  public:
   enum class Mode { Worker, MainThreadSlices };
@@ -24,7 +24,6 @@ class SnapshotTaker {
   };
 
   SnapshotTaker(std::string savePath, Mode mode);
-  ~SnapshotTaker();
   SnapshotTaker(const SnapshotTaker&) = delete;
   SnapshotTaker& operator=(const SnapshotTaker&) = delete;
 
@@ -37,6 +36,8 @@ class SnapshotTaker {
   std::optional<Outcome> finish();
 
  private:
+  // Natively starts the thread; the single-threaded web build falls back to slices.
+  void startWorker();
   void run(const std::stop_token& stop);
   static Outcome outcomeOf(const SnapshotJob& job, SnapshotJob::Progress progress);
 
