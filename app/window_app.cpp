@@ -9,11 +9,11 @@
 
 #include "app/console/console.h"
 #include "app/console_extensions.h"
+#include "app/game_frame.h"
 #include "app/game_session.h"
 #include "app/window_clipboard.h"
 #include "app/window_url_opener.h"
 #include "platform/engine/event_system.h"
-#include "platform/engine/focus_navigator.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screenshot_writer.h"
@@ -182,16 +182,8 @@ void WindowApp::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowApp::frame(double seconds) {
-  Engine& engine = session_->engine();
-  input_.prepareFrame(engine.input(), seconds);
-  FocusNavigator& navigator = FocusNavigator::of(engine);
-  int clicksBefore = events_.clickCount() + navigator.clickCount();
-  events_.process(engine);
-  navigator.process(engine);
-  if (audio_ && events_.clickCount() + navigator.clickCount() != clicksBefore) audio_->click(engine);
-  engine.frame(seconds);
-  session_->network().advanceClock(engine.time().unscaledTime());
-  if (audio_) audio_->sync(engine);
+  input_.prepareFrame(session_->engine().input(), seconds);
+  runGameFrame(*session_, events_, seconds, audio_.get());
 }
 
 void WindowApp::draw() {

@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
-#include "platform/engine/audio_source.h"
-#include "platform/engine/game_object.h"
+#include "platform/render/audio_sources.h"
 
 namespace ot {
 
@@ -71,16 +69,7 @@ void AudioOutput::fill(void* self, Uint8* stream, int length) {
                                               length / static_cast<int>(sizeof(float)));
 }
 
-void AudioOutput::sync(Engine& engine) {
-  std::vector<SourceState> states;
-  float master = engine.audio().masterVolume;
-  for (AudioSource* source : engine.activeAudioSources()) {
-    if (!source->enabled()) continue;
-    states.push_back({reinterpret_cast<uintptr_t>(source), soundForClip(source->clip), source->volume * master,
-                      source->pitch, source->loop, source->isPlaying(), source->playCount()});
-  }
-  mixer_.update(states);
-}
+void AudioOutput::sync(Engine& engine) { mixer_.update(audioSourceStates(engine)); }
 
 void AudioOutput::click(Engine& engine) { mixer_.playOneShot(SoundKind::Click, engine.audio().masterVolume); }
 

@@ -5,6 +5,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/event_system.h"
+#include "platform/render/finger_tracker.h"
+#include "platform/render/key_steering.h"
 #include "platform/render/letterbox.h"
 
 namespace ot {
@@ -15,9 +17,8 @@ namespace ot {
 // keys, and the game's other keys are pressed by name.
 class WindowInput {
  public:
-  static constexpr float kTiltPerSecond = 3.0f;  // how fast held arrows tilt the phone
-  static constexpr float kWheelPinch = 40.0f;    // pinch distance per wheel notch
-  static constexpr float kWheelScroll = 60.0f;   // scroll distance per wheel notch
+  static constexpr float kWheelPinch = 40.0f;   // pinch distance per wheel notch
+  static constexpr float kWheelScroll = 60.0f;  // scroll distance per wheel notch
 
   // outputScale converts window coordinates to output pixels (high-density displays).
   void handle(const SDL_Event& event, Engine& engine, EventSystem& events, const Letterbox& box, Vec2 outputScale,
@@ -26,25 +27,12 @@ class WindowInput {
   void prepareFrame(Input& input, double dt);
 
  private:
-  struct Finger {
-    Vec2 position;
-    Vec2 reported;
-    bool began = true;
-    bool ended = false;
-  };
-
-  void fingerDown(int id, Vec2 canvasPoint);
-  void fingerMoved(int id, Vec2 canvasPoint);
-  void fingerUp(int id, Vec2 canvasPoint);
   void handleKey(const SDL_KeyboardEvent& key, Input& input);
-  int freeFingerId() const;
 
-  std::map<int, Finger> fingers_;
+  FingerTracker fingers_;
   std::map<SDL_FingerID, int> touchIds_;
   bool mouseHeld_ = false;
-  bool leftHeld_ = false;
-  bool rightHeld_ = false;
-  float tilt_ = 0;
+  KeySteering keys_;
 };
 
 }  // namespace ot

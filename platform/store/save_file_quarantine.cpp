@@ -1,5 +1,6 @@
 #include "platform/store/save_file_quarantine.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,13 +19,28 @@ std::string timestamp(std::time_t now) {
   return text;
 }
 
-// link() fails instead of replacing an existing file, unlike rename().
+// The errors of link() on a file system that has no hard links (the browser's, FAT).
+bool noHardLinks(int error) {
+  return error == EPERM || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// link() fails instead of replacing an existing file, unlike rename(). Where there are no
+// hard links, rename() once the name is known to be free: the save's lock keeps any other
+// game out of the folder meanwhile.
 bool moveWithoutReplacing(const std::string& from, const std::string& to) {
-  if (::link(from.c_str(), to.c_str()) != 0) {
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (!noHardLinks(errno)) {
     return false;
   }
-  ::unlink(from.c_str());
-  return true;
+  struct stat taken {};
+  if (::lstat(to.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // The WAL belongs to the moved file; left behind it would be replayed into the new save.

@@ -1,0 +1,350 @@
+// The page around the game: loads the module with a progress bar, keeps the save in
+// IndexedDB, holds the one-tab lock, feeds the game the page's events and shows its frames.
+// The C++ side calls OvertakePage.*; a test driver calls window.overtake.run(LINE).
+'use strict';
+
+(function () {
+  const SAVE_FOLDER = '/save';
+  const LOCK_NAME = 'overtake-save';
+  const MODULE_SCRIPT = 'overtake.js';
+  const MODULE_WASM = 'overtake.wasm';
+  const MODULE_DATA = 'overtake.data';
+  const params = new URLSearchParams(location.search);
+
+  const canvas = document.getElementById('game');
+  const loading = document.getElementById('loading');
+  const progressBar = document.getElementById('progress');
+  const statusLine = document.getElementById('status');
+
+  function showMessage(text) {
+    loading.classList.add('hidden');
+    document.getElementById('messageText').textContent = text;
+    document.getElementById('message').classList.remove('hidden');
+  }
+
+  // ---- Frames: 2D putImageData by default; a WebGL texture with ?present=webgl -------------
+
+  // The frame's pixels are 0xAARRGGBB words, so in memory B, G, R, A.
+  function canvas2dPresenter() {
+    const context = canvas.getContext('2d', { alpha: false });
+    let image = null;
+    let words = null;
+    return function present(pixels, width, height) {
+      if (!image || image.width !== width || image.height !== height) {
+        image = context.createImageData(width, height);
+        words = new Uint32Array(image.data.buffer);
+      }
+      const source = Module.HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+      for (let i = 0; i < source.length; i++) {
+        const p = source[i];
+        words[i] = (p & 0xff00ff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
+      }
+      context.putImageData(image, 0, 0);
+    };
+  }
+
+  function webglPresenter() {
+    const gl = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, preserveDrawingBuffer: true });
+    if (!gl) return null;
+    const shader = (type, text) => {
+      const s = gl.createShader(type);
+      gl.shaderSource(s, text);
+      gl.compileShader(s);
+      return s;
+    };
+    const program = gl.createProgram();
+    gl.attachShader(program, shader(gl.VERTEX_SHADER,
+      'attribute vec2 p; varying vec2 t; void main() { t = vec2(p.x + 1.0, 1.0 - p.y) * 0.5; gl_Position = vec4(p, 0.0, 1.0); }'));
+    gl.attachShader(program, shader(gl.FRAGMENT_SHADER,
+      'precision mediump float; uniform sampler2D f; varying vec2 t; void main() { gl_FragColor = vec4(texture2D(f, t).bgr, 1.0); }'));
+    gl.linkProgram(program);
+    gl.useProgram(program);
+    gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+    const at = gl.getAttribLocation(program, 'p');
+    gl.enableVertexAttribArray(at);
+    gl.vertexAttribPointer(at, 2, gl.FLOAT, false, 0, 0);
+    gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+    for (const [name, value] of [[gl.TEXTURE_MIN_FILTER, gl.LINEAR], [gl.TEXTURE_MAG_FILTER, gl.LINEAR],
+      [gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE], [gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE]]) gl.texParameteri(gl.TEXTURE_2D, name, value);
+    let sizedAs = '';
+    return function present(pixels, width, height) {
+      const bytes = Module.HEAPU8.subarray(pixels, pixels + width * height * 4);
+      if (sizedAs !== width + 'x' + height) {
+        sizedAs = width + 'x' + height;
+        gl.viewport(0, 0, width, height);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      } else {
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      }
+      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    };
+  }
+
+  let presenter = null;
+  let presenterName = '';
+  function choosePresenter() {
+    if (params.get('present') === 'webgl') {
+      presenter = webglPresenter();
+      presenterName = 'webgl';
+    }
+    if (!presenter) {
+      presenter = canvas2dPresenter();
+      presenterName = '2d';
+    }
+  }
+
+  // ---- Frame timer: what a benchmark or test reads ------------------------------------------
+
+  const frameTimes = [];
+  const FRAME_TIMES_KEPT = 600;
+  let firstFrameAt = null;
+
+  function frameStats() {
+    const sorted = frameTimes.slice().sort((a, b) => a - b);
+    const at = (q) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : 0);
+    const mean = sorted.length ? sorted.reduce((a, b) => a + b, 0) / sorted.length : 0;
+    return { frames: sorted.length, mean, p50: at(0.5), p95: at(0.95), width: canvas.width, height: canvas.height,
+      presenter: presenterName };
+  }
+
+  // ---- The console for a test driver -------------------------------------------------------
+
+  const consoleLines = [];
+  let linesRun = 0;
+  let copyingThrough = 0;
+  let savedThrough = 0;
+
+  window.overtake = {
+    // Runs one console line between two frames: resolves to what it printed, rejects with the
+    // console's message.
+    run(line) {
+      return new Promise((resolve, reject) => consoleLines.push({ line: String(line), resolve, reject }));
+    },
+    frameStats,
+    resetFrameStats() { frameTimes.length = 0; },
+    get firstFrameAt() { return firstFrameAt; },
+    // Console lines run before the last copy of the save that reached IndexedDB started.
+    get savedThrough() { return savedThrough; },
+    get linesRun() { return linesRun; },
+  };
+
+  // ---- What the C++ side calls -------------------------------------------------------------
+
+  let cssWidth = 1;
+  let cssHeight = 1;
+  function measureCanvas() {
+    cssWidth = canvas.clientWidth || window.innerWidth;
+    cssHeight = canvas.clientHeight || window.innerHeight;
+  }
+
+  window.OvertakePage = {
+    canvasSize() { return { width: cssWidth, height: cssHeight }; },
+    present(pixels, width, height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      presenter(pixels, width, height);
+    },
+    frameShown(milliseconds) {
+      frameTimes.push(milliseconds);
+      if (frameTimes.length > FRAME_TIMES_KEPT) frameTimes.shift();
+      if (firstFrameAt === null) {
+        firstFrameAt = performance.now();
+        loading.classList.add('hidden');
+      }
+    },
+    runConsoleLines() {
+      while (consoleLines.length) {
+        const { line, resolve, reject } = consoleLines.shift();
+        const ok = Module.ccall('ot_page_console_run', 'number', ['string'], [line]);
+        const text = Module.UTF8ToString(Module._ot_page_console_text());
+        linesRun++;
+        if (ok) resolve(text);
+        else reject(new Error(text));
+      }
+    },
+    copySave(watcher) {
+      const through = linesRun;
+      Module.FS.syncfs(false, (error) => {
+        if (error) console.error('overtake: the save could not be stored in the browser:', error);
+        else savedThrough = Math.max(savedThrough, through);
+        Module._ot_page_save_copied(watcher, error ? 0 : 1);
+      });
+    },
+    openTab(url) {
+      let address;
+      try {
+        address = new URL(url);
+      } catch (e) {
+        return false;
+      }
+      if (address.protocol !== 'http:' && address.protocol !== 'https:') return false;
+      window.open(address.href, '_blank', 'noopener,noreferrer');
+      return true;
+    },
+    fail(message) { showMessage('Overtake cannot start: ' + message); },
+  };
+
+  // ---- Events --------------------------------------------------------------------------------
+
+  const POINTER_DOWN = 0;
+  const POINTER_MOVE = 1;
+  const POINTER_UP = 2;
+
+  function screenAngle() {
+    if (screen.orientation && typeof screen.orientation.angle === 'number') return screen.orientation.angle;
+    return typeof window.orientation === 'number' ? (window.orientation + 360) % 360 : 0;
+  }
+
+  function sendPointer(kind, event) {
+    const box = canvas.getBoundingClientRect();
+    Module._ot_page_pointer(kind, event.pointerId, event.isPrimary ? 1 : 0, event.clientX - box.left, event.clientY - box.top);
+  }
+
+  function listen() {
+    canvas.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      canvas.setPointerCapture(event.pointerId);
+      canvas.focus();
+      firstTouch(event);
+      sendPointer(POINTER_DOWN, event);
+    });
+    canvas.addEventListener('pointermove', (event) => sendPointer(POINTER_MOVE, event));
+    for (const name of ['pointerup', 'pointercancel']) canvas.addEventListener(name, (event) => sendPointer(POINTER_UP, event));
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    for (const [name, down] of [['keydown', 1], ['keyup', 0]]) {
+      window.addEventListener(name, (event) => {
+        if (down) firstTouch(event);
+        Module.ccall('ot_page_key', null, ['string', 'number', 'number'], [event.key, down, event.repeat ? 1 : 0]);
+        if (event.key.startsWith('Arrow') || event.key === ' ') event.preventDefault();
+      });
+    }
+    window.addEventListener('deviceorientation', (event) => {
+      if (event.beta === null || event.gamma === null) return;
+      Module._ot_page_orientation(event.beta, event.gamma, screenAngle());
+    });
+    document.addEventListener('visibilitychange', () => Module._ot_page_hidden(document.hidden ? 1 : 0));
+    window.addEventListener('pagehide', () => Module._ot_page_hidden(1));
+    window.addEventListener('pageshow', () => Module._ot_page_hidden(document.hidden ? 1 : 0));
+    window.addEventListener('resize', measureCanvas);
+    measureCanvas();
+  }
+
+  // Browsers give sound, the tilt sensor and full screen only in answer to a touch (or a
+  // key: sound and sensor then, full screen only from a finger).
+  let touched = false;
+  function firstTouch(event) {
+    if (touched) return;
+    touched = true;
+    startAudio();
+    if (typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function')
+      DeviceOrientationEvent.requestPermission().catch(() => {});
+    if (event.pointerType === 'touch') goFullScreen();
+  }
+
+  function startAudio() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const audio = new Context();
+    Module._ot_page_audio_start(audio.sampleRate);
+    const node = audio.createScriptProcessor(1024, 0, 1);
+    node.onaudioprocess = (event) => {
+      const out = event.outputBuffer.getChannelData(0);
+      const samples = Module._ot_page_audio_mix(out.length);
+      if (samples) out.set(Module.HEAPF32.subarray(samples >> 2, (samples >> 2) + out.length));
+      else out.fill(0);
+    };
+    node.connect(audio.destination);
+    audio.resume().catch(() => {});
+  }
+
+  function goFullScreen() {
+    const root = document.documentElement;
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request) return;
+    Promise.resolve(request.call(root, { navigationUI: 'hide' }))
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+      .catch(() => {});
+  }
+
+  // ---- Loading -------------------------------------------------------------------------------
+
+  function setProgress(fraction, text) {
+    progressBar.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + '%';
+    if (text) statusLine.textContent = text;
+  }
+
+  // The .wasm and the fonts' .data are the whole download: both fetched here, side by side,
+  // so the bar follows every byte; the module then takes them from memory.
+  async function fetchAll(names) {
+    const responses = await Promise.all(names.map((name) => fetch(name)));
+    responses.forEach((r, i) => { if (!r.ok) throw new Error('cannot load ' + names[i] + ' (' + r.status + ')'); });
+    const total = responses.reduce((sum, r) => sum + (Number(r.headers.get('Content-Length')) || 0), 0);
+    let loaded = 0;
+    const read = async (response) => {
+      if (!response.body || !total) return response.arrayBuffer();
+      const reader = response.body.getReader();
+      const parts = [];
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        loaded += value.length;
+        setProgress(0.95 * loaded / total, 'Loading… ' + (loaded / 1048576).toFixed(1) + ' MB');
+      }
+      return new Blob(parts).arrayBuffer();
+    };
+    return Promise.all(responses.map(read));
+  }
+
+  // The save folder is filled from IndexedDB before main() opens the save.
+  function mountSave() {
+    const FS = Module.FS;
+    FS.mkdir(SAVE_FOLDER);
+    FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
+    Module.addRunDependency('save');
+    FS.syncfs(true, (error) => {
+      if (error) console.error('overtake: the stored save could not be read:', error);
+      Module.removeRunDependency('save');
+    });
+  }
+
+  async function start() {
+    choosePresenter();
+    const [wasmBinary, fonts] = await fetchAll([MODULE_WASM, MODULE_DATA]);
+    setProgress(0.95, 'Starting…');
+    window.Module = {
+      wasmBinary,
+      getPreloadedPackage: (name) => (name.endsWith(MODULE_DATA) ? fonts : null),
+      arguments: [],
+      preRun: [mountSave],
+      onRuntimeInitialized: listen,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      setStatus: (text) => text && setProgress(0.95, text),
+    };
+    const script = document.createElement('script');
+    script.src = MODULE_SCRIPT;
+    script.onerror = () => showMessage('Overtake cannot start: ' + MODULE_SCRIPT + ' did not load.');
+    document.body.appendChild(script);
+  }
+
+  function failed(error) { showMessage('Overtake cannot start: ' + (error && error.message ? error.message : error)); }
+
+  // One game per browser: a second tab would write the same save. The lock is held for the
+  // life of this page.
+  if (navigator.locks && navigator.locks.request) {
+    navigator.locks.request(LOCK_NAME, { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        showMessage('Overtake is already open in another tab or window. Close it there to play here.');
+        return undefined;
+      }
+      start().catch(failed);
+      return new Promise(() => {});
+    }).catch(failed);
+  } else {
+    start().catch(failed);
+  }
+})();

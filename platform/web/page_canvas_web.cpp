@@ -1,0 +1,34 @@
+#include "platform/web/page_canvas.h"
+
+#include <emscripten/emscripten.h>
+
+#include "platform/web/render_size.h"
+
+namespace ot {
+
+namespace {
+
+EM_JS(double, pageCanvasWidth, (), { return OvertakePage.canvasSize().width; });
+EM_JS(double, pageCanvasHeight, (), { return OvertakePage.canvasSize().height; });
+EM_JS(double, pagePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, pagePresent, (const uint32_t* pixels, int width, int height),
+      { OvertakePage.present(pixels, width, height); });
+
+}  // namespace
+
+PixelBuffer& PageCanvas::begin() {
+  cssWidth_ = pageCanvasWidth();
+  cssHeight_ = pageCanvasHeight();
+  RenderSize size = renderSizeFor(cssWidth_, cssHeight_, pagePixelRatio());
+  if (size.width != frame_.width() || size.height != frame_.height()) frame_.resize(size.width, size.height);
+  return frame_;
+}
+
+void PageCanvas::present() { pagePresent(frame_.data(), frame_.width(), frame_.height()); }
+
+Vec2 PageCanvas::toCanvas(Vec2 css) const {
+  float sx = static_cast<float>(frame_.width() / cssWidth_), sy = static_cast<float>(frame_.height() / cssHeight_);
+  return letterbox().toCanvas({css.x * sx, css.y * sy});
+}
+
+}  // namespace ot

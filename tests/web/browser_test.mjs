@@ -1,0 +1,176 @@
+// The web build in a real browser: the first-run gift tapped on screen, a race steered by
+// the tilt sensor, progress across reloads, a damaged save set aside, one game per browser.
+// Screenshots go to build/web-screenshots/, or into docs/ with OT_WEB_DOCS=1.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { mkdir } from 'node:fs/promises';
+import { SIZES, START_FREE_RIDE, launchBrowser, openGame, run, runUntil, serveWeb, setPageHidden, spreadFingers, tapCanvas, tiltRight,
+  waitForFirstFrame } from './page_driver.mjs';
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const shots = process.env.OT_WEB_DOCS === '1' ? path.join(root, 'docs') : path.join(root, 'build/web-screenshots');
+const GIFT_BUTTON = [640, 480];  // the first-run gift's claim button on the 1280x720 canvas
+
+let server;
+let browser;
+before(async () => {
+  server = await serveWeb();
+  browser = await launchBrowser();
+  await mkdir(shots, { recursive: true });
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+for (const [sizeName, size] of Object.entries(SIZES)) {
+  it(`${sizeName}: the gift tapped on screen, a race steered by tilt, the cash still there after a reload`, async () => {
+    const context = await browser.newContext(size);
+    const page = await openGame(context, server.url);
+    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+    await run(page, 'pref set AutoRace int 1');
+    await run(page, 'pref set ControllerType int 1');
+    await tapCanvas(page, ...GIFT_BUTTON, size.hasTouch);
+    await runUntil(page, 'print pref FIRSTTIME', '1');
+    assert.equal(await run(page, 'print pref Currency'), '500');
+    if (sizeName === 'phone') await page.screenshot({ path: path.join(shots, 'web_garage_phone.png') });
+
+    for (const line of START_FREE_RIDE) await run(page, line);
+    // The page's game fills ads: an interstitial may stand over the start of the race.
+    await run(page, 'ads close').catch(() => {});
+    await page.waitForTimeout(300);
+    await tiltRight(page, 30);
+    await page.waitForTimeout(300);
+    assert.ok(Number(await run(page, 'print VehicleController.steer')) > 0.5, 'tilting right steers right');
+    if (sizeName === 'phone') await page.screenshot({ path: path.join(shots, 'web_race_phone.png') });
+
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await run(page, 'print pref Currency'), '500');
+    assert.equal(await run(page, 'print pref FIRSTTIME'), '1');
+    await context.close();
+  });
+}
+
+describe('the save in the browser', () => {
+  it('a reload in the middle of a purchase storm keeps every frame the browser stored', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    // Each line spends one more dollar; the page's own frames commit and copy the save.
+    const start = await page.evaluate(() => window.overtake.linesRun);
+    page.evaluate(async () => {
+      for (let spent = 1; ; spent++) await window.overtake.run(`pref set Currency int ${1000000 - spent}`);
+    }).catch(() => {});
+    await page.waitForFunction((s) => window.overtake.linesRun > s + 120, start);
+    const stored = await page.evaluate(() => window.overtake.savedThrough);
+    const issued = await page.evaluate(() => window.overtake.linesRun);
+    await page.reload();
+    await waitForFirstFrame(page);
+    const spent = 1000000 - Number(await run(page, 'print pref Currency'));
+    assert.ok(stored - start > 0, 'the save was stored during the storm');
+    assert.ok(spent >= stored - start, `spent ${spent}, but ${stored - start} were stored before the reload`);
+    assert.ok(spent <= issued - start + 2, `spent ${spent}, more than the ${issued - start} lines issued`);
+    assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir('/save').filter((n) => n.includes('corrupt'))), []);
+    await context.close();
+  });
+
+  it('a save the game cannot read is set aside and the game starts fresh', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    await run(page, 'pref set Currency int 4321');
+    await page.waitForFunction(() => window.overtake.savedThrough >= window.overtake.linesRun);
+    await page.goto(server.url + 'blank.html');
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const opened = indexedDB.open('/save');
+      opened.onerror = () => reject(opened.error);
+      opened.onsuccess = () => {
+        const files = opened.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+        const garbage = new TextEncoder().encode('this is not a save file '.repeat(200));
+        files.put({ timestamp: new Date(), mode: 0o100600, contents: garbage }, '/save/save.db');
+        files.delete('/save/save.db-wal');
+        files.transaction.oncomplete = resolve;
+        files.transaction.onerror = () => reject(files.transaction.error);
+      };
+    }));
+    await page.goto(server.url);
+    await waitForFirstFrame(page);
+    assert.equal(await run(page, 'print pref Currency'), 'absent');
+    const names = await page.evaluate(() => window.Module.FS.readdir('/save'));
+    assert.ok(names.some((n) => n.startsWith('save.db.corrupt-')), `set aside: ${names.join(' ')}`);
+    assert.ok(page.gameLog.some((line) => line.includes('[error]')), 'the set-aside save is logged as an error');
+    await context.close();
+  });
+
+  it('a second tab of the game gets a message instead of a second writer', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    await openGame(context, server.url);
+    const second = await context.newPage();
+    await second.goto(server.url);
+    await second.waitForSelector('#message:not(.hidden)');
+    assert.match(await second.textContent('#messageText'), /already open in another tab/);
+    assert.equal(await second.evaluate(() => window.Module === undefined), true);
+    await context.close();
+  });
+});
+
+describe('the page', () => {
+  it('answers a console line with its output, a failed one with the console\'s message', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    assert.equal(await run(page, 'expect scene "new main"'), '');
+    await assert.rejects(run(page, 'expect pref Currency == 123'), /line 1: expect: /);
+    await assert.rejects(run(page, 'no such command'), /line 1: no: /);
+    assert.equal(await run(page, 'print pref FIRSTTIME'), 'absent');
+    await context.close();
+  });
+
+  it('two fingers spreading on a touch screen pinch the garage camera closer', async () => {
+    const context = await browser.newContext(SIZES.phone);
+    const page = await openGame(context, server.url);
+    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+    await run(page, 'tap MenuScript.ClaimCashButton');
+    await run(page, 'until MenuScript.carsSelectionPanel.active within 5');
+    await run(page, 'tap MenuScript.GarageBacktoMainButton');
+    await run(page, 'frames 1');
+    const before = Number(await run(page, 'print MainMenuCameraControl.camera.fov'));
+    await spreadFingers(page, 200, 440);
+    const after = Number(await run(page, 'print MainMenuCameraControl.camera.fov'));
+    assert.ok(after < before - 1, `field of view ${before} -> ${after}`);
+    await context.close();
+  });
+
+  it('the page hidden and shown again is the game going to the background and back', async () => {
+    const context = await browser.newContext(SIZES.phone);
+    const page = await openGame(context, server.url);
+    await run(page, 'until AdsManager.appOpenAd within 5');
+    await setPageHidden(page, true);
+    await run(page, 'expect not AdOverlay.showing');
+    await setPageHidden(page, false);
+    await run(page, 'expect AdOverlay.showing');
+    assert.equal(await run(page, 'print AdOverlay.format'), 'app-open');
+    await context.close();
+  });
+
+  it('asks for landscape while the phone is held upright', async () => {
+    const context = await browser.newContext({ ...SIZES.phone, viewport: { width: 390, height: 844 } });
+    const page = await openGame(context, server.url);
+    assert.equal(await page.isVisible('#turn'), true);
+    await page.setViewportSize({ width: 844, height: 390 });
+    assert.equal(await page.isVisible('#turn'), false);
+    await context.close();
+  });
+
+  it('opens the privacy link in a new tab and refuses addresses that are not http or https', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    await context.route('https://overtake-game.example.com/**', (route) => route.fulfill({ body: 'privacy' }));
+    const page = await openGame(context, server.url);
+    for (const refused of ['javascript:alert(1)', 'file:///etc/passwd', 'data:text/html,hi', 'not a url'])
+      assert.equal(await page.evaluate((u) => window.OvertakePage.openTab(u), refused), false, refused);
+    const [tab] = await Promise.all([context.waitForEvent('page'), run(page, 'call MenuScript.PrivacyPolicyLink')]);
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), 'https://overtake-game.example.com/privacy');
+    assert.equal(await tab.evaluate(() => window.opener), null);
+    await context.close();
+  });
+});

@@ -1,0 +1,150 @@
+// Drives the web build (build/web/) in the machine's own Chromium through playwright-core,
+// for the browser tests and the page benchmarks: a static server on 127.0.0.1, the browser,
+// the two screen sizes, and the few gestures the tests make.
+import { createRequire } from 'node:module';
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+
+const modules = process.env.OT_TEST_MODULES;
+const webDir = process.env.OT_WEB_DIR;
+if (!modules || !webDir) throw new Error('run through tests/web/run_browser_tests (OT_TEST_MODULES, OT_WEB_DIR)');
+const { chromium } = createRequire(path.join(modules, 'package.json'))('playwright-core');
+
+export const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+export const SIZES = {
+  desktop: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false },
+  phone: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+};
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.ttf': 'font/ttf' };
+
+// Serves build/web/, and /blank.html: a page of the same origin without the game, from which
+// a test can reach the game's storage while no game holds it.
+export async function serveWeb() {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (name === '/blank.html') {
+      response.writeHead(200, { 'Content-Type': 'text/html' });
+      response.end('<!doctype html><title>blank</title>');
+      return;
+    }
+    const file = path.join(webDir, path.normalize(name === '/' ? '/index.html' : name));
+    if (!file.startsWith(webDir)) {
+      response.writeHead(403);
+      response.end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+// Playwright starts the browser on a fresh profile of its own each time.
+export function launchBrowser() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS });
+}
+
+// Opens the game and waits for its first frame on screen; console lines the game logs
+// are kept on page.gameLog.
+export async function openGame(context, url) {
+  const page = await context.newPage();
+  page.gameLog = [];
+  page.on('console', (message) => page.gameLog.push(message.text()));
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  return page;
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.overtake && window.overtake.firstFrameAt !== null, null, { timeout: 20000 });
+}
+
+export function run(page, line) {
+  return page.evaluate((l) => window.overtake.run(l), line);
+}
+
+// Polls a console line until its output is `expected`.
+export async function runUntil(page, line, expected, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  let last = '';
+  while (Date.now() < end) {
+    last = await run(page, line);
+    if (last === expected) return last;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`"${line}" printed "${last}", not "${expected}", within ${seconds} s`);
+}
+
+// A point of the game's 1280x720 canvas in page coordinates: the same letterbox the game
+// draws with, inside the canvas element.
+export async function pagePoint(page, x, y) {
+  return page.evaluate(([cx, cy]) => {
+    const box = document.getElementById('game').getBoundingClientRect();
+    const scale = Math.min(box.width / 1280, box.height / 720);
+    return { x: box.left + (box.width - 1280 * scale) / 2 + cx * scale, y: box.top + (box.height - 720 * scale) / 2 + cy * scale };
+  }, [x, y]);
+}
+
+// A finger on a touch screen, the mouse elsewhere.
+export async function tapCanvas(page, x, y, touch) {
+  const at = await pagePoint(page, x, y);
+  if (touch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+}
+
+// Two fingers moving apart from `from` to `to` canvas pixels, either side of the canvas's
+// centre, in small steps a few frames apart: the garage's pinch.
+export async function spreadFingers(page, from, to, steps = 12) {
+  const cdp = await page.context().newCDPSession(page);
+  const points = async (distance) => {
+    const a = await pagePoint(page, 640 - distance / 2, 360);
+    const b = await pagePoint(page, 640 + distance / 2, 360);
+    return [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }];
+  };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: await points(from) });
+  for (let i = 1; i <= steps; i++) {
+    await page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: await points(from + (to - from) * i / steps) });
+  }
+  await page.waitForTimeout(30);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// The page going to the background (another app in front) or coming back, as the browser
+// reports it.
+export async function setPageHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// The phone tilted to the right by `degrees`, as its sensor reports it for the way the
+// screen is turned.
+export async function tiltRight(page, degrees) {
+  await page.evaluate((d) => {
+    const angle = (screen.orientation && screen.orientation.angle) || 0;
+    const [beta, gamma] = { 0: [0, d], 90: [d, -90], 180: [0, -d], 270: [-d, -90] }[angle];
+    window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', { alpha: 0, beta, gamma, absolute: false }));
+  }, degrees);
+}
+
+// From the garage (it opens a moment after the menu) to a free ride on the sunny highway.
+export const START_FREE_RIDE = ['until MenuScript.carsSelectionPanel.active within 5', 'tap MenuScript.SelectCarButton',
+  'tap MenuScript.SelectFreeMode', 'tap MenuScript.SelectEnv1', 'tap MenuScript.SelectOneWay',
+  'until scene "01-HighwaySunny" within 10'];

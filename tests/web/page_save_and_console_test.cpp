@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/game_session.h"
+#include "app/page_console.h"
+#include "platform/web/save_sync_watch.h"
+#include "save/cross_scene_state.h"
+
+namespace ot {
+namespace {
+
+struct SaveSyncWatchTest : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("overtake-sync-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string db = (dir / "save.db").string();
+  std::string wal = db + "-wal";
+
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& path, const std::string& bytes) {
+    // A later time stamp even on a coarse clock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+  }
+};
+
+TEST_F(SaveSyncWatchTest, OnlyAChangeMakesACopyDueAndOnlyOneRunsAtATime) {
+  write(db, "start");
+  SaveSyncWatch watch({db, wal});
+  EXPECT_FALSE(watch.due());
+  write(wal, "frame 1");
+  ASSERT_TRUE(watch.due());
+  watch.started();
+  EXPECT_FALSE(watch.due());
+  write(wal, "frame 2");  // lands while the copy runs
+  EXPECT_FALSE(watch.due());
+  watch.finished(true);
+  EXPECT_TRUE(watch.due());
+  watch.started();
+  watch.finished(true);
+  EXPECT_FALSE(watch.due());
+  std::filesystem::remove(wal);
+  EXPECT_TRUE(watch.due());
+}
+
+TEST_F(SaveSyncWatchTest, AFailedCopyLeavesTheChangeDue) {
+  SaveSyncWatch watch({db});
+  write(db, "frame 1");
+  watch.started();
+  watch.finished(false);
+  EXPECT_TRUE(watch.due());
+}
+
+struct PageConsoleTest : ::testing::Test {
+  void SetUp() override { crossScene().reset(); }
+  void TearDown() override { crossScene().reset(); }
+  std::unique_ptr<GameSession> session = [] {
+    Options options;
+    options.headless = true;
+    return std::move(GameSession::create(options).session);
+  }();
+  PageConsole console{*session};
+};
+
+// One line at a time against the running game; state (a held button, the frame count) carries
+// over from line to line, and a failed line leaves the console usable.
+TEST_F(PageConsoleTest, EachLineAnswersWithItsOutputOrItsError) {
+  struct Case {
+    const char* line;
+    bool ok;
+    const char* text;
+  };
+  for (Case c : {
+           Case{"pref set Currency int 1234", true, ""},
+           Case{"print pref Currency", true, "1234"},
+           Case{"frames 2", true, ""},
+           Case{"expect pref Currency == 99", false, "line 1: expect: "},
+           Case{"nonsense", false, "line 1: nonsense: "},
+           Case{"print pref Currency", true, "1234"},
+       }) {
+    PageConsole::Outcome outcome = console.run(c.line);
+    EXPECT_EQ(outcome.ok, c.ok) << c.line << ": " << outcome.text;
+    EXPECT_EQ(outcome.text.rfind(c.text, 0), 0u) << c.line << ": " << outcome.text;
+    EXPECT_EQ(outcome.text.find('\n'), std::string::npos) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace ot
