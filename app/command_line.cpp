@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_main.h"
+#include "app/save_transfer_main.h"
 
 namespace ot {
 
@@ -19,6 +20,7 @@ int runCommandLine(int argc, char** argv, int (*runWindow)(const Options&)) {
     std::cerr << "overtake: " << parsed.error << "\n" << usageText();
     return 2;
   }
+  if (parsed.options->exportSave || parsed.options->importSave) return runSaveTransfer(*parsed.options);
   return parsed.options->headless ? runHeadless(*parsed.options) : runWindow(*parsed.options);
 }
 

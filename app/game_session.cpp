@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "platform/engine/snapshot_moment.h"
 #include "scenes/build_list.h"
 
 namespace ot {
@@ -33,6 +34,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
     notice == StoreNotice::Error ? engine.log().error(line) : engine.log().info(line);
   });
+  store_->setClock([&engine] { return snapshotTimeOf(engine.clock().now()); });
   engine_->scenes().loadScene(0);
   engine_->scenes().applyPendingLoad();
 }
@@ -43,6 +45,7 @@ GameSession::~GameSession() {
   engine_->scenes().unloadAll();
   store_->close();
   store_->setReporter({});
+  store_->setClock(systemLocalNow);
   engine_.reset();
 }
 

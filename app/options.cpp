@@ -8,6 +8,7 @@ std::string usageText() {
   return "usage: overtake [--fullscreen] [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
          "       overtake --headless [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
          "                [--screenshot-dir DIR] [--ads fill]\n"
+         "       overtake --export-save FILE | --import-save FILE [--save FILE]\n"
          "The window plays a --script of console commands first, then hands the game over.\n";
 }
 
@@ -55,6 +56,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!next(value) || value != "fill") return fail("--ads takes the word fill");
       o.adsFill = true;
+    } else if (a == "--export-save") {
+      if (!next(value)) return fail("--export-save needs a file");
+      o.exportSave = value;
+    } else if (a == "--import-save") {
+      if (!next(value)) return fail("--import-save needs a file");
+      o.importSave = value;
     } else {
       return fail("unknown argument: " + a);
     }

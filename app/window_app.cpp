@@ -11,6 +11,7 @@
 #include "app/console_extensions.h"
 #include "app/game_frame.h"
 #include "app/game_session.h"
+#include "app/window_clipboard.h"
 #include "app/window_url_opener.h"
 #include "platform/definitions/frame_rates.h"
 #include "platform/engine/event_system.h"
@@ -111,6 +112,7 @@ std::string WindowApp::open(const Options& options) {
     engine.log().info("open URL " + url);
     if (!openInBrowser(url)) engine.log().error("could not start xdg-open for " + url);
   });
+  connectWindowClipboard(engine.application().clipboard());
   return "";
 }
 

@@ -46,6 +46,7 @@ void MenuScript::start() {
   initialiseSaveData();
   engine().application().setQualityLevel(0);
   invoke("CarGarageVisuals", 0.1, [this] { CarGarageVisuals(); });
+  progressTransfer_.showRestoredNotice();
 }
 
 void MenuScript::restoreSound() {
@@ -115,6 +116,11 @@ void MenuScript::PrivacyPolicyLink() {
   if (!engine().application().openUrl(privacyLink))
     engine().log().error("Privacy policy address refused: not a web address");
 }
+
+void MenuScript::ExportProgressButton() { progressTransfer_.exportToClipboard(); }
+void MenuScript::ImportProgressButton() { progressTransfer_.importFromClipboard(); }
+void MenuScript::ImportProgressYesButton() { progressTransfer_.confirmImport(); }
+void MenuScript::ImportProgressNoButton() { progressTransfer_.cancelImport(); }
 
 void MenuScript::NextCarButton() { garage_.step(+1); }
 void MenuScript::PreviousCarButton() { garage_.step(-1); }

@@ -11,6 +11,7 @@
 #include "menu/garage_messages.h"
 #include "menu/garage_prices.h"
 #include "menu/garage_stepping.h"
+#include "menu/progress_transfer.h"
 #include "menu/purchases.h"
 #include "menu/race_choice.h"
 #include "menu/upgrade_shop.h"
@@ -75,6 +76,11 @@ class MenuScript : public Component {
   Text* currencyLabel = nullptr;
   Text* errorMessage = nullptr;
   Text* cannotApplyColor = nullptr;
+  // The garage's line after a damaged save was restored, and the progress code's dialog.
+  Text* progressRestored = nullptr;
+  Text* progressCodeMessage = nullptr;
+  GameObject* importProgressPanel = nullptr;
+  Text* importProgressQuestion = nullptr;
   float errortimer = kFirstMessageTime;
   std::array<std::string, kLevelCount> LevelsDesc;
   // What items and upgrades cost: scene content, handed over when the scene is built.
@@ -144,6 +150,10 @@ class MenuScript : public Component {
   void GetFreeCashButton();
   void CloseButtonGetFreeCash();
   void PrivacyPolicyLink();
+  void ExportProgressButton();
+  void ImportProgressButton();
+  void ImportProgressYesButton();
+  void ImportProgressNoButton();
   void PlayGameButton() {}
   void SliderDelay() {}
   void ShowBannerDelay() {}
@@ -230,6 +240,7 @@ class MenuScript : public Component {
   RaceChoice raceChoice_{*this};
   DailyGifts gifts_{*this};
   ControlSettings controls_{*this};
+  ProgressTransfer progressTransfer_{*this};
 };
 
 }  // namespace ot

@@ -92,6 +92,8 @@ void Scoreboard::DisplayResults() {
   doubleScoreLabel->setActive(true);
   showCashAdded();
   engine().prefs().setInt(keys::kTempScore, scoretemp);
+  // Every race's results are kept in a snapshot, so a damaged save loses at most a race.
+  engine().prefs().requestSnapshot();
   gameObject().broadcastMessage("Animate");
   gameObject().broadcastMessage("GetNumber");
   tracker->gameObject().setActive(false);

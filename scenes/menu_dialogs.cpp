@@ -88,9 +88,28 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildControlOptions(card);
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
+  menuButton(menu, card, "ExportProgressButton", {40, 366, 300, 60}, "Export progress",
+             &MenuScript::ExportProgressButton, kSecondary, kText);
+  menuButton(menu, card, "ImportProgressButton", {360, 366, 300, 60}, "Import progress",
+             &MenuScript::ImportProgressButton, kSecondary, kText);
+  menu.progressCodeMessage = makeLabel(card, "ProgressCodeMessage", {40, 530, 620, 28}, "", kSmallSize, kMutedText);
   menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
              kSecondary, kText);
   answering(menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton),
+            Shortcut::Back);
+}
+
+// Asks before an imported code replaces the save, saying what the code holds.
+void buildImportProgress(MenuScript& menu, GameObject* canvas) {
+  UiRect rect{290, 180, 700, 360};
+  GameObject* layer = dialog(canvas, "ImportProgressPanel", rect, "IMPORT PROGRESS?");
+  menu.importProgressPanel = layer;
+  GameObject* card = cardOf(layer);
+  menu.importProgressQuestion = makeLabel(card, "Question", {30, 90, rect.w - 60, 120}, "", kBodySize, kMutedText);
+  menuButton(menu, card, "ImportProgressYesButton", {40, 230, 300, 96}, "REPLACE", &MenuScript::ImportProgressYesButton,
+             kDanger, kText);
+  answering(menuButton(menu, card, "ImportProgressNoButton", {360, 230, 300, 96}, "KEEP MINE",
+                       &MenuScript::ImportProgressNoButton),
             Shortcut::Back);
 }
 
@@ -121,6 +140,7 @@ void buildFreeCash(MenuScript& menu, GameObject* canvas) {
 
 void buildMenuDialogs(MenuScript& menu, GameObject* canvas) {
   buildSettings(menu, canvas);
+  buildImportProgress(menu, canvas);
   buildQuit(menu, canvas);
   buildFreeCash(menu, canvas);
 }

@@ -26,6 +26,8 @@ void buildMessages(MenuScript& menu, GameObject* garage) {
   menu.cannotApplyColor = makeLabel(garage, "CannotApplyColor", {240, 420, 800, 50}, "", kBodySize, kDanger);
   menu.cannotApplyColor->bold = true;
   menu.cannotApplyColor->setEnabled(false);
+  menu.progressRestored = makeLabel(garage, "ProgressRestored", {240, 90, 800, 40}, "", kBodySize, kText);
+  menu.progressRestored->setEnabled(false);
 }
 
 void buildCarInfo(MenuScript& menu, GameObject* garage) {

@@ -54,6 +54,7 @@ class Console {
   std::string evaluate(const std::vector<Token>& expression, bool& holds);
   std::string printCommand(const std::vector<Token>& args);
   std::string prefSet(const std::vector<Token>& args);
+  std::string saveCommand(const std::vector<Token>& args);
 
   GameSession& session_;
   std::ostream& out_;

@@ -5,6 +5,7 @@
 #include "app/console/console.h"
 #include "app/console/number_args.h"
 #include "app/game_session.h"
+#include "platform/store/progress_code.h"
 
 namespace ot {
 
@@ -41,6 +42,7 @@ void Console::addStateCommands() {
     engine.log().clear();
     return "";
   };
+  auto save = [this](const std::vector<Token>& a) { return saveCommand(a); };
   auto help = [this](const std::vector<Token>&) -> std::string {
     for (const std::string& line : commands_.helpLines()) print(line);
     return "";
@@ -62,8 +64,25 @@ void Console::addStateCommands() {
                         {"state", "write every cross-scene field"}},
               {1, 2}, printValues});
   addCommand({"log", {{"clear", "forget the kept log lines"}}, {1, 1}, log});
+  addCommand({"save", {{"export", "print the whole save as one progress code (one line)"},
+                       {"import CODE", "replace the save with the one in CODE (a snapshot of the old one is kept); "
+                                       "a damaged or foreign code fails the command and changes nothing"}},
+              {1, 2}, save});
   addCommand({"help", {{"", "list every command with its arguments and a one-line description"}}, {0, 0}, help});
   // clang-format on
+}
+
+std::string Console::saveCommand(const std::vector<Token>& a) {
+  SaveStore& store = session_.store();
+  if (a.size() == 1 && a[0].text == "export") {
+    print(ProgressCode::write(store.entries()));
+    return "";
+  }
+  if (a.size() != 2 || a[0].text != "import") return "use save export or save import CODE";
+  ProgressCode::Read read = ProgressCode::read(a[1].text);
+  if (!read.ok()) return ProgressCode::describe(read.problem);
+  store.replaceWith(read.entries);
+  return "";
 }
 
 std::string Console::prefSet(const std::vector<Token>& a) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/clipboard.h"
+
 namespace ot {
 
 // Process-level settings and requests: quitting, the web browser, frame pacing, quality.
@@ -18,6 +20,8 @@ class Application {
   bool openUrl(const std::string& url);
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
+  Clipboard& clipboard() { return clipboard_; }
+
   bool runInBackground = true;
   int targetFrameRate = -1;
   int vSyncCount = 1;
@@ -30,6 +34,7 @@ class Application {
  private:
   bool quitRequested_ = false;
   UrlOpener urlOpener_;
+  Clipboard clipboard_;
   std::vector<std::string> qualityNames_{"Fast", "Simple", "Good", "Beautiful"};
   int qualityLevel_ = 2;
 };

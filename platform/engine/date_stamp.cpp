@@ -233,6 +233,12 @@ std::string formatGeneral(const LocalDateTime& time, Culture culture) {
   return format(fromSerialSeconds(toSerialSeconds(time)), generalPatternOf(culture));
 }
 
+std::string formatShortGeneral(const LocalDateTime& time, Culture culture) {
+  std::string pattern(generalPatternOf(culture));
+  pattern.erase(pattern.find(":ss"), 3);
+  return format(fromSerialSeconds(toSerialSeconds(time)), pattern);
+}
+
 std::optional<LocalDateTime> parseGeneral(std::string_view text, Culture culture) {
   return parse(text, generalPatternOf(culture));
 }

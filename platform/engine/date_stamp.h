@@ -26,6 +26,9 @@ bool isValid(const LocalDateTime& time);
 // The culture's general pattern: short date, then long time.
 std::string formatGeneral(const LocalDateTime& time, Culture culture);
 
+// Short date and short time ("12/23/2026 9:00 AM"), for moments shown to the player.
+std::string formatShortGeneral(const LocalDateTime& time, Culture culture);
+
 // Accepts only the culture's own general pattern with valid field ranges.
 std::optional<LocalDateTime> parseGeneral(std::string_view text, Culture culture);
 

@@ -32,6 +32,7 @@ void Engine::frame(double unscaledDelta) {
   destroyPending();
   scenes_.applyPendingLoad();
   compactComponents();
+  store_->advancePlayTime(unscaledDelta);
   store_->commitFrame();
   input_.endFrame();
 }

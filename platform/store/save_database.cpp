@@ -35,6 +35,20 @@ std::optional<PrefValue> rowValue(const SqliteStatement& row) {
   }
 }
 
+// A row of a known type whose value SQLite holds as something else was not written by the
+// store: the file has been changed behind its back, so it is not trusted as a whole.
+bool storageFitsType(const SqliteStatement& row) {
+  using Storage = SqliteStatement::Storage;
+  const Storage storage = row.columnStorage(2);
+  switch (row.columnInt(1)) {
+    case static_cast<int>(PrefType::Int): return storage == Storage::Integer;
+    case static_cast<int>(PrefType::Float):
+      return storage == Storage::Real || storage == Storage::Integer || storage == Storage::Null;
+    case static_cast<int>(PrefType::String): return storage == Storage::Text;
+    default: return true;
+  }
+}
+
 void bindValue(SqliteStatement& statement, const PrefValue& value) {
   statement.bindInt(2, static_cast<int64_t>(value.index()));
   if (const auto* number = std::get_if<int32_t>(&value)) {
@@ -115,6 +129,9 @@ bool SaveDatabase::loadInto(PrefTable& prefs) {
     // Rows this version does not understand are left alone.
     if (rows.columnIsNull(0)) {
       continue;
+    }
+    if (!storageFitsType(rows)) {
+      return false;
     }
     if (std::optional<PrefValue> value = rowValue(rows)) {
       prefs.load(rows.columnText(0), std::move(*value));

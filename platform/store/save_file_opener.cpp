@@ -8,6 +8,7 @@
 
 #include "platform/store/save_file_probe.h"
 #include "platform/store/save_file_quarantine.h"
+#include "platform/store/snapshot_files.h"
 #include "platform/store/store_backend.h"
 
 namespace ot {
@@ -73,9 +74,51 @@ LoadedSave loadSave(const std::string& path) {
   return loaded;
 }
 
-std::string recoveredMessage(const std::string& path, const std::string& why, const std::string& movedTo) {
-  return "save file " + path + " could not be read as a save (" + why + "); moved it to " + movedTo +
-         " and started a fresh save";
+std::string recoveredMessage(const std::string& path, const std::string& why, const std::string& movedTo,
+                             const std::optional<SnapshotFile>& restored) {
+  const std::string outcome = restored ? "restored the snapshot " + restored->path : "started a fresh save";
+  return "save file " + path + " could not be read as a save (" + why + "); moved it to " + movedTo + " and " + outcome;
+}
+
+void removeWithCompanions(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) DurableFiles::remove(path + suffix);
+}
+
+struct Restore {
+  std::optional<SnapshotFile> snapshot;
+  std::unique_ptr<SaveFileLock> lock;
+  LoadedSave loaded;
+  std::string skipped;
+};
+
+// Copies the snapshot in as the save and opens it with the checks any save gets. True ends
+// the search: restored, or the lock refused (which the caller reports). A snapshot that does
+// not open as a save is set aside like a bad save, so it is never tried again nor counted
+// among the ones kept.
+bool tryRestore(const SnapshotFile& snapshot, const std::string& path, Restore& restore) {
+  if (!DurableFiles::copy(snapshot.path, path).empty()) return false;
+  restore.lock = std::make_unique<SaveFileLock>(path);
+  if (restore.lock->state() != SaveFileLock::State::Held) return true;
+  restore.loaded = loadSave(path);
+  if (restore.loaded.state == SaveDatabase::State::Ready) return true;
+  restore.lock.reset();
+  removeWithCompanions(path);
+  const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(snapshot.path, std::time(nullptr));
+  restore.skipped += "; skipped the damaged snapshot " + snapshot.path +
+                     (aside.moved ? " (moved it to " + aside.destination + ")" : "");
+  return false;
+}
+
+// After the bad save is set aside: the newest snapshot that opens as a save takes its place.
+Restore restoreNewestSnapshot(const std::string& path) {
+  Restore restore;
+  for (const SnapshotFile& snapshot : SnapshotFiles::list(path)) {
+    if (tryRestore(snapshot, path, restore)) {
+      restore.snapshot = snapshot;
+      return restore;
+    }
+  }
+  return restore;
 }
 
 std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::string& path) {
@@ -104,6 +147,7 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   LoadedSave loaded = loadSave(path);
   Status status = Status::Opened;
   std::string message;
+  std::optional<SnapshotFile> restoredFrom;
   if (loaded.state == SaveDatabase::State::NotASave) {
     const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, std::time(nullptr));
     if (!quarantine.moved) {
@@ -111,13 +155,15 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
                                          ") nor moved aside: " + quarantine.error);
     }
     status = Status::Recovered;
-    message = recoveredMessage(path, loaded.error, quarantine.destination);
-    // The lock went with the moved file; the fresh one at the same name needs its own.
-    lock = std::make_unique<SaveFileLock>(path);
+    Restore restore = restoreNewestSnapshot(path);
+    message = recoveredMessage(path, loaded.error, quarantine.destination, restore.snapshot) + restore.skipped;
+    restoredFrom = restore.snapshot;
+    // The lock went with the moved file; the one at the same name needs its own.
+    lock = restore.lock ? std::move(restore.lock) : std::make_unique<SaveFileLock>(path);
     if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
       return std::move(*refused);
     }
-    loaded = loadSave(path);
+    loaded = restore.snapshot ? std::move(restore.loaded) : loadSave(path);
   }
   if (loaded.state != SaveDatabase::State::Ready) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
@@ -126,8 +172,12 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   if (!worker->ok()) {
     return refusal(Status::Failed, "cannot open save file " + path + " for checkpoints");
   }
-  auto backend = std::make_unique<StoreBackend>(std::move(lock), std::move(loaded.database), std::move(worker));
-  return {status, std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs)), std::move(message)};
+  auto snapshots = std::make_unique<SnapshotTaker>(path, SnapshotTaker::Mode::Worker);
+  auto backend = std::make_unique<StoreBackend>(std::move(lock), std::move(loaded.database), std::move(worker),
+                                                std::move(snapshots));
+  auto store = std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs));
+  if (restoredFrom) store->markRestoredFrom(restoredFrom->time);
+  return {status, std::move(store), std::move(message)};
 }
 
 std::unique_ptr<SaveStore> SaveFileOpener::openInMemory() {

@@ -59,10 +59,61 @@ void SaveStore::deleteKey(const std::string& key) { prefs_.erase(key); }
 
 std::vector<std::string> SaveStore::keys() const { return prefs_.sortedKeys(); }
 
-void SaveStore::commitFrame() {
-  if (prefs_.hasChanges() && retry_.due()) {
-    commit(false);
+std::vector<SaveEntry> SaveStore::entries() const {
+  std::vector<SaveEntry> all;
+  for (std::string& key : prefs_.sortedKeys()) {
+    const PrefValue value = *prefs_.find(key);
+    all.push_back({std::move(key), value});
   }
+  return all;
+}
+
+void SaveStore::replaceWith(const std::vector<SaveEntry>& entries) {
+  takeSnapshotNow();
+  for (const std::string& key : prefs_.sortedKeys()) prefs_.erase(key);
+  for (const SaveEntry& entry : entries) {
+    std::visit([&](const auto& value) { prefs_.set(entry.key, value); }, entry.value);
+  }
+  flush();
+  // The new save gets a snapshot of its own too, so a damage soon after restores it rather
+  // than what it replaced.
+  schedule_.ask();
+}
+
+bool SaveStore::takesSnapshots() const { return backend_->snapshots() != nullptr; }
+
+bool SaveStore::takeSnapshotNow() {
+  SnapshotTaker* snapshots = backend_->snapshots();
+  if (!snapshots) return false;
+  flush();
+  reportSnapshot(snapshots->finish());
+  snapshots->start(clock_());
+  const std::optional<SnapshotTaker::Outcome> outcome = snapshots->finish();
+  reportSnapshot(outcome);
+  schedule_.started();
+  return outcome && outcome->ok;
+}
+
+void SaveStore::runSnapshots() {
+  SnapshotTaker* snapshots = backend_->snapshots();
+  if (!snapshots) return;
+  if (schedule_.due() && !prefs_.hasChanges() && !snapshots->busy()) {
+    snapshots->start(clock_());
+    schedule_.started();
+  }
+  reportSnapshot(snapshots->pump());
+}
+
+void SaveStore::reportSnapshot(const std::optional<SnapshotTaker::Outcome>& outcome) const {
+  if (outcome) report(outcome->ok ? StoreNotice::Info : StoreNotice::Error, outcome->line);
+}
+
+void SaveStore::commitFrame() {
+  if (prefs_.hasChanges()) {
+    schedule_.changed();
+    if (retry_.due()) commit(false);
+  }
+  runSnapshots();
 }
 
 void SaveStore::flush() {
@@ -74,6 +125,12 @@ void SaveStore::flush() {
 
 void SaveStore::close() {
   flush();
+  // A snapshot asked for or under way is finished, so quitting right after a race still
+  // keeps it.
+  if (SnapshotTaker* snapshots = backend_->snapshots()) {
+    runSnapshots();
+    reportSnapshot(snapshots->finish());
+  }
   if (!prefs_.hasChanges()) {
     return;
   }

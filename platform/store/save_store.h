@@ -6,11 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store/commit_retry.h"
 #include "platform/store/pref_table.h"
 #include "platform/store/pref_value.h"
+#include "platform/store/snapshot_schedule.h"
+#include "platform/store/snapshot_taker.h"
+#include "platform/store/snapshot_time.h"
 
 namespace ot {
 
@@ -18,6 +22,13 @@ class StoreBackend;
 struct OpenResult;
 
 enum class StoreNotice { Info, Error };
+
+// One key of the save with its value, as a progress code carries it.
+struct SaveEntry {
+  std::string key;
+  PrefValue value;
+  friend bool operator==(const SaveEntry&, const SaveEntry&) = default;
+};
 
 // The persistent key-value store of the game. Reads and writes touch only memory; the
 // changed keys reach the save file at the end of each frame.
@@ -51,6 +62,25 @@ class SaveStore {
   std::optional<PrefType> typeOf(const std::string& key) const;
   void deleteKey(const std::string& key);
   std::vector<std::string> keys() const;
+  // Every key with its value, in key order.
+  std::vector<SaveEntry> entries() const;
+  // The whole save becomes `entries`: a snapshot of what it held is taken first, the new
+  // keys are flushed at once, and a snapshot of them follows with the next frame.
+  void replaceWith(const std::vector<SaveEntry>& entries);
+
+  // Snapshots of the save file (none for the in-memory store): one is taken once the frame
+  // that asked for it is committed, and one after ten minutes of play that changed keys.
+  void requestSnapshot() { schedule_.ask(); }
+  void advancePlayTime(double seconds) { schedule_.played(seconds); }
+  // Takes one at once and waits for it; false when the store has no file or it failed.
+  bool takeSnapshotNow();
+  bool takesSnapshots() const;
+  // Names snapshots; the game sets its own clock.
+  void setClock(std::function<SnapshotTime()> clock) { clock_ = std::move(clock); }
+  // Set when the save could not be read and a snapshot taken at this moment replaced it;
+  // given out once, so the player is told once.
+  std::optional<SnapshotTime> takeRestoredFrom() { return std::exchange(restoredFrom_, std::nullopt); }
+  void markRestoredFrom(SnapshotTime time) { restoredFrom_ = time; }
 
   // End of every frame: the changed keys in one transaction, without an fsync or a wait.
   // After a failure the keys stay in memory and are tried again, less and less often.
@@ -75,11 +105,16 @@ class SaveStore {
   void committed();
   void failed();
   void report(StoreNotice notice, const std::string& line) const;
+  void runSnapshots();
+  void reportSnapshot(const std::optional<SnapshotTaker::Outcome>& outcome) const;
 
   PrefTable prefs_;
   std::unique_ptr<StoreBackend> backend_;
   CommitRetry retry_;
   Reporter reporter_;
+  SnapshotSchedule schedule_;
+  std::function<SnapshotTime()> clock_ = systemLocalNow;
+  std::optional<SnapshotTime> restoredFrom_;
 };
 
 struct OpenResult {

@@ -31,6 +31,8 @@ class SqliteConnection {
 
   bool ok() const { return ok_; }
   std::string errorMessage() const;
+  // For the online backup, which works on two raw connections.
+  sqlite3* handle() const { return db_; }
   SqliteStatement prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
   bool exec(const std::string& sql);
   std::optional<int64_t> queryInt(std::string_view sql) const;

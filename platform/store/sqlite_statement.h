@@ -13,6 +13,8 @@ namespace ot {
 class SqliteStatement {
  public:
   enum class Step { Row, Done, Error };
+  // How SQLite holds a column's value in this row.
+  enum class Storage { Integer, Real, Text, Blob, Null };
 
   SqliteStatement(sqlite3* db, std::string_view sql);
   ~SqliteStatement();
@@ -29,6 +31,7 @@ class SqliteStatement {
   void reset();
 
   bool columnIsNull(int column) const;
+  Storage columnStorage(int column) const;
   int64_t columnInt(int column) const;
   double columnDouble(int column) const;
   std::string columnText(int column) const;

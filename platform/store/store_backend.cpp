@@ -11,8 +11,11 @@ constexpr int kCheckpointPages = 256;
 StoreBackend::StoreBackend(std::unique_ptr<SaveDatabase> database) : database_(std::move(database)) {}
 
 StoreBackend::StoreBackend(std::unique_ptr<SaveFileLock> lock, std::unique_ptr<SaveDatabase> database,
-                           std::unique_ptr<CheckpointWorker> worker)
-    : lock_(std::move(lock)), database_(std::move(database)), worker_(std::move(worker)) {}
+                           std::unique_ptr<CheckpointWorker> worker, std::unique_ptr<SnapshotTaker> snapshots)
+    : lock_(std::move(lock)),
+      database_(std::move(database)),
+      worker_(std::move(worker)),
+      snapshots_(std::move(snapshots)) {}
 
 CommitOutcome StoreBackend::write(const std::vector<PrefChange>& changes, bool mayWait) {
   if (!worker_) {

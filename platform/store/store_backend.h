@@ -7,6 +7,7 @@
 #include "platform/store/pref_table.h"
 #include "platform/store/save_database.h"
 #include "platform/store/save_file_lock.h"
+#include "platform/store/snapshot_taker.h"
 
 namespace ot {
 
@@ -23,7 +24,7 @@ class StoreBackend {
  public:
   explicit StoreBackend(std::unique_ptr<SaveDatabase> database);
   StoreBackend(std::unique_ptr<SaveFileLock> lock, std::unique_ptr<SaveDatabase> database,
-               std::unique_ptr<CheckpointWorker> worker);
+               std::unique_ptr<CheckpointWorker> worker, std::unique_ptr<SnapshotTaker> snapshots);
 
   // Never syncs on the calling thread; keeps the WAL in bounds by asking the worker. Waits
   // for a running checkpoint only when mayWait is set, else defers.
@@ -32,13 +33,16 @@ class StoreBackend {
   void sync();
   // Why the last write or the opening failed.
   const std::string& lastError() const { return database_->error(); }
+  // Null for the in-memory store, which has no file to copy.
+  SnapshotTaker* snapshots() const { return snapshots_.get(); }
 
  private:
-  // Destroyed bottom-up: the worker stops before the database closes, and the lock is
-  // released last.
+  // Destroyed bottom-up: a snapshot ends and the worker stops before the database closes,
+  // and the lock is released last.
   std::unique_ptr<SaveFileLock> lock_;
   std::unique_ptr<SaveDatabase> database_;
   std::unique_ptr<CheckpointWorker> worker_;
+  std::unique_ptr<SnapshotTaker> snapshots_;
 };
 
 }  // namespace ot

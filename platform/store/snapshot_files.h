@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/store/snapshot_time.h"
+
+namespace ot {
+
+struct SnapshotFile {
+  std::string path;
+  SnapshotTime time;
+};
+
+// Snapshots live beside the save as "<save>.snapshot-YYYYMMDD-HHMMSS"; one is written under
+// "<save>.snapshot-new" and only renamed to its name once it is complete and checked.
+struct SnapshotFiles {
+  static std::string pathFor(const std::string& savePath, SnapshotTime time);
+  static std::string pendingPath(const std::string& savePath);
+  // Newest first; files whose names do not parse (a set-aside copy, the pending one) are not
+  // snapshots.
+  static std::vector<SnapshotFile> list(const std::string& savePath);
+};
+
+// The few file steps that must reach the disk in order. Each returns an empty string or why
+// it failed.
+struct DurableFiles {
+  // An empty file only the user can read, replacing whatever held the name.
+  static std::string createPrivate(const std::string& path);
+  static std::string sync(const std::string& path);
+  // Renames, then syncs the folder so the new name survives a power cut.
+  static std::string publish(const std::string& from, const std::string& to);
+  // A private copy at `to`, synced and renamed into place; `to` must not exist yet.
+  static std::string copy(const std::string& from, const std::string& to);
+  // A file only the user can read holding `text`, synced (a progress code written for them).
+  static std::string writePrivate(const std::string& path, const std::string& text);
+  static void remove(const std::string& path);
+};
+
+}  // namespace ot

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/store/save_store.h"
+#include "platform/store/snapshot_files.h"
+#include "support/run_overtake.h"
+
+namespace ot {
+namespace {
+
+using test::runOvertake;
+
+class SaveTransfer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ot-transfer-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  static std::vector<SaveEntry> entriesOf(const std::string& save) {
+    OpenResult opened = SaveStore::openFile(save);
+    return opened.store ? opened.store->entries() : std::vector<SaveEntry>{};
+  }
+  static void writeText(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
+
+  std::string dir_;
+};
+
+TEST_F(SaveTransfer, TheCommandLineCarriesASaveThroughAPrivateFile) {
+  const std::string played = "pref set Currency int 31337\npref set CAR4 int 1\npref set SOUND float 0.25\n";
+  ASSERT_EQ(runOvertake({"--headless", "--save", path("a.db")}, played).status, 0);
+  ASSERT_EQ(runOvertake({"--headless", "--save", path("b.db")}, "pref set Currency int 7\n").status, 0);
+
+  const test::RunResult exported = runOvertake({"--export-save", path("code.txt"), "--save", path("a.db")});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  struct stat info {};
+  ASSERT_EQ(::stat(path("code.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  const test::RunResult imported = runOvertake({"--import-save", path("code.txt"), "--save", path("b.db")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  const std::vector<SaveEntry> moved = entriesOf(path("b.db"));
+  EXPECT_EQ(moved, entriesOf(path("a.db")));
+  // Newest first: the imported save, then what it replaced, though both came in one second.
+  const std::vector<SnapshotFile> kept = SnapshotFiles::list(path("b.db"));
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(entriesOf(kept[0].path), moved);
+  EXPECT_EQ(entriesOf(kept[1].path), (std::vector<SaveEntry>{{"Currency", int32_t{7}}}));
+}
+
+// A refused code reaches neither the save nor its snapshots.
+TEST_F(SaveTransfer, ABadCodeIsRefusedAndChangesNothing) {
+  ASSERT_EQ(runOvertake({"--headless", "--save", path("b.db")}, "pref set Currency int 7\n").status, 0);
+  const std::vector<SaveEntry> before = entriesOf(path("b.db"));
+  writeText(path("bad.txt"), "9XA5008000064Y6TCDKQ2XGC69G000J6235GHK72E0Q2TAJASN5TW13J0GF741744HBBM94PMGS8J6GT\n");
+
+  const test::RunResult refused = runOvertake({"--import-save", path("bad.txt"), "--save", path("b.db")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("That progress code is damaged. Copy it again. Nothing was changed."), std::string::npos)
+      << refused.err;
+  const test::RunResult console =
+      runOvertake({"--headless", "--save", path("b.db")}, "save import NOTACODE!\npref set Currency int 9\n");
+  EXPECT_EQ(console.status, 1);
+  EXPECT_NE(console.err.find("line 1: save: That is not an Overtake progress code."), std::string::npos) << console.err;
+  EXPECT_EQ(entriesOf(path("b.db")), before);
+  EXPECT_TRUE(SnapshotFiles::list(path("b.db")).empty());
+}
+
+}  // namespace
+}  // namespace ot

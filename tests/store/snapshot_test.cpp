@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/store/snapshot_files.h"
+#include "platform/store/snapshot_retention.h"
+#include "platform/store/snapshot_schedule.h"
+#include "platform/store/snapshot_taker.h"
+#include "store/snapshot_fixture.h"
+#include "store/temp_save_dir.h"
+
+namespace ot {
+namespace {
+
+using std::chrono::days;
+using std::chrono::hours;
+
+TEST(SnapshotRetention, KeepsTheNewestFiveAndTheNewestOfEachOfTheLastSevenDays) {
+  const SnapshotTime now = at(2026, 12, 23, 18);
+  struct Case {
+    const char* name;
+    std::vector<SnapshotTime> taken;
+    std::vector<SnapshotTime> dropped;
+  };
+  std::vector<SnapshotTime> hourly;
+  for (int h = 0; h < 8; ++h) hourly.push_back(now - hours(h));
+  std::vector<SnapshotTime> daily;
+  for (int d = 0; d < 10; ++d) daily.push_back(now - days(d));
+  const Case cases[] = {
+      {"none", {}, {}},
+      {"five today", {hourly.begin(), hourly.begin() + 5}, {}},
+      // All on one day: the day's newest is among the five anyway.
+      {"eight today", hourly, {hourly.begin() + 5, hourly.end()}},
+      // One a day for ten days: five newest, days 5 and 6 as the week's, days 7..9 go.
+      {"one a day", daily, {daily.begin() + 7, daily.end()}},
+      {"two a day for a week",
+       {now, now - hours(1), now - days(1), now - days(1) - hours(1), now - days(2), now - days(2) - hours(1),
+        now - days(3), now - days(3) - hours(1)},
+       {now - days(2) - hours(1), now - days(3) - hours(1)}},
+      {"a snapshot from a clock set ahead counts only among the newest",
+       {now + days(30), now, now - hours(1), now - hours(2), now - hours(3), now - hours(4)},
+       {now - hours(4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SnapshotRetention::toDrop(c.taken, now), c.dropped);
+  }
+}
+
+TEST(SnapshotSchedule, AfterEveryRaceAndAfterTenMinutesOfPlayThatChangedTheSave) {
+  SnapshotSchedule schedule;
+  EXPECT_FALSE(schedule.due());
+  schedule.ask();
+  EXPECT_TRUE(schedule.due());
+  schedule.started();
+  schedule.played(SnapshotSchedule::kPlayInterval);
+  EXPECT_FALSE(schedule.due()) << "nothing changed";
+  schedule.changed();
+  EXPECT_TRUE(schedule.due());
+  schedule.started();
+  schedule.changed();
+  schedule.played(SnapshotSchedule::kPlayInterval - 1);
+  EXPECT_FALSE(schedule.due());
+}
+
+TEST(SnapshotStamp, SortsAsTheMomentsAndReadsBackOnlyItsOwnForm) {
+  const SnapshotTime time = at(2026, 3, 4, 5, 6, 7);
+  EXPECT_EQ(snapshotStamp(time), "20260304-050607");
+  EXPECT_EQ(parseSnapshotStamp("20260304-050607"), time);
+  EXPECT_LT(snapshotStamp(time), snapshotStamp(time + std::chrono::seconds(1)));
+  for (const char* bad :
+       {"", "20260304050607", "20260230-000000", "20260304-246000", "20260304-05060x", "20260304-050607-1", "new"}) {
+    EXPECT_FALSE(parseSnapshotStamp(bad)) << bad;
+  }
+}
+
+// Both ways of taking one: on the store's thread, and a slice per frame on the main thread.
+TEST(Snapshot, IsAPrivateCheckedCopyOfTheSaveNamedByTheGamesClock) {
+  for (SnapshotTaker::Mode mode : {SnapshotTaker::Mode::Worker, SnapshotTaker::Mode::MainThreadSlices}) {
+    TempSaveDir dir;
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    ASSERT_TRUE(opened.store);
+    fillSave(*opened.store, 300);
+    opened.store->flush();
+    const SnapshotTime time = at(2026, 12, 23, 9);
+    SnapshotTaker taker(dir.savePath(), mode);
+    taker.start(time);
+    int frames = 0;
+    std::optional<SnapshotTaker::Outcome> outcome;
+    while (!outcome && mode == SnapshotTaker::Mode::MainThreadSlices) {
+      outcome = taker.pump();
+      ++frames;
+    }
+    if (!outcome) outcome = taker.finish();
+    ASSERT_TRUE(outcome && outcome->ok) << (outcome ? outcome->line : "no outcome");
+    const std::string path = dir.savePath() + ".snapshot-20261223-090000";
+    EXPECT_NE(outcome->line.find(path), std::string::npos) << outcome->line;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(SnapshotFiles::pendingPath(dir.savePath())));
+    EXPECT_EQ(entriesOfFile(path), opened.store->entries());
+    if (mode == SnapshotTaker::Mode::MainThreadSlices) {
+      EXPECT_GT(frames, 3) << "taken in more than one slice";
+    }
+  }
+}
+
+TEST(Snapshot, TheStoreTakesOneOnceTheAskingFrameIsCommittedAndPrunesOldOnes) {
+  TempSaveDir dir;
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_TRUE(opened.store);
+  SnapshotTime clock = at(2026, 12, 23, 9);
+  opened.store->setClock([&] { return clock; });
+  for (int race = 0; race < SnapshotRetention::kNewestKept + 3; ++race) {
+    opened.store->setInt("Currency", race);
+    opened.store->requestSnapshot();
+    opened.store->commitFrame();
+    opened.store->close();
+    clock += std::chrono::minutes(1);
+  }
+  const std::vector<SnapshotFile> kept = SnapshotFiles::list(dir.savePath());
+  ASSERT_EQ(kept.size(), size_t{SnapshotRetention::kNewestKept});
+  EXPECT_EQ(kept.front().time, clock - std::chrono::minutes(1));
+  EXPECT_EQ(std::get<int32_t>(entriesOfFile(kept.front().path).front().value), SnapshotRetention::kNewestKept + 2);
+}
+
+TEST(Snapshot, TheInMemoryStoreTakesNone) {
+  auto store = SaveStore::openInMemory();
+  store->requestSnapshot();
+  store->commitFrame();
+  EXPECT_FALSE(store->takesSnapshots());
+  EXPECT_FALSE(store->takeSnapshotNow());
+}
+
+}  // namespace
+}  // namespace ot
