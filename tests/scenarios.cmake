@@ -19,7 +19,7 @@ foreach(script IN LISTS scenarios)
     # through the driver.
     string(REGEX REPLACE "^# shares:[ ]*" "" shared "${shared_lines}")
     add_test(NAME scenario.${name}
-      COMMAND "${CMAKE_COMMAND}" -DOVERTAKE=$<TARGET_FILE:overtake> -DSCRIPT=${script} -DRUN_DIR=${scenario_dir}
+      COMMAND "${CMAKE_COMMAND}" -DOVERTAKE=$<TARGET_FILE:overtake> "-DLAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}" -DSCRIPT=${script} -DRUN_DIR=${scenario_dir}
               -DSHARED=${shared} "-DARGS=${extra}" -P "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/restart_driver.cmake")
   else()
     add_test(NAME scenario.${name}

@@ -4,7 +4,8 @@
 # "# restart corrupting FILE" first overwrites FILE with bytes that are no save. The files
 # the runs share (named on a line "# shares: FILE") start out absent: everything named
 # FILE* in the run folder is removed.
-# Called with -DOVERTAKE=binary -DSCRIPT=file -DRUN_DIR=folder -DSHARED=FILE -DARGS=list.
+# Called with -DOVERTAKE=binary -DLAUNCHER=list (what runs the binary, e.g. node; may be
+# empty) -DSCRIPT=file -DRUN_DIR=folder -DSHARED=FILE -DARGS=list.
 file(STRINGS "${SCRIPT}" lines)
 get_filename_component(name "${SCRIPT}" NAME_WE)
 file(GLOB stale "${RUN_DIR}/${SHARED}*")
@@ -22,7 +23,7 @@ function(run_part)
     string(REPEAT "not a save " 600 garbage)
     file(WRITE "${RUN_DIR}/${corrupt}" "${garbage}")
   endif()
-  execute_process(COMMAND "${OVERTAKE}" --headless --script "${part_file}" ${ARGS}
+  execute_process(COMMAND ${LAUNCHER} "${OVERTAKE}" --headless --script "${part_file}" ${ARGS}
                   WORKING_DIRECTORY "${RUN_DIR}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "run ${part} of ${name} ended with status ${status}")
