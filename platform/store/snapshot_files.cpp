@@ -25,7 +25,7 @@ std::string folderOf(const std::string& path) {
 
 std::string syncDescriptor(int fd, const std::string& path) {
   const bool synced = ::fsync(fd) == 0;
-  const std::string why = synced ? std::string() : lastError("cannot sync " + path);
+  std::string why = synced ? std::string() : lastError("cannot sync " + path);
   ::close(fd);
   return why;
 }
@@ -124,7 +124,7 @@ std::string DurableFiles::writePrivate(const std::string& path, const std::strin
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return lastError("cannot create " + path);
   if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text.data(), text.size())) {
-    const std::string why = lastError("cannot write " + path);
+    std::string why = lastError("cannot write " + path);
     ::close(fd);
     return why;
   }

@@ -94,8 +94,9 @@ void SnapshotJob::publish() {
 }
 
 void SnapshotJob::prune() {
-  std::vector<SnapshotTime> taken;
   const std::vector<SnapshotFile> files = SnapshotFiles::list(savePath_);
+  std::vector<SnapshotTime> taken;
+  taken.reserve(files.size());
   for (const SnapshotFile& file : files) taken.push_back(file.time);
   const std::vector<SnapshotTime> dropped = SnapshotRetention::toDrop(taken, time_);
   for (const SnapshotFile& file : files) {

@@ -49,7 +49,11 @@ struct FocusNavigation : ::testing::Test {
   GameObject* grid() {
     GameObject* c = canvas("Grid", 0);
     const char* names[] = {"A", "B", "C", "D", "E", "F"};
-    for (int i = 0; i < 6; ++i) button(c, names[i], {100.0f + (i % 3) * 300, 100.0f + (i / 3) * 300, 200, 100});
+    for (int i = 0; i < 6; ++i) {
+      const int column = i % 3;
+      const int row = i / 3;
+      button(c, names[i], {100.0f + column * 300, 100.0f + row * 300, 200, 100});
+    }
     return c;
   }
   void key(const std::string& name) {

@@ -125,7 +125,7 @@ TEST(ProgressCode, ForeignOrMalformedCodesAreRefusedWithAReason) {
   const Case cases[] = {
       {"empty", "", Problem::NotACode},
       {"words", "hello world", Problem::NotACode},
-      {"another game's code", craftedCode(1, "\x00", "XYZ"), Problem::NotACode},
+      {"another game's code", craftedCode(1, std::string(1, '\0'), "XYZ"), Problem::NotACode},
       {"a newer version", craftedCode(2, std::string(1, '\0')), Problem::NewerVersion},
       {"a well-formed empty save", craftedCode(1, std::string(1, '\0')), Problem::None},
       {"a key with a space", craftedCode(1, "\x01" + entry("MY KEY", 0, four)), Problem::Damaged},

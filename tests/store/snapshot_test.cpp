@@ -24,8 +24,10 @@ TEST(SnapshotRetention, KeepsTheNewestFiveAndTheNewestOfEachOfTheLastSevenDays) 
     std::vector<SnapshotTime> dropped;
   };
   std::vector<SnapshotTime> hourly;
+  hourly.reserve(8);
   for (int h = 0; h < 8; ++h) hourly.push_back(now - hours(h));
   std::vector<SnapshotTime> daily;
+  daily.reserve(10);
   for (int d = 0; d < 10; ++d) daily.push_back(now - days(d));
   const Case cases[] = {
       {"none", {}, {}},
