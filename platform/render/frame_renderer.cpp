@@ -1,5 +1,7 @@
 #include "platform/render/frame_renderer.h"
 
+#include <algorithm>
+
 namespace ot {
 
 std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
@@ -11,27 +13,26 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
 FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts)
     : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
 
-void FrameRenderer::paintBars(PixelBuffer& target, const PixelRect& area) {
-  Rasterizer raster(target);
-  const PixelRect all = target.bounds();
-  for (PixelRect bar : {PixelRect{0, 0, all.x1, area.y0}, PixelRect{0, area.y1, all.x1, all.y1},
-                        PixelRect{0, area.y0, area.x0, area.y1}, PixelRect{area.x1, area.y0, all.x1, area.y1}}) {
-    if (bar.empty()) continue;
-    target.setClip(bar);
-    raster.fill({0, 0, 0, 255});
-  }
+Screen FrameRenderer::screenFor(const Screen& screen, const PixelBuffer& target) {
+  if (target.width() == screen.width && target.height() == screen.height) return screen;
+  float sx = static_cast<float>(target.width()) / static_cast<float>(std::max(screen.width, 1));
+  float sy = static_cast<float>(target.height()) / static_cast<float>(std::max(screen.height, 1));
+  const ScreenInsets& in = screen.safeArea;
+  return {target.width(), target.height(), {in.left * sx, in.top * sy, in.right * sx, in.bottom * sy}};
+}
+
+void FrameRenderer::paintBackground(PixelBuffer& target) {
   if (scene_.paintsWholeView()) return;
-  target.setClip(area);
-  raster.fill({0, 0, 0, 255});
+  target.resetClip();
+  Rasterizer(target).fill({0, 0, 0, 255});
 }
 
 void FrameRenderer::draw(Engine& engine, PixelBuffer& target) {
-  Letterbox box = Letterbox::fit(target.width(), target.height());
-  PixelRect area = box.canvasArea().intersect(target.bounds());
+  CanvasLayout layout = CanvasLayout::of(screenFor(engine.screen(), target));
   scene_.findCameras(engine);
-  paintBars(target, area);
-  scene_.drawCameras(engine, target, area);
-  canvas_.drawCanvases(engine, target, box);
+  paintBackground(target);
+  scene_.drawCameras(engine, target, target.bounds());
+  canvas_.drawCanvases(engine, target, layout);
   target.resetClip();
   text_.endFrame();
 }
