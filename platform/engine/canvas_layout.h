@@ -9,7 +9,7 @@ namespace ot {
 // so nothing laid out for 1280x720 ever overlaps and no bars are needed. Widgets then hold
 // on to the edges of that larger canvas by their anchors.
 struct CanvasLayout {
-  float scale = 1;                                             // screen pixels per reference pixel
+  float scale = 1;                                                   // screen pixels per reference pixel
   UiRect screen{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};  // the whole screen
   UiRect safe{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};    // the part clear of notches
 
