@@ -14,8 +14,9 @@ using namespace ui;
 namespace {
 
 constexpr UiRect kCardRect{290, 80, 700, 560};
-// Wide enough for a second column beside the sound and control choices.
-constexpr UiRect kSettingsRect{60, 80, 1160, 560};
+// Wide enough for a second column beside the sound and control choices, tall enough for
+// the quality row under the frame rate.
+constexpr UiRect kSettingsRect{60, 40, 1160, 640};
 
 // A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
 GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
@@ -78,6 +79,27 @@ void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
   makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
 }
 
+// How sharp the page draws: a slow phone trades pixels for frames.
+void buildQualityOptions(MenuScript& menu, GameObject* card) {
+  makeLabel(card, "QualityLabel", {720, 500, 400, 36}, "QUALITY", kSmallSize, kMutedText, TextAlign::Left);
+  struct Option {
+    const char* handler;
+    const char* caption;
+    void (MenuScript::*method)();
+    UiRect rect;
+  };
+  const Option options[] = {
+      {"QualityLowButton", "LOW", &MenuScript::QualityLowButton, {720, 540, 120, 70}},
+      {"QualityMediumButton", "MEDIUM", &MenuScript::QualityMediumButton, {850, 540, 150, 70}},
+      {"QualityHighButton", "HIGH", &MenuScript::QualityHighButton, {1010, 540, 110, 70}},
+  };
+  for (size_t i = 0; i < std::size(options); ++i) {
+    Button* button = menuButton(menu, card, options[i].handler, options[i].rect, options[i].caption, options[i].method,
+                                kLocked, kAccentText);
+    menu.qualityImages[i] = button->targetGraphic;
+  }
+}
+
 void buildSettings(MenuScript& menu, GameObject* canvas) {
   GameObject* layer = dialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
   menu.settingsSprite = layer;
@@ -88,6 +110,7 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildControlOptions(card);
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
+  buildQualityOptions(menu, card);
   menuButton(menu, card, "ExportProgressButton", {40, 366, 300, 60}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
   menuButton(menu, card, "ImportProgressButton", {360, 366, 300, 60}, "Import progress",

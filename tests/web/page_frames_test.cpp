@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/definitions/render_quality.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/store/save_store.h"
 #include "platform/web/frame_pacer.h"
 #include "platform/web/render_size.h"
 
@@ -31,6 +34,25 @@ TEST(RenderSizeTest, TheScreensPixelsUpToTheQualityCapKeepingTheShape) {
     EXPECT_EQ(size.width, c.expectedWidth) << c.width << "x" << c.height << "@" << c.ratio << " cap " << c.cap;
     EXPECT_EQ(size.height, c.expectedHeight) << c.width << "x" << c.height << "@" << c.ratio << " cap " << c.cap;
     EXPECT_LE(size.width * size.height, kMaxPixels);
+  }
+}
+
+// The saved quality caps the phone's 2.625 pixels per CSS pixel; a save without a level, or
+// with one no button gives, draws at MEDIUM.
+TEST(RenderQualityTest, TheSavedLevelCapsThePhonesPixels) {
+  struct Case {
+    bool saved;
+    int level;
+    int expectedWidth, expectedHeight;
+  };
+  for (Case c : {Case{false, 0, 1830, 824}, Case{true, renderQuality::kLow, 915, 412},
+                 Case{true, renderQuality::kMedium, 1830, 824}, Case{true, renderQuality::kHigh, 2401, 1081},
+                 Case{true, 7, 1830, 824}, Case{true, -1, 1830, 824}}) {
+    std::unique_ptr<SaveStore> prefs = SaveStore::openInMemory();
+    if (c.saved) prefs->setInt(keys::kQuality, c.level);
+    RenderSize size = renderSizeFor(915, 412, 2.625, renderQuality::pixelRatioCap(renderQuality::savedLevel(*prefs)));
+    EXPECT_EQ(size.width, c.expectedWidth) << "saved " << c.saved << " level " << c.level;
+    EXPECT_EQ(size.height, c.expectedHeight) << "saved " << c.saved << " level " << c.level;
   }
 }
 
