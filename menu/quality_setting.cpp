@@ -1,18 +1,11 @@
 #include "menu/quality_setting.h"
 
-#include <iterator>
-
+#include "menu/chosen_marks.h"
 #include "menu/menu_script.h"
 #include "platform/definitions/save_keys.h"
-#include "platform/engine/image.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
-
-namespace {
-constexpr Color kSelected{1, 1, 0, 1};
-constexpr Color kDimmed{0.3f, 0.3f, 0.3f, 0.8f};
-}  // namespace
 
 void QualitySetting::showSaved() { show(renderQuality::savedLevel(prefs())); }
 
@@ -21,9 +14,6 @@ void QualitySetting::choose(int level) {
   show(level);
 }
 
-void QualitySetting::show(int level) {
-  for (size_t i = 0; i < std::size(kChoices); ++i)
-    if (Image* image = menu().qualityImages[i]) image->color = kChoices[i] == level ? kSelected : kDimmed;
-}
+void QualitySetting::show(int level) { showChosen(menu().qualityImages, kChoices, level); }
 
 }  // namespace ot
