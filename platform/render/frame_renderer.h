@@ -26,9 +26,6 @@ class FrameRenderer {
 
  private:
   explicit FrameRenderer(std::unique_ptr<FontLibrary> fonts);
-  // The engine's screen when the target is drawn at its size; a target of another size (a
-  // smaller frame of a huge window, a test's picture) keeps its safe area, scaled.
-  static Screen screenFor(const Screen& screen, const PixelBuffer& target);
   // Black where no camera paints a sky.
   void paintBackground(PixelBuffer& target);
 
