@@ -120,11 +120,15 @@ TEST(HudContrast, EveryHudAndTargetLabelReadsOnEverySkyAndScreen) {
       game.engine().scenes().loadScene(scene);
       game.seconds(1);
       ASSERT_EQ(game.scene().name(), scene);
-      std::string shape = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-      expectReadable(game, scene + " at 1 s on " + shape);
+      auto shot = [&](const char* when) {
+        std::string name = scene;
+        name.append(" at ").append(when).append(" on ").append(std::to_string(screen.width));
+        return name.append("x").append(std::to_string(screen.height));
+      };
+      expectReadable(game, shot("1 s"));
       if (!levels) continue;
       game.seconds(3);
-      expectReadable(game, scene + " at 4 s on " + shape);
+      expectReadable(game, shot("4 s"));
     }
 }
 
