@@ -8,6 +8,8 @@
 #include "app/game_session.h"
 #include "app/page_app.h"
 #include "app/page_console.h"
+#include "platform/definitions/render_quality.h"
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/event_system.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/web/frame_pacer.h"
@@ -97,7 +99,10 @@ void PageApp::frame(double seconds) {
 }
 
 void PageApp::draw() {
-  frameRenderer_->draw(session_->engine(), canvas_.begin());
+  PixelBuffer& frame = canvas_.begin(renderQuality::pixelRatioCap(renderQuality::savedLevel(session_->store())));
+  // The frame is the game's screen: layout and touches follow the canvas and its safe area.
+  engine().screen() = canvas_.screen();
+  frameRenderer_->draw(engine(), frame);
   canvas_.present();
 }
 
@@ -139,7 +144,8 @@ namespace {
 ot::PageConsole::Outcome lastConsoleOutcome;
 
 ot::Vec2 canvasPoint(double x, double y) {
-  return ot::app->canvas().toCanvas({static_cast<float>(x), static_cast<float>(y)});
+  return ot::app->canvas().toCanvas({static_cast<float>(x), static_cast<float>(y)},
+                                    ot::CanvasLayout::of(ot::app->engine().screen()));
 }
 
 }  // namespace

@@ -52,9 +52,7 @@ class WindowApp {
   void frame(double seconds);
   void draw();
   void saveScreenshot();
-  Vec2 outputSize() const;
-  Letterbox letterbox() const;
-  Vec2 outputScale() const;
+  Vec2 toScreen() const;
   Vec2 windowSize() const;
   int displayRefresh() const;
 
@@ -161,12 +159,12 @@ void WindowApp::run() {
 bool WindowApp::handleEvents() {
   SDL_Event event;
   Engine& engine = session_->engine();
-  Letterbox box = letterbox();
+  Vec2 scale = toScreen();
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) saveScreenshot();
-    input_.handle(event, engine, events_, box, outputScale(), windowSize());
+    input_.handle(event, engine, events_, scale, windowSize());
     pads_->handle(event, engine.input().pad);
   }
   return !closed_;
@@ -195,6 +193,8 @@ void WindowApp::draw() {
     return;
   }
   frameFailed_ = false;
+  // The frame is the game's screen: layout and touches follow the window's size.
+  session_->engine().screen() = Screen{frame->width(), frame->height(), {}};
   frameRenderer_->draw(session_->engine(), *frame);
   shown_->present();
 }
@@ -209,20 +209,12 @@ void WindowApp::saveScreenshot() {
     log.error(error);
 }
 
-Vec2 WindowApp::outputSize() const {
-  int w = 0, h = 0;
-  SDL_GetWindowSizeInPixels(window_, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-Letterbox WindowApp::letterbox() const {
-  Vec2 output = outputSize();
-  return Letterbox::fit(static_cast<int>(output.x), static_cast<int>(output.y));
-}
-
-Vec2 WindowApp::outputScale() const {
-  Vec2 output = outputSize(), window = windowSize();
-  return {window.x > 0 ? output.x / window.x : 1.0f, window.y > 0 ? output.y / window.y : 1.0f};
+// Window coordinates to pixels of the frame last drawn.
+Vec2 WindowApp::toScreen() const {
+  const Screen& screen = session_->engine().screen();
+  Vec2 window = windowSize();
+  return {window.x > 0 ? static_cast<float>(screen.width) / window.x : 1.0f,
+          window.y > 0 ? static_cast<float>(screen.height) / window.y : 1.0f};
 }
 
 Vec2 WindowApp::windowSize() const {

@@ -1,21 +1,14 @@
 #include "menu/control_settings.h"
 
-#include <iterator>
-
+#include "menu/chosen_marks.h"
 #include "menu/menu_script.h"
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/image.h"
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
-
-namespace {
-constexpr Color kSelected{1, 1, 0, 1};
-constexpr Color kDimmed{0.3f, 0.3f, 0.3f, 0.8f};
-}  // namespace
 
 void ControlSettings::showSaved() {
   if (Slider* bar = menu().tiltSensitivityBar)
@@ -37,9 +30,6 @@ void ControlSettings::chooseFrameRate(int choice) {
   showFrameRate(choice);
 }
 
-void ControlSettings::showFrameRate(int choice) {
-  for (size_t i = 0; i < std::size(kFrameRateChoices); ++i)
-    if (Image* image = menu().frameRateImages[i]) image->color = kFrameRateChoices[i] == choice ? kSelected : kDimmed;
-}
+void ControlSettings::showFrameRate(int choice) { showChosen(menu().frameRateImages, kFrameRateChoices, choice); }
 
 }  // namespace ot

@@ -43,6 +43,7 @@ void MenuScript::start() {
   menu.carcounter = menu.selectedCar;
   restoreSound();
   controls_.showSaved();
+  quality_.showSaved();
   initialiseSaveData();
   engine().application().setQualityLevel(0);
   invoke("CarGarageVisuals", 0.1, [this] { CarGarageVisuals(); });
@@ -105,6 +106,9 @@ void MenuScript::TiltSensitivitySlider() { controls_.sensitivityChanged(); }
 void MenuScript::FrameRate30Button() { controls_.chooseFrameRate(frameRates::kBatterySaver); }
 void MenuScript::FrameRate60Button() { controls_.chooseFrameRate(frameRates::kSmooth); }
 void MenuScript::FrameRateDisplayButton() { controls_.chooseFrameRate(frameRates::kDisplayRefresh); }
+void MenuScript::QualityLowButton() { quality_.choose(renderQuality::kLow); }
+void MenuScript::QualityMediumButton() { quality_.choose(renderQuality::kMedium); }
+void MenuScript::QualityHighButton() { quality_.choose(renderQuality::kHigh); }
 
 void MenuScript::QuitButton() { movePanels(*this, PanelMove::OpenQuit); }
 void MenuScript::QuitGameYesButton() { engine().application().quit(); }

@@ -13,6 +13,7 @@
 #include "menu/garage_stepping.h"
 #include "menu/progress_transfer.h"
 #include "menu/purchases.h"
+#include "menu/quality_setting.h"
 #include "menu/race_choice.h"
 #include "menu/upgrade_shop.h"
 #include "platform/engine/component.h"
@@ -68,6 +69,7 @@ class MenuScript : public Component {
   Slider* soundBar = nullptr;
   Slider* tiltSensitivityBar = nullptr;
   std::array<Image*, 3> frameRateImages{};  // 30, 60, display refresh
+  std::array<Image*, 3> qualityImages{};    // low, medium, high
   std::string privacyLink;
   Material* Yellow = nullptr;
   Text* bestScoreOneWay = nullptr;
@@ -144,6 +146,9 @@ class MenuScript : public Component {
   void FrameRate30Button();
   void FrameRate60Button();
   void FrameRateDisplayButton();
+  void QualityLowButton();
+  void QualityMediumButton();
+  void QualityHighButton();
   void QuitButton();
   void QuitGameYesButton();
   void QuitGameNoButton();
@@ -240,6 +245,7 @@ class MenuScript : public Component {
   RaceChoice raceChoice_{*this};
   DailyGifts gifts_{*this};
   ControlSettings controls_{*this};
+  QualitySetting quality_{*this};
   ProgressTransfer progressTransfer_{*this};
 };
 

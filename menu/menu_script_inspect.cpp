@@ -116,6 +116,7 @@ void MenuScript::registerFields(Inspector& in) {
   for (size_t i = 0; i < cars.size(); ++i) in.field("car" + std::to_string(i), cars[i]);
   for (size_t i = 0; i < frameRateImages.size(); ++i)
     in.field("frameRateImages" + std::to_string(i), frameRateImages[i]);
+  for (size_t i = 0; i < qualityImages.size(); ++i) in.field("qualityImages" + std::to_string(i), qualityImages[i]);
 }
 
 void MenuScript::registerPanelHandlers(Inspector& in) {
@@ -129,6 +130,9 @@ void MenuScript::registerPanelHandlers(Inspector& in) {
       {"FrameRate30Button", &MenuScript::FrameRate30Button},
       {"FrameRate60Button", &MenuScript::FrameRate60Button},
       {"FrameRateDisplayButton", &MenuScript::FrameRateDisplayButton},
+      {"QualityLowButton", &MenuScript::QualityLowButton},
+      {"QualityMediumButton", &MenuScript::QualityMediumButton},
+      {"QualityHighButton", &MenuScript::QualityHighButton},
       {"QuitButton", &MenuScript::QuitButton},
       {"QuitGameYesButton", &MenuScript::QuitGameYesButton},
       {"QuitGameNoButton", &MenuScript::QuitGameNoButton},

@@ -16,7 +16,7 @@ class SwipeDetector : public Component {
   void inspect(Inspector& in) override;
   void update() override;
 
-  float minSwipeDistX = 120;  // screen pixels of the 1280x720 canvas
+  float minSwipeDistX = 120;  // reference pixels of the canvas
   float startPos_x = 0;
   std::function<void()> nextCar;            // MenuScript.NextCarButton
   std::function<void()> previousCar;        // MenuScript.PreviousCarButton

@@ -37,7 +37,8 @@ void buildCreditsScene(Scene& scene) {
   auto* music = canvas->addComponent<AudioSource>();
   music->clip = "music";
   music->loop = true;
-  GameObject* roll = ui::makePanel(canvas, "Roll", {240, 720, 800, 700}, Color{0, 0, 0, 0});
+  // Held to the bottom edge, so the roll starts just below the screen on any shape.
+  GameObject* roll = ui::anchor(ui::makePanel(canvas, "Roll", {240, 720, 800, 700}, Color{0, 0, 0, 0}), ui::kBottom);
   for (size_t i = 0; i < kLines.size(); ++i)
     ui::makeLabel(roll, "Line" + std::to_string(i), {0, static_cast<float>(i) * 64, 800, 56}, kLines[i],
                   i == 0 ? ui::kTitleSize : ui::kBodySize, i == 0 ? ui::kAccent : ui::kText);

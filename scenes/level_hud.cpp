@@ -13,7 +13,8 @@ namespace ot {
 namespace {
 
 Text* buildTargetLabel(GameObject& hud) {
-  Text* label = ui::makeLabel(&hud, "TargetLabel", {240, 128, 800, 44}, "TARGET", ui::kSmallSize, ui::kAccent);
+  Text* label = ui::anchor(
+      ui::makeLabel(&hud, "TargetLabel", {240, 128, 800, 44}, "TARGET", ui::kSmallSize, ui::kAccent), ui::kTop);
   label->bold = true;
   label->plate = ui::kBackdrop;
   return label;

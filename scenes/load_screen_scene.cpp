@@ -27,7 +27,7 @@ void addNativeAdPanel(GameObject* canvas) {
 void buildLoadScreenScene(Scene& scene) {
   scene.render.sky = {0.04f, 0.05f, 0.08f, 1};
   GameObject* canvas = ui::makeCanvas(scene, "LoadScreenCanvas", 0);
-  ui::makeImage(canvas, "Backdrop", {0, 0, 1280, 720}, ui::kBackdrop);
+  ui::anchor(ui::makeImage(canvas, "Backdrop", {0, 0, 1280, 720}, ui::kBackdrop), ui::kCover);
   ui::makeLabel(canvas, "Game", {0, 40, 1280, 60}, "OVERTAKE", ui::kTitleSize, ui::kAccent)->bold = true;
   auto* progress = canvas->addComponent<LoadScreenProgress>();
   progress->placeLabel = ui::makeLabel(canvas, "Place", {0, 440, 1280, 60}, "", ui::kTitleSize);

@@ -82,7 +82,7 @@ void buildCategory(MenuScript& menu, GameObject* card, const CategoryTab& tab, i
 }  // namespace
 
 void buildMenuCustomisePanel(MenuScript& menu, GameObject* garage) {
-  GameObject* card = makePanel(garage, "CustomizeSprite", {20, 100, kCardWidth, 490}, kCard);
+  GameObject* card = anchor(makePanel(garage, "CustomizeSprite", {20, 100, kCardWidth, 490}, kCard), kLeft);
   card->setActive(false);
   menu.customizeSprite = card;
   makeLabel(card, "Hint", {10, 270, kInner, 40}, "Tap an item to try it on", kSmallSize, kMutedText);

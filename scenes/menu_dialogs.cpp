@@ -1,4 +1,4 @@
-#include <iterator>
+#include <array>
 
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
@@ -14,8 +14,9 @@ using namespace ui;
 namespace {
 
 constexpr UiRect kCardRect{290, 80, 700, 560};
-// Wide enough for a second column beside the sound and control choices.
-constexpr UiRect kSettingsRect{60, 80, 1160, 560};
+// Wide enough for a second column beside the sound and control choices, tall enough for
+// the quality row under the frame rate.
+constexpr UiRect kSettingsRect{60, 40, 1160, 640};
 
 // A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
 GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
@@ -57,25 +58,43 @@ void buildTiltSettings(MenuScript& menu, GameObject* card) {
              kSecondary, kText);
 }
 
+struct ChoiceOption {
+  const char* handler;
+  const char* caption;
+  void (MenuScript::*method)();
+  UiRect rect;
+};
+
+// A row of buttons of which the chosen one shows bright; their images go to `images`.
+template <size_t N>
+void buildChoiceRow(MenuScript& menu, GameObject* card, const ChoiceOption (&options)[N],
+                    std::array<Image*, N>& images) {
+  for (size_t i = 0; i < N; ++i)
+    images[i] = menuButton(menu, card, options[i].handler, options[i].rect, options[i].caption, options[i].method,
+                           kLocked, kAccentText)
+                    ->targetGraphic;
+}
+
 void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
   makeLabel(card, "FrameRateLabel", {720, 330, 400, 40}, "FRAME RATE", kSmallSize, kMutedText, TextAlign::Left);
-  struct Option {
-    const char* handler;
-    const char* caption;
-    void (MenuScript::*method)();
-    UiRect rect;
-  };
-  const Option options[] = {
+  const ChoiceOption options[] = {
       {"FrameRate30Button", "30", &MenuScript::FrameRate30Button, {720, 376, 105, 80}},
       {"FrameRate60Button", "60", &MenuScript::FrameRate60Button, {840, 376, 105, 80}},
       {"FrameRateDisplayButton", "DISPLAY", &MenuScript::FrameRateDisplayButton, {960, 376, 160, 80}},
   };
-  for (size_t i = 0; i < std::size(options); ++i) {
-    Button* button = menuButton(menu, card, options[i].handler, options[i].rect, options[i].caption, options[i].method,
-                                kLocked, kAccentText);
-    menu.frameRateImages[i] = button->targetGraphic;
-  }
+  buildChoiceRow(menu, card, options, menu.frameRateImages);
   makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
+}
+
+// How sharp the page draws: a slow phone trades pixels for frames.
+void buildQualityOptions(MenuScript& menu, GameObject* card) {
+  makeLabel(card, "QualityLabel", {720, 500, 400, 36}, "QUALITY", kSmallSize, kMutedText, TextAlign::Left);
+  const ChoiceOption options[] = {
+      {"QualityLowButton", "LOW", &MenuScript::QualityLowButton, {720, 540, 120, 70}},
+      {"QualityMediumButton", "MEDIUM", &MenuScript::QualityMediumButton, {850, 540, 150, 70}},
+      {"QualityHighButton", "HIGH", &MenuScript::QualityHighButton, {1010, 540, 110, 70}},
+  };
+  buildChoiceRow(menu, card, options, menu.qualityImages);
 }
 
 void buildSettings(MenuScript& menu, GameObject* canvas) {
@@ -88,6 +107,7 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildControlOptions(card);
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
+  buildQualityOptions(menu, card);
   menuButton(menu, card, "ExportProgressButton", {40, 366, 300, 60}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
   menuButton(menu, card, "ImportProgressButton", {360, 366, 300, 60}, "Import progress",

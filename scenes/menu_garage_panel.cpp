@@ -8,7 +8,7 @@ using namespace ui;
 namespace {
 
 void buildStatBars(MenuScript& menu, GameObject* garage) {
-  GameObject* card = makePanel(garage, "Stats", {940, 100, 320, 250}, kCard);
+  GameObject* card = anchor(makePanel(garage, "Stats", {940, 100, 320, 250}, kCard), kTopRight);
   Image** bars[] = {&menu.speedFillBar, &menu.handlingFillBar, &menu.brakesFillBar};
   const char* names[] = {"SPEED", "HANDLING", "BRAKES"};
   for (int i = 0; i < 3; ++i) {
@@ -26,33 +26,41 @@ void buildMessages(MenuScript& menu, GameObject* garage) {
   menu.cannotApplyColor = makeLabel(garage, "CannotApplyColor", {240, 420, 800, 50}, "", kBodySize, kDanger);
   menu.cannotApplyColor->bold = true;
   menu.cannotApplyColor->setEnabled(false);
-  menu.progressRestored = makeLabel(garage, "ProgressRestored", {240, 90, 800, 40}, "", kBodySize, kText);
+  menu.progressRestored = anchor(makeLabel(garage, "ProgressRestored", {240, 90, 800, 40}, "", kBodySize, kText), kTop);
   menu.progressRestored->setEnabled(false);
 }
 
 void buildCarInfo(MenuScript& menu, GameObject* garage) {
-  menu.carNameLabel = makeLabel(garage, "CarName", {340, 16, 600, 64}, "", kTitleSize, kText);
+  menu.carNameLabel = anchor(makeLabel(garage, "CarName", {340, 16, 600, 64}, "", kTitleSize, kText), kTop);
   menu.carNameLabel->bold = true;
-  menu.lockSprite = makeImage(garage, "Lock", {760, 530, 240, 60}, kDanger);
+  menu.lockSprite = anchor(makeImage(garage, "Lock", {760, 530, 240, 60}, kDanger), kBottomRight);
   menu.lockSprite->cornerRadius = 14;
-  menu.carPriceLabel = makeLabel(garage, "CarPrice", {760, 530, 240, 60}, "", kBodySize, kText);
+  menu.carPriceLabel = anchor(makeLabel(garage, "CarPrice", {760, 530, 240, 60}, "", kBodySize, kText), kBottomRight);
   menu.carPriceLabel->bold = true;
 }
 
 void buildGarageButtons(MenuScript& menu, GameObject* garage) {
-  answering(menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK",
-                       &MenuScript::GarageBacktoMainButton, kCard, kText),
-            Shortcut::Back);
-  menuButton(menu, garage, "PreviousCarButton", {536, 610, 100, 90}, "<", &MenuScript::PreviousCarButton, kCard, kText);
-  menuButton(menu, garage, "NextCarButton", {644, 610, 100, 90}, ">", &MenuScript::NextCarButton, kCard, kText);
-  menuButton(menu, garage, "CustomizeCarButton", {20, 610, 240, 90}, "CUSTOMIZE", &MenuScript::CustomizeCarButton,
-             kSecondary, kText);
-  menuButton(menu, garage, "UpgradeCarButton", {280, 610, 240, 90}, "UPGRADE", &MenuScript::UpgradeCarButton,
-             kSecondary, kText);
-  Button* buy = menuButton(menu, garage, "UnlockCarButton", {760, 610, 240, 90}, "BUY", &MenuScript::UnlockCarButton,
-                           kSuccess, kText);
+  anchor(answering(menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK",
+                              &MenuScript::GarageBacktoMainButton, kCard, kText),
+                   Shortcut::Back),
+         kTopLeft);
+  anchor(menuButton(menu, garage, "PreviousCarButton", {536, 610, 100, 90}, "<", &MenuScript::PreviousCarButton, kCard,
+                    kText),
+         kBottom);
+  anchor(menuButton(menu, garage, "NextCarButton", {644, 610, 100, 90}, ">", &MenuScript::NextCarButton, kCard, kText),
+         kBottom);
+  anchor(menuButton(menu, garage, "CustomizeCarButton", {20, 610, 240, 90}, "CUSTOMIZE",
+                    &MenuScript::CustomizeCarButton, kSecondary, kText),
+         kBottomLeft);
+  anchor(menuButton(menu, garage, "UpgradeCarButton", {280, 610, 240, 90}, "UPGRADE", &MenuScript::UpgradeCarButton,
+                    kSecondary, kText),
+         kBottomLeft);
+  Button* buy = anchor(menuButton(menu, garage, "UnlockCarButton", {760, 610, 240, 90}, "BUY",
+                                  &MenuScript::UnlockCarButton, kSuccess, kText),
+                       kBottomRight);
   menu.unlockButton = &buy->gameObject();
-  menuButton(menu, garage, "SelectCarButton", {1020, 610, 240, 90}, "RACE", &MenuScript::SelectCarButton);
+  anchor(menuButton(menu, garage, "SelectCarButton", {1020, 610, 240, 90}, "RACE", &MenuScript::SelectCarButton),
+         kBottomRight);
 }
 
 }  // namespace

@@ -57,15 +57,17 @@ void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ChallangesSelection", false, kBackdrop);
   menu.challangesSelection = screen;
   screenTitle(screen, "LEVELS");
-  answering(menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK",
-                       &MenuScript::LevelsModeBackButton, kCard, kText),
-            Shortcut::Back);
+  anchor(answering(menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK",
+                              &MenuScript::LevelsModeBackButton, kCard, kText),
+                   Shortcut::Back),
+         kTopLeft);
   fillLevelTexts(menu);
   menu.LevelSlider = buildScrollView(screen);
   for (int level = 1; level <= MenuScript::kLevelCount; ++level)
     buildLevelButton(menu, &menu.LevelSlider->gameObject(), level);
   menu.LevelsDescText = makeLabel(screen, "LevelsDescText", {40, 450, 1200, 60}, "Choose a level", kBodySize, kText);
-  menu.LevelNextButton = menuButton(menu, screen, "LevelNext", {1000, 600, 260, 96}, "NEXT", &MenuScript::LevelNext);
+  menu.LevelNextButton =
+      anchor(menuButton(menu, screen, "LevelNext", {1000, 600, 260, 96}, "NEXT", &MenuScript::LevelNext), kBottomRight);
 }
 
 }  // namespace ot

@@ -25,9 +25,10 @@ void buildGameMode(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "GameModeSelection", false, kBackdrop);
   menu.gameModeSelection = screen;
   screenTitle(screen, "CHOOSE MODE");
-  answering(menuButton(menu, screen, "GameModeSelectionBackButton", {20, 16, 160, 64}, "BACK",
-                       &MenuScript::GameModeSelectionBackButton, kCard, kText),
-            Shortcut::Back);
+  anchor(answering(menuButton(menu, screen, "GameModeSelectionBackButton", {20, 16, 160, 64}, "BACK",
+                              &MenuScript::GameModeSelectionBackButton, kCard, kText),
+                   Shortcut::Back),
+         kTopLeft);
   menuButton(menu, screen, "SelectFreeMode", {180, 200, 440, 260}, "FREE RIDE", &MenuScript::SelectFreeMode);
   menuButton(menu, screen, "SelectLevelsMode", {660, 200, 440, 260}, "LEVELS", &MenuScript::SelectLevelsMode,
              kSecondary, kText);
@@ -53,11 +54,13 @@ void buildEnvironments(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "EnvSelectionPanel", false, kBackdrop);
   menu.envSelectionPanel = screen;
   screenTitle(screen, "CHOOSE ROAD");
-  answering(menuButton(menu, screen, "backToMainButtonEnv", {20, 16, 160, 64}, "BACK", &MenuScript::backToMainButtonEnv,
-                       kCard, kText),
-            Shortcut::Back);
-  menuButton(menu, screen, "BackToMainEnvSelection", {20, 620, 160, 80}, "HOME", &MenuScript::BackToMainEnvSelection,
-             kCard, kText);
+  anchor(answering(menuButton(menu, screen, "backToMainButtonEnv", {20, 16, 160, 64}, "BACK",
+                              &MenuScript::backToMainButtonEnv, kCard, kText),
+                   Shortcut::Back),
+         kTopLeft);
+  anchor(menuButton(menu, screen, "BackToMainEnvSelection", {20, 620, 160, 80}, "HOME",
+                    &MenuScript::BackToMainEnvSelection, kCard, kText),
+         kBottomLeft);
   for (int environment = 1; environment <= MenuScript::kEnvironmentCount; ++environment)
     buildEnvironmentButton(menu, screen, environment);
 }
@@ -66,9 +69,10 @@ void buildFreeRideModes(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ModeSelection", false, kBackdrop);
   menu.modeSelection = screen;
   screenTitle(screen, "TRAFFIC");
-  answering(menuButton(menu, screen, "BackFromFreeMode", {20, 16, 160, 64}, "BACK", &MenuScript::BackFromFreeMode,
-                       kCard, kText),
-            Shortcut::Back);
+  anchor(answering(menuButton(menu, screen, "BackFromFreeMode", {20, 16, 160, 64}, "BACK",
+                              &MenuScript::BackFromFreeMode, kCard, kText),
+                   Shortcut::Back),
+         kTopLeft);
   menuButton(menu, screen, "SelectOneWay", {80, 220, 350, 240}, "ONE WAY", &MenuScript::SelectOneWay);
   menuButton(menu, screen, "SelectTwoWay", {465, 220, 350, 240}, "TWO WAY", &MenuScript::SelectTwoWay, kSecondary,
              kText);
@@ -80,9 +84,10 @@ void buildLevelModes(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "TrafficModeSelection", false, kBackdrop);
   menu.trafficModeSelection = screen;
   screenTitle(screen, "TRAFFIC");
-  answering(menuButton(menu, screen, "BackFromLevelMode", {20, 16, 160, 64}, "BACK", &MenuScript::BackFromLevelMode,
-                       kCard, kText),
-            Shortcut::Back);
+  anchor(answering(menuButton(menu, screen, "BackFromLevelMode", {20, 16, 160, 64}, "BACK",
+                              &MenuScript::BackFromLevelMode, kCard, kText),
+                   Shortcut::Back),
+         kTopLeft);
   menuButton(menu, screen, "SelectOneWayTrafficLevels", {200, 220, 400, 240}, "ONE WAY",
              &MenuScript::SelectOneWayTrafficLevels);
   menuButton(menu, screen, "SelectTwoWayTrafficLevels", {680, 220, 400, 240}, "TWO WAY",

@@ -65,7 +65,7 @@ void buildCategory(MenuScript& menu, UpgradesDisplay& display, GameObject* card,
 }  // namespace
 
 void buildMenuUpgradePanel(MenuScript& menu, GameObject* garage) {
-  GameObject* card = makePanel(garage, "UpgradesSprite", {20, 100, 420, 490}, kCard);
+  GameObject* card = anchor(makePanel(garage, "UpgradesSprite", {20, 100, 420, 490}, kCard), kLeft);
   card->setActive(false);
   menu.upgradesSprite = card;
   auto* display = card->addComponent<UpgradesDisplay>();

@@ -15,8 +15,8 @@ Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect
 }
 
 GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color color) {
-  GameObject* screen =
-      ui::makePanel(canvas, std::move(name), {0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight}, color);
+  GameObject* screen = ui::anchor(
+      ui::makePanel(canvas, std::move(name), {0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight}, color), ui::kCover);
   // A coloured screen covers what lies below it, so touches must not reach through.
   if (auto* backdrop = screen->getComponent<Image>()) backdrop->raycastTarget = true;
   screen->setActive(shown);
@@ -24,7 +24,8 @@ GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color c
 }
 
 Text* screenTitle(GameObject* screen, std::string text) {
-  Text* title = ui::makeLabel(screen, "Title", {240, 20, 800, 70}, std::move(text), ui::kTitleSize, ui::kText);
+  Text* title = ui::anchor(
+      ui::makeLabel(screen, "Title", {240, 20, 800, 70}, std::move(text), ui::kTitleSize, ui::kText), ui::kTop);
   title->bold = true;
   return title;
 }

@@ -15,8 +15,8 @@ Button* menuButton(MenuScript& menu, GameObject* parent, const std::string& hand
 Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect rect, std::string caption,
                           std::function<void()> call, Color color = ui::kAccent, Color captionColor = ui::kAccentText);
 
-// A full-screen group; shown at once or left hidden for a handler to open. A coloured one
-// takes the touches that would reach the screens below.
+// A full-screen group, stretched over any screen; shown at once or left hidden for a handler
+// to open. A coloured one takes the touches that would reach the screens below.
 GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color color = {0, 0, 0, 0});
 
 // A panel title in the top band of a screen.

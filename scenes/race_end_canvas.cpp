@@ -28,7 +28,7 @@ void addTitle(GameObject* canvas, General& general) {
 EndCanvas buildEndCanvas(Scene& scene, RaceDirector& director, General& general) {
   EndCanvas end;
   end.canvas = ui::makeCanvas(scene, "GameOverCanvas", 30);
-  ui::makeImage(end.canvas, "Shade", {0, 0, 1280, 720}, Color{0, 0, 0, 0.6f});
+  ui::anchor(ui::makeImage(end.canvas, "Shade", {0, 0, 1280, 720}, Color{0, 0, 0, 0.6f}), ui::kCover);
   addTitle(end.canvas, general);
   if (Scoreboard* board = buildResultsScreen(scene, *end.canvas))
     director.displayResults = [board] { board->DisplayResults(); };

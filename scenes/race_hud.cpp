@@ -15,14 +15,14 @@ namespace {
 constexpr Color kPedal{1, 1, 1, 1};
 
 Button* addPedal(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption,
-                 PedalButton::Role role) {
-  Button* button = ui::makeButton(hud, name, rect, caption, "", {}, kPedal);
+                 PedalButton::Role role, Anchors corner) {
+  Button* button = ui::anchor(ui::makeButton(hud, name, rect, caption, "", {}, kPedal), corner);
   button->gameObject().addComponent<PedalButton>()->role = role;
   return button;
 }
 
-Text* addReadout(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption) {
-  GameObject* card = ui::makePanel(hud, name + "Card", rect, ui::kBackdrop);
+Text* addReadout(GameObject* hud, const std::string& name, UiRect rect, const std::string& caption, Anchors corner) {
+  GameObject* card = ui::anchor(ui::makePanel(hud, name + "Card", rect, ui::kBackdrop), corner);
   ui::makeLabel(card, "Caption", {0, 6, rect.w, 24}, caption, ui::kSmallSize, ui::kMutedText);
   Text* value = ui::makeLabel(card, name, {0, 30, rect.w, rect.h - 34}, "0", ui::kTitleSize, ui::kText);
   value->bold = true;
@@ -32,23 +32,25 @@ Text* addReadout(GameObject* hud, const std::string& name, UiRect rect, const st
 void addReadouts(GameObject* hud, RaceDirector& director) {
   auto* readout = hud->addComponent<HudReadout>();
   readout->director = &director;
-  readout->speedLabel = addReadout(hud, "Speed", {24, 20, 200, 100}, "KM/H");
-  readout->distanceLabel = addReadout(hud, "Distance", {240, 20, 230, 100}, "DISTANCE");
-  readout->scoreLabel = addReadout(hud, "Score", {1056, 20, 200, 100}, "SCORE");
-  readout->timeLabel = ui::makeLabel(hud, "TimeLeft", {540, 20, 200, 60}, "", ui::kTitleSize, ui::kAccent);
+  readout->speedLabel = addReadout(hud, "Speed", {24, 20, 200, 100}, "KM/H", ui::kTopLeft);
+  readout->distanceLabel = addReadout(hud, "Distance", {240, 20, 230, 100}, "DISTANCE", ui::kTopLeft);
+  readout->scoreLabel = addReadout(hud, "Score", {1056, 20, 200, 100}, "SCORE", ui::kTopRight);
+  readout->timeLabel =
+      ui::anchor(ui::makeLabel(hud, "TimeLeft", {540, 20, 200, 60}, "", ui::kTitleSize, ui::kAccent), ui::kTop);
   readout->timeLabel->plate = ui::kBackdrop;
 }
 
 void addPedals(GameObject* hud) {
   auto* layout = hud->addComponent<ControlsHud>();
-  for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left),
-                        addPedal(hud, "Right", {170, 560, 130, 130}, ">", PedalButton::Role::Right)})
+  for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left, ui::kBottomLeft),
+                        addPedal(hud, "Right", {170, 560, 130, 130}, ">", PedalButton::Role::Right, ui::kBottomLeft)})
     layout->steeringButtons.push_back(&steer->gameObject());
-  Button* brake = addPedal(hud, "Brake", {930, 580, 130, 110}, "BRAKE", PedalButton::Role::Brake);
+  Button* brake = addPedal(hud, "Brake", {930, 580, 130, 110}, "BRAKE", PedalButton::Role::Brake, ui::kBottomRight);
   brake->gameObject().addComponent<Brake>();
-  Button* secondBrake = addPedal(hud, "SecondBrake", {24, 400, 130, 110}, "BRAKE", PedalButton::Role::Brake);
+  Button* secondBrake =
+      addPedal(hud, "SecondBrake", {24, 400, 130, 110}, "BRAKE", PedalButton::Role::Brake, ui::kBottomLeft);
   secondBrake->gameObject().addComponent<SecondaryBrake>();
-  Button* gas = addPedal(hud, "Gas", {1090, 520, 160, 170}, "GAS", PedalButton::Role::Gas);
+  Button* gas = addPedal(hud, "Gas", {1090, 520, 160, 170}, "GAS", PedalButton::Role::Gas, ui::kBottomRight);
   // A pedal hidden by its mode takes its caption with it.
   for (Button* pedal : {brake, secondBrake, gas})
     layout->captions.push_back({pedal->targetGraphic, ui::captionOf(*pedal)});
@@ -62,11 +64,13 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   hud->getComponent<Canvas>()->focusNavigation = false;
   addReadouts(hud, director);
   addPedals(hud);
-  ui::makeButton(
-      hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
-      [&director] { director.CameraButton(); }, ui::kCard, ui::kText);
-  Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
-                                 [&director] { director.PauseButton(); });
+  ui::anchor(ui::makeButton(
+                 hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
+                 [&director] { director.CameraButton(); }, ui::kCard, ui::kText),
+             ui::kTopRight);
+  Button* pause = ui::anchor(ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
+                                            [&director] { director.PauseButton(); }),
+                             ui::kTopRight);
   pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });
   ui::answering(pause, Shortcut::Pause);
   return hud;

@@ -61,7 +61,7 @@ GameObject* addQuitPanel(GameObject* canvas, General& general) {
 
 GameObject* buildPausePanel(Scene& scene, RaceDirector& director, General& general) {
   GameObject* canvas = ui::makeCanvas(scene, "PausePanel", 20);
-  ui::makeImage(canvas, "Shade", {0, 0, 1280, 720}, Color{0, 0, 0, 0.55f});
+  ui::anchor(ui::makeImage(canvas, "Shade", {0, 0, 1280, 720}, Color{0, 0, 0, 0.55f}), ui::kCover);
   // Tall enough for the native ad under the controls.
   GameObject* card = ui::makePanel(canvas, "Card", {290, 30, 700, 660}, ui::kBackdrop);
   ui::makeLabel(card, "Title", {0, 20, 700, 60}, "PAUSED", ui::kTitleSize, ui::kAccent)->bold = true;

@@ -15,7 +15,7 @@ constexpr UiRect kBannerRect{340, 8, 600, 44};
 void buildSaveWarningBanner(Scene& scene) {
   GameObject* canvas = ui::makeCanvas(scene, "SaveWarningCanvas", kBannerSortOrder);
   auto* warning = canvas->addComponent<SaveWarning>();
-  GameObject* banner = ui::makePanel(canvas, "SaveWarning", kBannerRect, ui::kDanger);
+  GameObject* banner = ui::anchor(ui::makePanel(canvas, "SaveWarning", kBannerRect, ui::kDanger), ui::kTop);
   ui::makeLabel(banner, "Text", {0, 0, kBannerRect.w, kBannerRect.h}, std::string(SaveWarning::kText), ui::kSmallSize);
   banner->setActive(false);
   warning->message = banner;

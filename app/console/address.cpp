@@ -4,6 +4,7 @@
 
 #include "platform/engine/button.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/mesh_renderer.h"
@@ -232,6 +233,12 @@ ReadResult readProperty(const InspectValue& target, const std::string& property)
     if (auto* button = onObject<Button>(object, component)) return {button->interactable, ""};
     if (auto* slider = onObject<Slider>(object, component)) return {slider->interactable, ""};
   }
+  if (property == "rect")
+    if (auto* widget = onObject<Widget>(object, component)) {
+      const CanvasLayout layout = CanvasLayout::of(object->engine().screen());
+      UiRect r = layout.toPixels(widget->rectIn(layout));
+      return {std::vector<double>{r.x, r.y, r.w, r.h}, ""};
+    }
   if (property == "alpha")
     if (auto* widget = onObject<Widget>(object, component)) return {static_cast<double>(widget->alpha), ""};
   if (property == "fill")

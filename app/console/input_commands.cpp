@@ -4,6 +4,7 @@
 #include "app/console/number_args.h"
 #include "app/game_session.h"
 #include "platform/engine/button.h"
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/pad_mapping.h"
 #include "platform/engine/slider.h"
 
@@ -133,7 +134,8 @@ void Console::addInputCommands() {
     if (std::string why = gestureNumbers(a, v, 2); !why.empty()) return why;
     int n = std::max(1, framesFor(v[2]));
     std::vector<std::vector<Touch>> frames;
-    Vec2 centre{Widget::kCanvasWidth / 2, Widget::kCanvasHeight / 2};
+    const UiRect screen = CanvasLayout::of(session_.engine().screen()).screen;
+    Vec2 centre{screen.w / 2, screen.h / 2};
     float lastHalf = float(v[0]) / 2;
     for (int i = 0; i <= n; ++i) {
       float half = float(v[0] + (v[1] - v[0]) * i / n) / 2;

@@ -1,7 +1,8 @@
 // The page's own figures in headless Chromium: the game's frame time (update + draw +
 // show, from the page's frame timer) and the frames shown per second, in the garage and in
-// a race, at 1280x720 and at phone size, for each way of showing the frame; the first frame
-// on screen from navigation; the size of the .wasm, plain and compressed. Run by
+// a race, at 1280x720 and at phone size, for each way of showing the frame; a race on a
+// phone of 915x412 CSS pixels at 2.625 at each quality level; the first frame on screen
+// from navigation; the size of the .wasm, plain and compressed. Run by
 // tests/web/run_browser_tests --bench. OT_WEB_BENCH_SECONDS sets how long each figure is
 // measured (default 3).
 import { readFileSync } from 'node:fs';
@@ -22,7 +23,7 @@ function row(what, stats) {
   const ms = (v) => v.toFixed(2).padStart(7);
   // Frames shown per second too: a frame handed to WebGL costs the page little, but the
   // browser may then show fewer of them.
-  console.log(`${what.padEnd(24)} mean ${ms(stats.mean)} ms  p50 ${ms(stats.p50)}  p95 ${ms(stats.p95)}  ` +
+  console.log(`${what.padEnd(26)} mean ${ms(stats.mean)} ms  p50 ${ms(stats.p50)}  p95 ${ms(stats.p95)}  ` +
     `${(stats.frames / seconds).toFixed(1).padStart(5)} frames/s  (${stats.width}x${stats.height})`);
 }
 
@@ -46,6 +47,19 @@ try {
       await context.close();
     }
   }
+  const context = await browser.newContext({ viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true,
+    hasTouch: true });
+  const page = await openGame(context, server.url);
+  await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+  await run(page, 'tap MenuScript.ClaimCashButton');
+  for (const line of START_FREE_RIDE) await run(page, line);
+  await run(page, 'autopilot on');
+  for (const [level, name] of [[0, 'LOW'], [1, 'MEDIUM'], [2, 'HIGH']]) {
+    await run(page, `pref set QUALITY int ${level}`);
+    await page.waitForTimeout(300);
+    row(`915x412@2.625 race ${name}`, await measure(page));
+  }
+  await context.close();
 } finally {
   await browser.close();
   await server.close();

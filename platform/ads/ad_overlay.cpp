@@ -34,13 +34,14 @@ void AdOverlay::inspect(Inspector& in) {
 
 void AdOverlay::awake() {
   root_ = overlay::makeCanvas(gameObject(), "AdOverlayCanvas", overlay::kAdOrder);
-  overlay::makeRect(*root_, "Shade", {0, 0, 1280, 720}, overlay::kShade, true);
+  overlay::makeRect(*root_, "Shade", {0, 0, 1280, 720}, overlay::kShade, true)->anchors = Anchors::stretch();
   overlay::makeRect(*root_, "Sheet", {240, 110, 800, 500}, overlay::kSheet)->cornerRadius = 18;
   overlay::makeText(*root_, "Title", {240, 150, 800, 70}, "Advertisement", 48, overlay::kInk)->bold = true;
   formatLabel_ = overlay::makeText(*root_, "Format", {240, 230, 800, 40}, "", 28, overlay::kFaintInk);
   countdownLabel_ = overlay::makeText(*root_, "Countdown", {240, 300, 800, 150}, "", 120, overlay::kAction);
   closeButton_ =
       overlay::makeButton(*root_, "CloseButton", {1110, 30, 140, 70}, "CLOSE", "AdOverlay.Close", [this] { Close(); });
+  overlay::anchor(closeButton_->gameObject(), Anchors::at(1, 0));
   root_->setActive(false);
 }
 

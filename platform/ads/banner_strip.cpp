@@ -15,6 +15,8 @@ void BannerStrip::awake() {
   overlay::makeRect(*root_, "Strip", {320, 0, 640, 100}, overlay::kSheet);
   overlay::makeText(*root_, "Ad", {330, 8, 60, 30}, "Ad", 20, overlay::kAction)->bold = true;
   overlay::makeText(*root_, "Headline", {400, 25, 540, 50}, "Test banner ad", 30, overlay::kInk);
+  // The strip keeps to the top of any screen.
+  for (const auto& part : root_->children()) overlay::anchor(*part, Anchors::at(0.5f, 0));
   root_->setActive(false);
 }
 

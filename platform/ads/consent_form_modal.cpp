@@ -13,7 +13,7 @@ void ConsentFormModal::inspect(Inspector& in) {
 
 void ConsentFormModal::awake() {
   root_ = overlay::makeCanvas(gameObject(), "ConsentFormCanvas", overlay::kConsentOrder);
-  overlay::makeRect(*root_, "Shade", {0, 0, 1280, 720}, {0, 0, 0, 0.7f}, true);
+  overlay::makeRect(*root_, "Shade", {0, 0, 1280, 720}, {0, 0, 0, 0.7f}, true)->anchors = Anchors::stretch();
   overlay::makeRect(*root_, "Sheet", {290, 140, 700, 440}, overlay::kSheet)->cornerRadius = 18;
   overlay::makeText(*root_, "Title", {290, 170, 700, 60}, "Your privacy matters", 40, overlay::kInk)->bold = true;
   overlay::makeText(*root_, "Body", {330, 250, 620, 40}, "We and our partners use data to choose the ads", 24,

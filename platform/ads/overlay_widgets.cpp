@@ -12,6 +12,11 @@ W* place(GameObject& object, UiRect rect) {
 }
 }  // namespace
 
+void anchor(GameObject& object, Anchors anchors) {
+  for (const auto& c : object.components())
+    if (auto* widget = dynamic_cast<Widget*>(c.get())) widget->anchors = anchors;
+}
+
 GameObject* makeCanvas(GameObject& parent, std::string name, int sortOrder) {
   GameObject* object = parent.createChild(std::move(name));
   object->addComponent<Canvas>()->sortOrder = sortOrder;

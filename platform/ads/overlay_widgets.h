@@ -23,6 +23,9 @@ inline constexpr Color kFaintInk{0.42f, 0.44f, 0.50f, 1};
 inline constexpr Color kLight{0.97f, 0.97f, 1, 1};
 inline constexpr Color kAction{0.10f, 0.45f, 0.95f, 1};
 
+// Holds every widget of the object to a point of the screen (see Anchors).
+void anchor(GameObject& object, Anchors anchors);
+
 GameObject* makeCanvas(GameObject& parent, std::string name, int sortOrder);
 // A rectangle; `blocksTouches` makes it swallow every finger that lands on it.
 Image* makeRect(GameObject& parent, std::string name, UiRect rect, Color color, bool blocksTouches = false);

@@ -1,8 +1,11 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/engine/component.h"
 #include "platform/engine/inspector.h"
+#include "platform/engine/math.h"
 
 namespace ot {
 
@@ -23,6 +26,17 @@ class Camera : public Component {
   float depth = 0;
   uint32_t cullingMask = 0xFFFFFFFFu;
   bool clearSky = true;  // false: draws over the cameras below it
+
+  // The vertical field of view on a screen of this aspect (width / height): fieldOfView
+  // itself from 16:9 up, so wider screens see more at the sides; on narrower ones it opens
+  // up so that they still see all a 16:9 screen would. Every renderer projects with it.
+  float fieldOfViewFor(float aspect) const {
+    constexpr float kWidest = 16.0f / 9.0f;
+    float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
+    if (!(aspect > 0) || aspect >= kWidest) return fov;
+    float opened = 2 * std::atan(std::tan(fov / 2 * kDegToRad) * kWidest / aspect) / kDegToRad;
+    return std::min(opened, 179.0f);
+  }
 
   bool seesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   void showLayer(int layer) {

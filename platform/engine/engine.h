@@ -18,6 +18,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/services.h"
 #include "platform/engine/time.h"
 
@@ -52,6 +53,8 @@ class Engine {
 
   Time& time() { return time_; }
   Input& input() { return input_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
   Application& application() { return application_; }
   Log& log() { return log_; }
   MainThreadQueue& mainThread() { return mainThread_; }
@@ -134,6 +137,7 @@ class Engine {
   bool headless_;
   Time time_;
   Input input_;
+  Screen screen_;
   Application application_;
   Log log_;
   MainThreadQueue mainThread_;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/button.h"
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scroll_rect.h"
@@ -68,10 +69,10 @@ std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
 
 Widget* EventSystem::hitTest(const Engine& engine, Vec2 point) {
   Widget* top = nullptr;
-  const UiRect screen{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};
+  const CanvasLayout layout = CanvasLayout::of(engine.screen());
   for (Canvas* canvas : canvasesInDrawOrder(engine))
-    visitWidgets(canvas->gameObject(), screen, [&](Widget& w, const UiRect& clip) {
-      if (takesTouches(w) && clip.contains(point) && w.screenRect().contains(point)) top = &w;
+    visitWidgets(canvas->gameObject(), layout.screen, [&](Widget& w, const UiRect& clip) {
+      if (takesTouches(w) && clip.contains(point) && w.rectIn(layout).contains(point)) top = &w;
     });
   return top;
 }

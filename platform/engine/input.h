@@ -13,7 +13,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position;       // screen pixels of the 1280x720 canvas, origin top left
+  Vec2 position;       // reference pixels of the canvas (CanvasLayout), origin at the screen's top left
   Vec2 deltaPosition;  // movement since the last frame
 };
 

@@ -22,13 +22,14 @@ class ScrollRect : public Widget {
   bool vertical = false;
   Vec2 contentSize{100, 40};
 
-  UiRect childArea() const override {
-    UiRect view = screenRect();
+  UiRect childAreaIn(const CanvasLayout& layout) const override {
+    UiRect view = rectIn(layout);
     float spareX = contentSize.x > view.w ? contentSize.x - view.w : 0;
     float spareY = contentSize.y > view.h ? contentSize.y - view.h : 0;
     return {view.x - spareX * clamp01(horizontalNormalizedPosition),
             view.y - spareY * (1 - clamp01(verticalNormalizedPosition)), contentSize.x, contentSize.y};
   }
+  Vec2 childLayoutSize() const override { return contentSize; }
   // Drags the content by a distance in pixels.
   void scrollBy(Vec2 delta) {
     UiRect view = screenRect();

@@ -17,7 +17,8 @@ CameraView::CameraView(const Camera& camera, float viewportWidth, float viewport
       halfHeight_(viewportHeight / 2),
       near_(camera.nearClip > 0.01f ? camera.nearClip : 0.01f),
       far_(camera.farClip) {
-  float halfFov = std::clamp(camera.fieldOfView, 1.0f, 179.0f) * 0.5f * kDegToRad;
+  float aspect = viewportHeight > 0 ? viewportWidth / viewportHeight : 0;
+  float halfFov = camera.fieldOfViewFor(aspect) * 0.5f * kDegToRad;
   focal_ = halfHeight_ / std::tan(halfFov);
 }
 

@@ -61,16 +61,15 @@ Color buttonTint(const Image& image) {
 
 }  // namespace
 
-void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, const Letterbox& box) {
+void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, const CanvasLayout& layout) {
   Rasterizer raster(target);
   target_ = &target;
   raster_ = &raster;
-  box_ = box;
-  area_ = box.canvasArea();
+  layout_ = layout;
+  area_ = target.bounds();
   const FocusNavigator* navigator = FocusNavigator::find(engine);
   ringAround_ = navigator ? navigator->ringAround() : nullptr;
-  const UiRect screen{0, 0, Widget::kCanvasWidth, Widget::kCanvasHeight};
-  for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), screen, CanvasPose{}, 1);
+  for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), layout.screen, CanvasPose{}, 1);
   target.resetClip();
   raster_ = nullptr;
 }
@@ -86,20 +85,21 @@ void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip, const Ca
   for (const auto& c : object.components()) {
     auto* widget = dynamic_cast<const Widget*>(c.get());
     if (!widget || !widget->enabled()) continue;
-    target_->setClip(Letterbox::pixelRect(box_.toOutput(clip)).intersect(area_));
+    target_->setClip(clipPixels(clip));
     drawWidget(*widget);
-    if (auto* scroll = dynamic_cast<const ScrollRect*>(widget)) childClip = intersect(childClip, scroll->screenRect());
+    if (auto* scroll = dynamic_cast<const ScrollRect*>(widget))
+      childClip = intersect(childClip, scroll->rectIn(layout_));
   }
   for (const auto& child : object.children()) drawObject(*child, childClip, pose, alpha);
   if (ringAround_ && &ringAround_->gameObject() == &object) {
-    target_->setClip(Letterbox::pixelRect(box_.toOutput(clip)).intersect(area_));
+    target_->setClip(clipPixels(clip));
     drawFocusRing(*ringAround_);
   }
 }
 
 // Four bars just outside the widget, over its caption and children.
 void CanvasRenderer::drawFocusRing(const Widget& widget) {
-  UiRect r = widget.screenRect();
+  UiRect r = widget.rectIn(layout_);
   float gap = kFocusRingGap, width = kFocusRingWidth;
   UiRect outer{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width), r.h + 2 * (gap + width)};
   const UiRect bars[] = {{outer.x, outer.y, outer.w, width},
@@ -107,15 +107,15 @@ void CanvasRenderer::drawFocusRing(const Widget& widget) {
                          {outer.x, outer.y, width, outer.h},
                          {outer.x + outer.w - width, outer.y, width, outer.h}};
   ShapePainter shapes(*raster_);
-  for (const UiRect& bar : bars) shapes.fillRoundedRect(box_.toOutput(bar), 0, kFocusRing);
+  for (const UiRect& bar : bars) shapes.fillRoundedRect(layout_.toPixels(bar), 0, kFocusRing);
 }
 
 CanvasPose CanvasRenderer::poseOf(const GameObject& object, const CanvasPose& above) const {
   float degrees = object.transform().localEulerAngles().z;
   const Widget* widget = object.getComponent<Widget>();
   if (degrees == 0 || !widget) return above;
-  UiRect rect = widget->screenRect();
-  Vec2 pivot = box_.toOutput(Vec2{rect.x + widget->pivot.x * rect.w, rect.y + widget->pivot.y * rect.h});
+  UiRect rect = pixelsOf(*widget);
+  Vec2 pivot{rect.x + widget->pivot.x * rect.w, rect.y + widget->pivot.y * rect.h};
   return above.turnedAbout(pivot, degrees);
 }
 
@@ -129,8 +129,8 @@ void CanvasRenderer::drawWidget(const Widget& widget) {
 void CanvasRenderer::drawImage(const Image& image) {
   Color color = faded(multiply(image.color, buttonTint(image)));
   if (color.a <= 0) return;
-  UiRect rect = box_.toOutput(image.screenRect());
-  float radius = image.cornerRadius * box_.scale;
+  UiRect rect = pixelsOf(image);
+  float radius = image.cornerRadius * layout_.scale;
   if (!image.sprite.empty() && SpritePainter(*raster_).draw(image.sprite, rect, color, pose_)) return;
   ShapePainter shapes(*raster_);
   float fill = image.filled ? clamp01(image.fillAmount) : 1.0f;
@@ -139,13 +139,13 @@ void CanvasRenderer::drawImage(const Image& image) {
   if (!image.filled) return shapes.fillRoundedRect(rect, radius, color);
   // The bar keeps its rounded ends: the whole shape is drawn, clipped to the filled part.
   PixelRect outer = target_->clip();
-  target_->setClip(outer.intersect(Letterbox::pixelRect({rect.x, rect.y, rect.w * fill, rect.h})));
+  target_->setClip(outer.intersect(coveredPixels({rect.x, rect.y, rect.w * fill, rect.h})));
   shapes.fillRoundedRect(rect, radius, color);
   target_->setClip(outer);
 }
 
 void CanvasRenderer::drawRawImage(const RawImage& image) {
-  UiRect rect = box_.toOutput(image.screenRect());
+  UiRect rect = pixelsOf(image);
   Rgba8 tint = toRgba8(faded(image.color));
   const Texture* texture = image.texture.get();
   size_t needed =
@@ -163,8 +163,8 @@ void CanvasRenderer::drawText(const Text& text) {
   Color color = faded(text.color);
   Color plate = faded(text.plate);
   if (color.a <= 0 && plate.a <= 0) return;
-  UiRect rect = box_.toOutput(text.screenRect());
-  int pixelSize = static_cast<int>(std::lround(text.fontSize * box_.scale));
+  UiRect rect = pixelsOf(text);
+  int pixelSize = static_cast<int>(std::lround(text.fontSize * layout_.scale));
   TextCache::Rendered drawn = text_.get({text.text, pixelSize, text.bold, static_cast<int>(rect.w), text.align});
   if (!drawn.mask) return;
   float w = static_cast<float>(drawn.width), h = static_cast<float>(drawn.height);
@@ -189,10 +189,10 @@ void CanvasRenderer::drawPlate(const UiRect& glyphs, float pixelSize, Color colo
 }
 
 void CanvasRenderer::drawSlider(const Slider& slider) {
-  UiRect rect = box_.toOutput(slider.screenRect());
+  UiRect rect = pixelsOf(slider);
   float span = slider.maxValue - slider.minValue;
   float t = span != 0 ? clamp01((slider.value() - slider.minValue) / span) : 0;
-  float knob = std::min(rect.h, 48 * box_.scale);
+  float knob = std::min(rect.h, 48 * layout_.scale);
   // The knob is a disc: a turned slider only moves its centre.
   Vec2 centre = pose_.apply({rect.x + t * rect.w, rect.y + rect.h / 2});
   UiRect rim{centre.x - knob / 2, centre.y - knob / 2, knob, knob};

@@ -1,11 +1,12 @@
 #pragma once
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/raw_image.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
 #include "platform/render/canvas_pose.h"
-#include "platform/render/letterbox.h"
+#include "platform/render/covered_pixels.h"
 #include "platform/render/rasterizer.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/text_cache.h"
@@ -20,13 +21,16 @@ class CanvasRenderer {
  public:
   explicit CanvasRenderer(TextCache& text) : text_(text) {}
 
-  void drawCanvases(const Engine& engine, PixelBuffer& target, const Letterbox& box);
+  // Places every widget by its rectIn(layout); the layout's screen is the target.
+  void drawCanvases(const Engine& engine, PixelBuffer& target, const CanvasLayout& layout);
 
  private:
   void drawObject(GameObject& object, const UiRect& clip, const CanvasPose& pose, float alpha);
   CanvasPose poseOf(const GameObject& object, const CanvasPose& above) const;
   void drawWidget(const Widget& widget);
   Color faded(Color color) const { return {color.r, color.g, color.b, color.a * alpha_}; }
+  UiRect pixelsOf(const Widget& widget) const { return layout_.toPixels(widget.rectIn(layout_)); }
+  PixelRect clipPixels(const UiRect& clip) const { return coveredPixels(layout_.toPixels(clip)).intersect(area_); }
   // Turned drawing: each output pixel looks up the unturned picture it shows.
   void drawTurnedMask(const uint8_t* mask, int width, int height, Vec2 topLeft, Rgba8 color);
   void drawTurnedImage(const Texture& texture, const UiRect& rect, Rgba8 tint);
@@ -42,7 +46,7 @@ class CanvasRenderer {
   TextCache& text_;
   PixelBuffer* target_ = nullptr;
   Rasterizer* raster_ = nullptr;
-  Letterbox box_;
+  CanvasLayout layout_;
   PixelRect area_;
   CanvasPose pose_;
   float alpha_ = 1;

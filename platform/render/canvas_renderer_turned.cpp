@@ -19,7 +19,7 @@ void CanvasRenderer::drawTurned(const UiRect& rect, Sample sample) {
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
-  PixelRect area = Letterbox::pixelRect({left, top, right - left, bottom - top}).intersect(target_->clip());
+  PixelRect area = coveredPixels({left, top, right - left, bottom - top}).intersect(target_->clip());
   for (int y = area.y0; y < area.y1; ++y)
     for (int x = area.x0; x < area.x1; ++x) {
       Vec2 at = pose_.unapply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});

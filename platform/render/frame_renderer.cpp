@@ -11,27 +11,18 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
 FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts)
     : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
 
-void FrameRenderer::paintBars(PixelBuffer& target, const PixelRect& area) {
-  Rasterizer raster(target);
-  const PixelRect all = target.bounds();
-  for (PixelRect bar : {PixelRect{0, 0, all.x1, area.y0}, PixelRect{0, area.y1, all.x1, all.y1},
-                        PixelRect{0, area.y0, area.x0, area.y1}, PixelRect{area.x1, area.y0, all.x1, area.y1}}) {
-    if (bar.empty()) continue;
-    target.setClip(bar);
-    raster.fill({0, 0, 0, 255});
-  }
+void FrameRenderer::paintBackground(PixelBuffer& target) {
   if (scene_.paintsWholeView()) return;
-  target.setClip(area);
-  raster.fill({0, 0, 0, 255});
+  target.resetClip();
+  Rasterizer(target).fill({0, 0, 0, 255});
 }
 
 void FrameRenderer::draw(Engine& engine, PixelBuffer& target) {
-  Letterbox box = Letterbox::fit(target.width(), target.height());
-  PixelRect area = box.canvasArea().intersect(target.bounds());
+  CanvasLayout layout = CanvasLayout::of(engine.screen().resizedTo(target.width(), target.height()));
   scene_.findCameras(engine);
-  paintBars(target, area);
-  scene_.drawCameras(engine, target, area);
-  canvas_.drawCanvases(engine, target, box);
+  paintBackground(target);
+  scene_.drawCameras(engine, target, target.bounds());
+  canvas_.drawCanvases(engine, target, layout);
   target.resetClip();
   text_.endFrame();
 }

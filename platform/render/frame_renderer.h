@@ -11,9 +11,9 @@
 
 namespace ot {
 
-// Draws a whole frame of the game into a pixel buffer of any size: black bars, the
-// cameras' 3D view, then the canvases on top. The window shows the buffer; screenshots
-// save it.
+// Draws a whole frame of the game into a pixel buffer of any size: the cameras' 3D view
+// over the whole of it, then the canvases on top, laid out for its shape. The window shows
+// the buffer; screenshots save it.
 class FrameRenderer {
  public:
   // Null with a reason when the fonts cannot be opened.
@@ -26,8 +26,8 @@ class FrameRenderer {
 
  private:
   explicit FrameRenderer(std::unique_ptr<FontLibrary> fonts);
-  // Black outside the canvas area, and inside it when no camera paints a sky.
-  void paintBars(PixelBuffer& target, const PixelRect& area);
+  // Black where no camera paints a sky.
+  void paintBackground(PixelBuffer& target);
 
   std::unique_ptr<FontLibrary> fonts_;
   SceneRenderer scene_;

@@ -5,6 +5,9 @@ namespace ot {
 const OffscreenTarget* ScreenshotWriter::draw(Engine& engine, std::string& error) {
   if (!renderer_) renderer_ = FrameRenderer::create(error);
   if (!renderer_) return nullptr;
+  const Screen& screen = engine.screen();
+  if (target_.width() != screen.width || target_.height() != screen.height)
+    target_.pixels().resize(screen.width, screen.height);
   renderer_->draw(engine, target_.pixels());
   return &target_;
 }

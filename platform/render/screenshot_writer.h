@@ -8,8 +8,9 @@
 
 namespace ot {
 
-// Draws the current frame into a 1280x720 picture and writes it as PNG. Works with no
-// display; the fonts are opened on the first picture.
+// Draws the current frame into a picture the size of the engine's screen (1280x720
+// headless) and writes it as PNG. Works with no display; the fonts are opened on the
+// first picture.
 class ScreenshotWriter {
  public:
   static constexpr int kWidth = 1280;

@@ -1,5 +1,6 @@
 #include "platform/render/window_input.h"
 
+#include "platform/engine/canvas_layout.h"
 #include "platform/render/key_names.h"
 
 namespace ot {
@@ -8,9 +9,9 @@ namespace {
 constexpr int kMouseFinger = 0;
 }
 
-void WindowInput::handle(const SDL_Event& e, Engine& engine, EventSystem& events, const Letterbox& box,
-                         Vec2 outputScale, Vec2 windowSize) {
-  auto fromWindow = [&](float x, float y) { return box.toCanvas({x * outputScale.x, y * outputScale.y}); };
+void WindowInput::handle(const SDL_Event& e, Engine& engine, EventSystem& events, Vec2 toScreen, Vec2 windowSize) {
+  const CanvasLayout layout = CanvasLayout::of(engine.screen());
+  auto fromWindow = [&](float x, float y) { return layout.fromPixels({x * toScreen.x, y * toScreen.y}); };
   Input& input = engine.input();
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -7,7 +7,6 @@
 #include "platform/engine/event_system.h"
 #include "platform/render/finger_tracker.h"
 #include "platform/render/key_steering.h"
-#include "platform/render/letterbox.h"
 
 namespace ot {
 
@@ -20,9 +19,9 @@ class WindowInput {
   static constexpr float kWheelPinch = 40.0f;   // pinch distance per wheel notch
   static constexpr float kWheelScroll = 60.0f;  // scroll distance per wheel notch
 
-  // outputScale converts window coordinates to output pixels (high-density displays).
-  void handle(const SDL_Event& event, Engine& engine, EventSystem& events, const Letterbox& box, Vec2 outputScale,
-              Vec2 windowSize);
+  // toScreen converts window coordinates to pixels of the engine's screen (high-density
+  // displays, a frame drawn smaller than the window).
+  void handle(const SDL_Event& event, Engine& engine, EventSystem& events, Vec2 toScreen, Vec2 windowSize);
   // Fills the touches, pointer and tilt of the coming frame of dt seconds.
   void prepareFrame(Input& input, double dt);
 

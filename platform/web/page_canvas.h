@@ -1,25 +1,28 @@
 #pragma once
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/math.h"
-#include "platform/render/letterbox.h"
+#include "platform/engine/screen.h"
 #include "platform/render/pixel_buffer.h"
 
 namespace ot {
 
-// The page's <canvas>: each frame is drawn at the canvas's size on screen (see
-// renderSizeFor) and handed to the page, which shows it as the fastest way it has measured
-// (2D putImageData or a WebGL texture).
+// The page's <canvas>, which covers the viewport: each frame is drawn at the canvas's size
+// in screen pixels (see renderSizeFor) and handed to the page, which shows it as the
+// fastest way it has measured (2D putImageData or a WebGL texture).
 class PageCanvas {
  public:
-  // Follows the canvas's size on screen; returns the frame to draw into.
-  PixelBuffer& begin();
+  // Follows the canvas's size on screen and the page's safe area; returns the frame to draw
+  // into, at most pixelRatioCap pixels per CSS pixel.
+  PixelBuffer& begin(double pixelRatioCap);
   void present();
-  // Where the 1280x720 canvas sits in the frame.
-  Letterbox letterbox() const { return Letterbox::fit(frame_.width(), frame_.height()); }
-  // A point in CSS pixels of the <canvas> element, in 1280x720 canvas pixels.
-  Vec2 toCanvas(Vec2 cssPoint) const;
+  // The frame as the game's screen: its pixels and the safe area in them.
+  const Screen& screen() const { return screen_; }
+  // A point in CSS pixels of the <canvas> element, in reference pixels of the layout.
+  Vec2 toCanvas(Vec2 cssPoint, const CanvasLayout& layout) const;
 
  private:
   PixelBuffer frame_;
+  Screen screen_;
   double cssWidth_ = 1;
   double cssHeight_ = 1;
 };

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
+
 #include "platform/web/render_size.h"
 
 namespace ot {
@@ -11,24 +13,38 @@ namespace {
 EM_JS(double, pageCanvasWidth, (), { return OvertakePage.canvasSize().width; });
 EM_JS(double, pageCanvasHeight, (), { return OvertakePage.canvasSize().height; });
 EM_JS(double, pagePixelRatio, (), { return window.devicePixelRatio || 1; });
+// side: 0 left, 1 top, 2 right, 3 bottom; CSS pixels.
+EM_JS(double, pageSafeInset, (int side), { return OvertakePage.safeArea()[side]; });
 EM_JS(void, pagePresent, (const uint32_t* pixels, int width, int height),
       { OvertakePage.present(pixels, width, height); });
 
+float insetPixels(int side, double pixelsPerCss) {
+  double css = pageSafeInset(side);
+  return std::isfinite(css) && css > 0 ? static_cast<float>(css * pixelsPerCss) : 0.0f;
+}
+
+// A size the page could not measure counts as one pixel, so nothing divides by zero.
+double measured(double css) { return std::isfinite(css) && css >= 1 ? css : 1; }
+
 }  // namespace
 
-PixelBuffer& PageCanvas::begin() {
-  cssWidth_ = pageCanvasWidth();
-  cssHeight_ = pageCanvasHeight();
-  RenderSize size = renderSizeFor(cssWidth_, cssHeight_, pagePixelRatio());
+PixelBuffer& PageCanvas::begin(double pixelRatioCap) {
+  cssWidth_ = measured(pageCanvasWidth());
+  cssHeight_ = measured(pageCanvasHeight());
+  RenderSize size = renderSizeFor(cssWidth_, cssHeight_, pagePixelRatio(), pixelRatioCap);
   if (size.width != frame_.width() || size.height != frame_.height()) frame_.resize(size.width, size.height);
+  double sx = frame_.width() / cssWidth_, sy = frame_.height() / cssHeight_;
+  screen_ = {frame_.width(),
+             frame_.height(),
+             {insetPixels(0, sx), insetPixels(1, sy), insetPixels(2, sx), insetPixels(3, sy)}};
   return frame_;
 }
 
 void PageCanvas::present() { pagePresent(frame_.data(), frame_.width(), frame_.height()); }
 
-Vec2 PageCanvas::toCanvas(Vec2 css) const {
+Vec2 PageCanvas::toCanvas(Vec2 css, const CanvasLayout& layout) const {
   float sx = static_cast<float>(frame_.width() / cssWidth_), sy = static_cast<float>(frame_.height() / cssHeight_);
-  return letterbox().toCanvas({css.x * sx, css.y * sy});
+  return layout.fromPixels({css.x * sx, css.y * sy});
 }
 
 }  // namespace ot

@@ -5,8 +5,9 @@
 
 namespace ot {
 
-RenderSize renderSizeFor(double cssWidth, double cssHeight, double devicePixelRatio) {
+RenderSize renderSizeFor(double cssWidth, double cssHeight, double devicePixelRatio, double pixelRatioCap) {
   double ratio = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1;
+  if (pixelRatioCap > 0) ratio = std::min(ratio, pixelRatioCap);
   double w = std::isfinite(cssWidth) ? std::max(cssWidth, 1.0) * ratio : 1;
   double h = std::isfinite(cssHeight) ? std::max(cssHeight, 1.0) * ratio : 1;
   double shrink = std::min(1.0, std::sqrt(kMaxPixels / (w * h)));

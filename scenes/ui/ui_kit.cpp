@@ -14,6 +14,12 @@ W* placeWidget(GameObject* object, UiRect rect) {
 
 }  // namespace
 
+GameObject* anchor(GameObject* object, Anchors anchors) {
+  for (const auto& c : object->components())
+    if (auto* widget = dynamic_cast<Widget*>(c.get())) widget->anchors = anchors;
+  return object;
+}
+
 GameObject* makeCanvas(Scene& scene, std::string name, int sortOrder) {
   GameObject* object = scene.createObject(std::move(name));
   object->addComponent<Canvas>()->sortOrder = sortOrder;

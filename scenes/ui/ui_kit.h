@@ -13,7 +13,26 @@
 namespace ot::ui {
 
 // Small builders for canvas widgets. Positions are reference pixels relative to the parent
-// widget (1280x720 canvas, origin top left).
+// widget (1280x720 canvas, origin top left). Widgets are centred in their parent unless
+// anchored: on a wider or taller screen they hold on to the edge or corner they name.
+
+inline constexpr Anchors kTopLeft = Anchors::at(0, 0);
+inline constexpr Anchors kTop = Anchors::at(0.5f, 0);
+inline constexpr Anchors kTopRight = Anchors::at(1, 0);
+inline constexpr Anchors kLeft = Anchors::at(0, 0.5f);
+inline constexpr Anchors kRight = Anchors::at(1, 0.5f);
+inline constexpr Anchors kBottomLeft = Anchors::at(0, 1);
+inline constexpr Anchors kBottom = Anchors::at(0.5f, 1);
+inline constexpr Anchors kBottomRight = Anchors::at(1, 1);
+inline constexpr Anchors kCover = Anchors::stretch();
+
+// Anchors every widget of the object (a button's image and the button alike).
+GameObject* anchor(GameObject* object, Anchors anchors);
+template <class W>
+W* anchor(W* widget, Anchors anchors) {
+  anchor(&widget->gameObject(), anchors);
+  return widget;
+}
 
 GameObject* makeCanvas(Scene& scene, std::string name, int sortOrder);
 

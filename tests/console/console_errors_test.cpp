@@ -43,6 +43,13 @@ TEST(ConsoleErrors, EachBadLineNamesItsLineCommandAndReason) {
            Case{"pad axis leftx\n", "line 1: pad: pad axis needs a name and a value"},
            Case{"pad wiggle a\n", "line 1: pad: pad takes button NAME or axis NAME VALUE"},
            Case{"key tab\n", "line 1: key: unknown key"},
+           Case{"screen 0 720\n", "line 1: screen: screen needs a width and height of 1 to 8192 pixels"},
+           Case{"screen 1280 9000\n", "line 1: screen: screen needs a width and height"},
+           Case{"screen 1280.5 720\n", "line 1: screen: screen needs a width and height"},
+           Case{"screen 1280 720 10 0\n", "line 1: screen: screen takes the four insets together"},
+           Case{"screen 1280 720 10 0 -1 0\n", "line 1: screen: screen insets are pixels, 0 or more"},
+           Case{"screen 1280 720 700 0 600 0\n", "line 1: screen: screen insets must leave some of the screen"},
+           Case{"screen 1280 720 0 0 0 nan\n", "line 1: screen: screen insets are pixels"},
        }) {
     auto r = runOvertake({"--headless"}, c.script);
     EXPECT_EQ(r.status, 1) << c.script;

@@ -214,8 +214,10 @@ TEST_F(CanvasRenderTest, RawImagesShowTheirPixelsTinted) {
   EXPECT_TRUE(test::isMostly(shot.draw(f.engine()).pixel(130, 130), 'r'));
 }
 
-TEST_F(CanvasRenderTest, AnyOutputSizeIsLetterboxedAndTinyOnesStillDraw) {
+// No bars at any shape: a stretched backdrop reaches every edge, and tiny outputs still draw.
+TEST_F(CanvasRenderTest, AnyOutputSizeIsCoveredAndTinyOnesStillDraw) {
   Image* full = place<Image>(canvas, "Full", {0, 0, 1280, 720});
+  full->anchors = Anchors::stretch();
   full->color = {1, 0, 0, 1};
   Text* label = place<Text>(canvas, "Label", {0, 0, 1280, 720});
   label->text = "Overtake";
@@ -223,21 +225,13 @@ TEST_F(CanvasRenderTest, AnyOutputSizeIsLetterboxedAndTinyOnesStillDraw) {
   std::string error;
   std::unique_ptr<FrameRenderer> renderer = FrameRenderer::create(error);
   ASSERT_TRUE(renderer) << error;
-  for (auto [w, h] :
-       {std::pair{1, 1}, std::pair{3, 2}, std::pair{64, 36}, std::pair{1280, 1000}, std::pair{2000, 300}}) {
+  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{64, 36}, std::pair{1280, 1000}, std::pair{2000, 300},
+                      std::pair{2400, 1080}}) {
     OffscreenTarget target(w, h);
     renderer->draw(f.engine(), target.pixels());
-    Letterbox box = Letterbox::fit(w, h);
-    PixelRect area = box.canvasArea();
-    if (!area.empty()) {
-      EXPECT_GT(target.pixel((area.x0 + area.x1) / 2, area.y1 - 1).r, 0.9f) << w << "x" << h;
-    }
-    if (area.y0 > 0) {
-      EXPECT_EQ(target.pixel(0, 0), (Color{0, 0, 0, 1})) << "bar above " << w << "x" << h;
-    }
-    if (area.x0 > 0) {
-      EXPECT_EQ(target.pixel(0, h / 2), (Color{0, 0, 0, 1})) << "bar beside " << w << "x" << h;
-    }
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}, std::pair{w / 2, h - 1}})
+      EXPECT_GT(target.pixel(x, y).r, 0.9f) << w << "x" << h << " at " << x << "," << y;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/definitions/save_keys.h"
 #include "platform/definitions/scene_names.h"
+#include "platform/engine/canvas_layout.h"
 #include "platform/engine/text.h"
 #include "platform/racing/race_director.h"
 #include "render/render_fixture.h"
@@ -82,10 +83,11 @@ void expectReadable(test::EngineFixture& game, const std::string& shot) {
     label.text->color.a = 0;
   }
   std::vector<uint32_t> behind = pixelsOf(snapshot.draw(game.engine()));
-  const int width = ScreenshotWriter::kWidth, height = ScreenshotWriter::kHeight;
+  const int width = game.engine().screen().width, height = game.engine().screen().height;
+  const CanvasLayout layout = CanvasLayout::of(game.engine().screen());
   for (size_t i = 0; i < labels.size(); ++i) {
     labels[i].text->color = colours[i];
-    UiRect r = labels[i].text->screenRect();
+    UiRect r = layout.toPixels(labels[i].text->rectIn(layout));
     int glyphPixels = 0;
     double worst = 21;
     for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(height, static_cast<int>(r.y + r.h)); ++y)
@@ -101,24 +103,33 @@ void expectReadable(test::EngineFixture& game, const std::string& shot) {
 }
 
 // Free rides run as time trials so the time-left label shows too; the levels scene is
-// looked at twice, with the target banner and then with the target label.
-TEST(HudContrast, EveryHudAndTargetLabelReadsOnEverySky) {
-  for (const Environment& environment : environments()) {
-    std::string scene(environment.sceneName);
-    test::EngineFixture game(gameBuildList(), 3);
-    bool levels = scene == scenes::kLevels;
-    if (levels)
-      crossScene().levels.levelNumber = 1;
-    else
-      game.store().setInt(keys::kSelectedModeIndex, RaceDirector::TimeTrial);
-    game.engine().scenes().loadScene(scene);
-    game.seconds(1);
-    ASSERT_EQ(game.scene().name(), scene);
-    expectReadable(game, scene + " at 1 s");
-    if (!levels) continue;
-    game.seconds(3);
-    expectReadable(game, scene + " at 4 s");
-  }
+// looked at twice, with the target banner and then with the target label. On the reference
+// screen and on a notched phone held sideways (915x412 CSS pixels at 2.625), where the HUD
+// moves out to the corners over other parts of the sky.
+TEST(HudContrast, EveryHudAndTargetLabelReadsOnEverySkyAndScreen) {
+  for (const Screen& screen : {Screen{}, Screen{2401, 1081, {126, 0, 126, 55}}})
+    for (const Environment& environment : environments()) {
+      std::string scene(environment.sceneName);
+      test::EngineFixture game(gameBuildList(), 3);
+      game.engine().screen() = screen;
+      bool levels = scene == scenes::kLevels;
+      if (levels)
+        crossScene().levels.levelNumber = 1;
+      else
+        game.store().setInt(keys::kSelectedModeIndex, RaceDirector::TimeTrial);
+      game.engine().scenes().loadScene(scene);
+      game.seconds(1);
+      ASSERT_EQ(game.scene().name(), scene);
+      auto shot = [&](const char* when) {
+        std::string name = scene;
+        name.append(" at ").append(when).append(" on ").append(std::to_string(screen.width));
+        return name.append("x").append(std::to_string(screen.height));
+      };
+      expectReadable(game, shot("1 s"));
+      if (!levels) continue;
+      game.seconds(3);
+      expectReadable(game, shot("4 s"));
+    }
 }
 
 }  // namespace

@@ -23,10 +23,8 @@ struct WindowInputTest : ::testing::Test {
   test::EngineFixture f{{{"s", [](Scene&) {}}}};
   EventSystem events;
   WindowInput input;
-  // A 640x360 window: half the canvas size, so window points double on the canvas.
-  Letterbox box = Letterbox::fit(640, 360);
-
-  void send(SDL_Event e) { input.handle(e, f.engine(), events, box, {1, 1}, {640, 360}); }
+  // A 640x360 window showing the 1280x720 screen: window points double on the canvas.
+  void send(SDL_Event e) { input.handle(e, f.engine(), events, {2, 2}, {640, 360}); }
   void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera_view.h"
-#include "platform/render/letterbox.h"
 #include "platform/render/polygon.h"
 #include "render_fixture.h"
 
@@ -39,6 +38,25 @@ TEST_F(ProjectionTest, FollowsTheCameraPositionRotationAndFieldOfView) {
   camera->fieldOfView = 20;
   Vec2 narrow = CameraView(*camera, 1280, 720).project({1, 0, 10});
   EXPECT_GT(narrow.x - 640, (wide.x - 640) * 2.5f);
+}
+
+// From 16:9 up the height of the view stays and wider screens see more at the sides; on
+// narrower screens the view opens up so they still see the whole width of the 16:9 one.
+TEST_F(ProjectionTest, TheViewFollowsTheScreensAspect) {
+  const float up = std::tan(kPi / 6) * 10, across = up * 16 / 9;
+  struct Case {
+    float width, height;
+    bool heightKept, widthKept;
+  };
+  for (Case c : {Case{1280, 720, true, true}, Case{2400, 1080, true, false}, Case{2520, 1080, true, false},
+                 Case{1024, 768, false, true}, Case{1440, 1080, false, true}}) {
+    CameraView view(*camera, c.width, c.height);
+    float topY = view.project({0, up, 10}).y, sideX = view.project({across, 0, 10}).x;
+    EXPECT_EQ(std::fabs(topY) < 0.05f, c.heightKept) << c.width << "x" << c.height << " top at " << topY;
+    EXPECT_EQ(std::fabs(sideX - c.width) < 0.05f, c.widthKept) << c.width << "x" << c.height << " side at " << sideX;
+    EXPECT_GE(topY, -0.05f) << "never less than 16:9's height";
+    EXPECT_LE(sideX, c.width + 0.05f) << "never less than 16:9's width";
+  }
 }
 
 TEST_F(ProjectionTest, OnlyBallsWhollyOffASideOfTheViewCountAsOutside) {
@@ -86,23 +104,6 @@ TEST(PolygonClipTest, ScreenClipStaysInsideTheRectangle) {
     EXPECT_LE(clipped.corners[i].x, 1280);
     EXPECT_GE(clipped.corners[i].y, 0);
     EXPECT_LE(clipped.corners[i].y, 720);
-  }
-}
-
-TEST(LetterboxTest, FitsTheCanvasAndMapsBack) {
-  struct Case {
-    int w, h;
-    float scale, x, y;
-  };
-  for (Case c : {Case{1280, 720, 1, 0, 0}, Case{2560, 1440, 2, 0, 0}, Case{1280, 1000, 1, 0, 140},
-                 Case{1000, 360, 0.5f, 180, 0}, Case{3, 2, 3.0f / 1280, 0, (2 - 720 * 3.0f / 1280) / 2}}) {
-    Letterbox box = Letterbox::fit(c.w, c.h);
-    EXPECT_NEAR(box.scale, c.scale, 1e-5) << c.w << "x" << c.h;
-    EXPECT_NEAR(box.x, c.x, 1e-3);
-    EXPECT_NEAR(box.y, c.y, 1e-3);
-    Vec2 back = box.toCanvas(box.toOutput(Vec2{300, 200}));
-    EXPECT_NEAR(back.x, 300, 1e-2);
-    EXPECT_NEAR(back.y, 200, 1e-2);
   }
 }
 

@@ -4,9 +4,9 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { mkdir } from 'node:fs/promises';
-import { SIZES, START_FREE_RIDE, launchBrowser, openGame, run, runUntil, serveWeb, setPageHidden, spreadFingers, tapCanvas, tiltRight,
-  waitForFirstFrame } from './page_driver.mjs';
+import { mkdir, writeFile } from 'node:fs/promises';
+import { SIZES, START_FREE_RIDE, launchBrowser, openGame, readPng, run, runUntil, serveWeb, setPageHidden, setSafeArea,
+  spreadFingers, tapCanvas, tiltRight, waitForFirstFrame } from './page_driver.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const shots = process.env.OT_WEB_DOCS === '1' ? path.join(root, 'docs') : path.join(root, 'build/web-screenshots');
@@ -173,4 +173,95 @@ describe('the page', () => {
     assert.equal(await tab.evaluate(() => window.opener), null);
     await context.close();
   });
+});
+
+// A phone of 412x915 CSS pixels at 2.625 device pixels each, held either way, with a notch
+// at one end and a home bar at the other (the insets it reports in CSS pixels).
+const NOTCHED_PHONE = {
+  landscape: { viewport: { width: 915, height: 412 }, insets: { left: 48, top: 0, right: 48, bottom: 21 } },
+  portrait: { viewport: { width: 412, height: 915 }, insets: { left: 0, top: 48, right: 0, bottom: 34 } },
+};
+const PHONE_RATIO = 2.625;
+const HUD_PARTS = ['SpeedCard', 'DistanceCard', 'ScoreCard', 'CameraButton', 'PauseButton', 'Left', 'Right', 'Brake',
+  'SecondBrake', 'Gas'];
+
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const box = canvas.getBoundingClientRect();
+    return { x: box.x, y: box.y, width: box.width, height: box.height, pixelsWide: canvas.width, pixelsHigh: canvas.height };
+  });
+}
+
+// A HUD part's rectangle in CSS pixels: the console gives it in the canvas's own pixels.
+async function cssRect(page, part, box) {
+  const [x, y, w, h] = (await run(page, `print /RaceHud/${part}.rect`)).split(' ').map(Number);
+  const sx = box.pixelsWide / box.width, sy = box.pixelsHigh / box.height;
+  return { left: x / sx, top: y / sy, right: (x + w) / sx, bottom: (y + h) / sy };
+}
+
+describe('the picture on a phone', () => {
+  for (const [held, phone] of Object.entries(NOTCHED_PHONE)) {
+    it(`${held}: the canvas covers the screen at the quality's pixels, the HUD keeps to its corners and clear of the notch`,
+      async () => {
+        const context = await browser.newContext({ viewport: phone.viewport, deviceScaleFactor: PHONE_RATIO, isMobile: true,
+          hasTouch: true });
+        const page = await openGame(context, server.url);
+        await setSafeArea(page, phone.insets);
+        const { width, height } = phone.viewport;
+        // No quality chosen draws at MEDIUM: two pixels per CSS pixel; HIGH is the phone's own.
+        for (const [level, ratio] of [[null, 2], [2, PHONE_RATIO], [0, 1], [1, 2]]) {
+          if (level !== null) await run(page, `pref set QUALITY int ${level}`);
+          await page.waitForFunction(([w, h]) => {
+            const canvas = document.getElementById('game');
+            return canvas.width === w && canvas.height === h;
+          }, [Math.floor(width * ratio), Math.floor(height * ratio)], { timeout: 5000 });
+          const box = await canvasBox(page);
+          assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, width, height], 'the canvas covers the viewport');
+        }
+        await run(page, 'pref set QUALITY int 2');
+        for (const line of START_FREE_RIDE) await run(page, line);
+        await run(page, 'ads close').catch(() => {});
+        await run(page, 'frames 2');
+        const box = await canvasBox(page);
+        const safe = { left: phone.insets.left, top: phone.insets.top, right: width - phone.insets.right,
+          bottom: height - phone.insets.bottom };
+        const slack = 0.5;
+        for (const part of HUD_PARTS) {
+          const r = await cssRect(page, part, box);
+          const where = `${part} at ${JSON.stringify(r)} in ${JSON.stringify(safe)}`;
+          assert.ok(r.left >= safe.left - slack && r.right <= safe.right + slack, where);
+          assert.ok(r.top >= safe.top - slack && r.bottom <= safe.bottom + slack, where);
+        }
+        // The corners: pause at the top right, the steering at the bottom left, the gas at the bottom right.
+        const near = (a, b) => Math.abs(a - b) < 0.06 * Math.min(width, height);
+        const pause = await cssRect(page, 'PauseButton', box);
+        const left = await cssRect(page, 'Left', box);
+        const gas = await cssRect(page, 'Gas', box);
+        const speed = await cssRect(page, 'SpeedCard', box);
+        assert.ok(near(pause.right, safe.right), `pause at the right edge: ${pause.right} of ${safe.right}`);
+        assert.ok(near(speed.left, safe.left) && near(speed.top, safe.top), 'speed in the top left corner');
+        assert.ok(near(left.left, safe.left) && near(left.bottom, safe.bottom), 'steering in the bottom left corner');
+        assert.ok(near(gas.right, safe.right) && near(gas.bottom, safe.bottom), 'gas in the bottom right corner');
+        if (held === 'portrait') {
+          await context.close();
+          return;
+        }
+        // No bars: the road, the grass and the sky reach every edge of the picture.
+        await page.waitForTimeout(300);
+        const shot = await page.screenshot();
+        if (process.env.OT_WEB_DOCS === '1') await writeFile(path.join(shots, 'web_race_notched_phone.png'), shot);
+        const picture = readPng(shot);
+        const edge = Math.max(2, Math.round(picture.width * 0.01));
+        let black = 0, seen = 0;
+        for (let y = 0; y < picture.height; y += 3)
+          for (const x of [...Array(edge).keys(), ...Array(edge).keys()].map((i, n) => (n < edge ? i : picture.width - 1 - i))) {
+            const [r, g, b] = picture.at(x, y);
+            seen++;
+            if (r < 10 && g < 10 && b < 10) black++;
+          }
+        assert.ok(black < seen * 0.02, `${black} of ${seen} pixels at the sides are black`);
+        await context.close();
+      });
+  }
 });

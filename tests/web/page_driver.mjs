@@ -5,6 +5,7 @@ import { createRequire } from 'node:module';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { inflateSync } from 'node:zlib';
 
 const modules = process.env.OT_TEST_MODULES;
 const webDir = process.env.OT_WEB_DIR;
@@ -88,8 +89,9 @@ export async function runUntil(page, line, expected, seconds = 5) {
   throw new Error(`"${line}" printed "${last}", not "${expected}", within ${seconds} s`);
 }
 
-// A point of the game's 1280x720 canvas in page coordinates: the same letterbox the game
-// draws with, inside the canvas element.
+// A point of the game's 1280x720 layout in page coordinates, for widgets that keep to the
+// middle of the screen (dialogs, the garage's centre): on a screen of another shape the
+// layout is scaled to fit and centred, with no safe-area insets in these tests.
 export async function pagePoint(page, x, y) {
   return page.evaluate(([cx, cy]) => {
     const box = document.getElementById('game').getBoundingClientRect();
@@ -148,3 +150,50 @@ export async function tiltRight(page, degrees) {
 export const START_FREE_RIDE = ['until MenuScript.carsSelectionPanel.active within 5', 'tap MenuScript.SelectCarButton',
   'tap MenuScript.SelectFreeMode', 'tap MenuScript.SelectEnv1', 'tap MenuScript.SelectOneWay',
   'until scene "01-HighwaySunny" within 10'];
+
+// The safe area of a notched phone, in CSS pixels, as the page reads it from the CSS
+// environment; the page takes it on its next resize.
+export async function setSafeArea(page, insets) {
+  await page.evaluate((i) => {
+    for (const side of ['left', 'top', 'right', 'bottom'])
+      document.documentElement.style.setProperty(`--overtake-safe-${side}`, `${i[side]}px`);
+    window.dispatchEvent(new Event('resize'));
+  }, insets);
+}
+
+// The pixels of a PNG as Chromium's screenshots write them (8-bit RGB or RGBA, not
+// interlaced): at(x, y) gives [r, g, b].
+export function readPng(png) {
+  let width = 0, height = 0, channels = 0;
+  const compressed = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('ascii', at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      if (data[8] !== 8 || data[12] !== 0 || (data[9] !== 2 && data[9] !== 6)) throw new Error('unexpected PNG format');
+      channels = data[9] === 6 ? 4 : 3;
+    }
+    if (type === 'IDAT') compressed.push(data);
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(compressed));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; i++) {
+      const left = i >= channels ? pixels[y * stride + i - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+      const upLeft = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
+      const p = left + up - upLeft;
+      const paeth = Math.abs(p - left) <= Math.abs(p - up) && Math.abs(p - left) <= Math.abs(p - upLeft) ? left
+        : Math.abs(p - up) <= Math.abs(p - upLeft) ? up : upLeft;
+      const predicted = [0, left, up, (left + up) >> 1, paeth][filter];
+      pixels[y * stride + i] = (raw[y * (stride + 1) + 1 + i] + predicted) & 255;
+    }
+  }
+  return { width, height, at: (x, y) => [...pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3)] };
+}

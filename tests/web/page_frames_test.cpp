@@ -1,30 +1,58 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "platform/definitions/render_quality.h"
+#include "platform/definitions/save_keys.h"
+#include "platform/store/save_store.h"
 #include "platform/web/frame_pacer.h"
 #include "platform/web/render_size.h"
 
 namespace ot {
 namespace {
 
-TEST(RenderSizeTest, TheScreensPixelsUpToTheLimitKeepingTheShape) {
+TEST(RenderSizeTest, TheScreensPixelsUpToTheQualityCapKeepingTheShape) {
+  const double none = std::numeric_limits<double>::infinity();
   struct Case {
-    double width, height, ratio;
+    double width, height, ratio, cap;
     int expectedWidth, expectedHeight;
   };
   for (Case c : {
-           Case{1280, 720, 1, 1280, 720},     // a desktop window: its own pixels
-           Case{1280, 720, 1.25, 1600, 900},  // right at the limit
-           Case{844, 390, 3, 1765, 815},      // a phone at 3x: shrunk evenly
-           Case{0, 0, 1, 1, 1},               // a canvas not laid out yet
-           Case{640, 360, 0, 640, 360},       // no pixel ratio reported
-           Case{640, 360, std::nan(""), 640, 360},
+           Case{1280, 720, 1, none, 1280, 720},      // a desktop window: its own pixels
+           Case{915, 412, 2.625, none, 2401, 1081},  // a phone at its native resolution
+           Case{915, 412, 2.625, 2, 1830, 824},      // held to two pixels per CSS pixel
+           Case{412, 915, 2.625, 1, 412, 915},       // one per CSS pixel, upright
+           Case{1280, 720, 1.5, 2, 1920, 1080},      // a cap above the ratio changes nothing
+           Case{3840, 2160, 2, none, 3840, 2160},    // past the ceiling: shrunk evenly
+           Case{0, 0, 1, none, 1, 1},                // a canvas not laid out yet
+           Case{640, 360, 0, none, 640, 360},        // no pixel ratio reported
+           Case{640, 360, std::nan(""), 2, 640, 360},
+           Case{640, 360, 2, std::nan(""), 1280, 720},  // no cap worth the name
        }) {
-    RenderSize size = renderSizeFor(c.width, c.height, c.ratio);
-    EXPECT_EQ(size.width, c.expectedWidth) << c.width << "x" << c.height << "@" << c.ratio;
-    EXPECT_EQ(size.height, c.expectedHeight) << c.width << "x" << c.height << "@" << c.ratio;
+    RenderSize size = renderSizeFor(c.width, c.height, c.ratio, c.cap);
+    EXPECT_EQ(size.width, c.expectedWidth) << c.width << "x" << c.height << "@" << c.ratio << " cap " << c.cap;
+    EXPECT_EQ(size.height, c.expectedHeight) << c.width << "x" << c.height << "@" << c.ratio << " cap " << c.cap;
     EXPECT_LE(size.width * size.height, kMaxPixels);
+  }
+}
+
+// The saved quality caps the phone's 2.625 pixels per CSS pixel; a save without a level, or
+// with one no button gives, draws at MEDIUM.
+TEST(RenderQualityTest, TheSavedLevelCapsThePhonesPixels) {
+  struct Case {
+    bool saved;
+    int level;
+    int expectedWidth, expectedHeight;
+  };
+  for (Case c : {Case{false, 0, 1830, 824}, Case{true, renderQuality::kLow, 915, 412},
+                 Case{true, renderQuality::kMedium, 1830, 824}, Case{true, renderQuality::kHigh, 2401, 1081},
+                 Case{true, 7, 1830, 824}, Case{true, -1, 1830, 824}}) {
+    std::unique_ptr<SaveStore> prefs = SaveStore::openInMemory();
+    if (c.saved) prefs->setInt(keys::kQuality, c.level);
+    RenderSize size = renderSizeFor(915, 412, 2.625, renderQuality::pixelRatioCap(renderQuality::savedLevel(*prefs)));
+    EXPECT_EQ(size.width, c.expectedWidth) << "saved " << c.saved << " level " << c.level;
+    EXPECT_EQ(size.height, c.expectedHeight) << "saved " << c.saved << " level " << c.level;
   }
 }
 

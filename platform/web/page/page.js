@@ -131,15 +131,24 @@
 
   // ---- What the C++ side calls -------------------------------------------------------------
 
+  // The canvas covers the viewport; the game draws it at its CSS size times the device's
+  // pixel ratio (held to the quality the player chose) and keeps its widgets inside the
+  // safe area, in CSS pixels from the left, top, right and bottom edges.
   let cssWidth = 1;
   let cssHeight = 1;
+  let safeInsets = [0, 0, 0, 0];
+  const safeArea = document.getElementById('safeArea');
   function measureCanvas() {
     cssWidth = canvas.clientWidth || window.innerWidth;
     cssHeight = canvas.clientHeight || window.innerHeight;
+    const style = getComputedStyle(safeArea);
+    safeInsets = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom]
+      .map((v) => Math.max(0, parseFloat(v) || 0));
   }
 
   window.OvertakePage = {
     canvasSize() { return { width: cssWidth, height: cssHeight }; },
+    safeArea() { return safeInsets; },
     present(pixels, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
@@ -229,6 +238,7 @@
     window.addEventListener('pagehide', () => Module._ot_page_hidden(1));
     window.addEventListener('pageshow', () => Module._ot_page_hidden(document.hidden ? 1 : 0));
     window.addEventListener('resize', measureCanvas);
+    window.addEventListener('orientationchange', measureCanvas);
     measureCanvas();
   }
 
