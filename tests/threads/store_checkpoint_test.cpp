@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <thread>
 
+#include "platform/store/checkpoint_worker.h"
 #include "platform/store/save_store.h"
 #include "store/temp_save_dir.h"
+#include "support/test_vfs.h"
 
 namespace ot {
 namespace {
 
 constexpr int kFrames = 1500;
 constexpr int kKeysPerFrame = 10;
+constexpr int kFramesAtTheBound = 100;
+constexpr std::uintmax_t kWalHeader = 32;
+constexpr std::uintmax_t kWalFrame = 24 + 4096;
+// A frame's ten 3 KB values take about fifteen pages; this is ample for one commit.
+constexpr std::uintmax_t kOneCommitPages = 64;
 // Without checkpoints these frames would leave about 70 MB of WAL.
-constexpr std::uintmax_t kWalBound = 16u << 20;
+constexpr std::uintmax_t kWalBound = kWalHeader + (CheckpointWorker::kWalBoundPages + kOneCommitPages) * kWalFrame;
 // After a flush the worker starts the WAL over with one small commit of its own: a header
 // and one page frame.
-constexpr std::uintmax_t kRestartedWal = 32 + 24 + 4096;
+constexpr std::uintmax_t kRestartedWal = kWalHeader + kWalFrame;
 
 std::uintmax_t fileSize(const std::string& path) {
   std::error_code missing;
@@ -27,33 +37,112 @@ std::string valueFor(int frame, int key) {
   return std::string(3000, static_cast<char>('a' + key)) + std::to_string(frame);
 }
 
-// The main thread commits as fast as it can while the worker checkpoints on its own
-// connection: the WAL stays bounded, and flush folds it back into the file.
-TEST(SaveStoreCheckpoints, WorkerKeepsTheWalBoundedWhileFramesCommit) {
-  TempSaveDir dir;
-  const std::string wal = dir.savePath() + "-wal";
-  {
-    OpenResult opened = SaveStore::openFile(dir.savePath());
-    ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
-    std::uintmax_t largestWal = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      for (int key = 0; key < kKeysPerFrame; ++key) {
-        opened.store->setString("KEY" + std::to_string(key), valueFor(frame, key));
-      }
-      opened.store->setInt("frame", frame);
-      opened.store->commitFrame();
-      largestWal = std::max(largestWal, fileSize(wal));
-    }
-    EXPECT_LT(largestWal, kWalBound);
-    opened.store->flush();
-    EXPECT_LE(fileSize(wal), kRestartedWal);
+// A reader of the save on a connection of its own, such as a snapshot: while its
+// transaction is open the WAL cannot start over.
+class ReaderInTheWay {
+ public:
+  explicit ReaderInTheWay(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
   }
+  ~ReaderInTheWay() { sqlite3_close(db_); }
+  ReaderInTheWay(const ReaderInTheWay&) = delete;
+  ReaderInTheWay& operator=(const ReaderInTheWay&) = delete;
+  void leave() { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+struct FrameRun {
+  std::uintmax_t largestWal = 0;
+  int putOff = 0;
+};
+
+// The main thread commits as fast as it can while the worker checkpoints on its own
+// connection. `whileFrames` runs before each frame and may stop the run early.
+template <class Hook>
+FrameRun commitFrames(SaveStore& store, const std::string& wal, Hook whileFrames) {
+  FrameRun run;
+  for (int frame = 0; frame < kFrames && whileFrames(frame); ++frame) {
+    for (int key = 0; key < kKeysPerFrame; ++key) {
+      store.setString("KEY" + std::to_string(key), valueFor(frame, key));
+    }
+    store.setInt("frame", frame);
+    store.commitFrame();
+    EXPECT_FALSE(store.savingFails()) << "frame " << frame;
+    run.putOff += store.hasUnsavedChanges();
+    run.largestWal = std::max(run.largestWal, fileSize(wal));
+  }
+  return run;
+}
+
+// Flushed, the WAL is folded back into the file; reopened, the last frame is all there.
+void expectFlushedAndWhole(TempSaveDir& dir, OpenResult& opened, int lastFrame) {
+  opened.store->flush();
+  EXPECT_LE(fileSize(dir.savePath() + "-wal"), kRestartedWal);
+  opened.store.reset();
   OpenResult reopened = SaveStore::openFile(dir.savePath());
   ASSERT_EQ(reopened.status, OpenResult::Status::Opened) << reopened.message;
-  EXPECT_EQ(reopened.store->getInt("frame"), kFrames - 1);
+  EXPECT_EQ(reopened.store->getInt("frame"), lastFrame);
   for (int key = 0; key < kKeysPerFrame; ++key) {
-    EXPECT_EQ(reopened.store->getString("KEY" + std::to_string(key)), valueFor(kFrames - 1, key));
+    EXPECT_EQ(reopened.store->getString("KEY" + std::to_string(key)), valueFor(lastFrame, key));
   }
+}
+
+TEST(SaveStoreCheckpoints, WorkerKeepsTheWalBoundedWhileFramesCommit) {
+  TempSaveDir dir;
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+  const FrameRun run = commitFrames(*opened.store, dir.savePath() + "-wal", [](int) { return true; });
+  EXPECT_LE(run.largestWal, kWalBound);
+  expectFlushedAndWhole(dir, opened, kFrames - 1);
+}
+
+// Every sync takes 50 ms, so the worker is far slower than the frames: they are put off
+// for most of the run, yet the bound holds and the last frame reaches the file.
+TEST(SaveStoreCheckpoints, SlowWorkerStillKeepsTheWalBoundedAndLosesNoCommit) {
+  TempSaveDir dir;
+  test::TestVfs vfs;
+  vfs.setSyncDelay(std::chrono::milliseconds(50));
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+  const FrameRun run = commitFrames(*opened.store, dir.savePath() + "-wal", [](int) { return true; });
+  std::cout << "frames: " << kFrames << ", put off: " << run.putOff << ", largest WAL: " << run.largestWal
+            << " bytes\n";
+  EXPECT_GT(run.putOff, 0) << "the worker was slow";
+  EXPECT_LE(run.largestWal, kWalBound);
+  expectFlushedAndWhole(dir, opened, kFrames - 1);
+}
+
+// A reader keeps every checkpoint from starting the WAL over: commits go on up to the
+// bound and stop there, and go on again once the reader is gone.
+TEST(SaveStoreCheckpoints, ReaderInTheWayStopsCommitsAtTheBound) {
+  TempSaveDir dir;
+  test::TestVfs vfs;
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+  const std::string wal = dir.savePath() + "-wal";
+  commitFrames(*opened.store, wal, [](int frame) { return frame < 1; });
+  ReaderInTheWay reader(dir.savePath());
+  const std::uintmax_t atTheBound = kWalHeader + CheckpointWorker::kWalBoundPages * kWalFrame;
+  SaveStore& store = *opened.store;
+  const FrameRun blocked = commitFrames(store, wal, [&](int) {
+    if (store.hasUnsavedChanges()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return fileSize(wal) < atTheBound;
+  });
+  EXPECT_GE(blocked.largestWal, atTheBound) << "the WAL grew to the bound";
+  const FrameRun atBound = commitFrames(store, wal, [](int frame) { return frame < kFramesAtTheBound; });
+  EXPECT_LE(atBound.largestWal, kWalBound);
+  EXPECT_EQ(atBound.putOff, kFramesAtTheBound);
+  reader.leave();
+  const FrameRun after = commitFrames(store, wal, [&](int) {
+    if (store.hasUnsavedChanges()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  });
+  EXPECT_LE(after.largestWal, kWalBound);
+  EXPECT_LT(after.putOff, kFrames) << "commits reach the WAL again";
+  expectFlushedAndWhole(dir, opened, kFrames - 1);
 }
 
 }  // namespace
