@@ -164,15 +164,23 @@ bool PutOffFile::write(const PrefTable& prefs) {
   holdsKeys_ = true;
   // A kill between the two calls leaves the old tail after the new body, which the
   // length in the header leaves out.
-  const bool written = open() && writeAll(fd_.load(), file) && ::ftruncate(fd_.load(), static_cast<off_t>(file.size())) == 0;
+  const bool written =
+      open() && writeAll(fd_.load(), file) && ::ftruncate(fd_.load(), static_cast<off_t>(file.size())) == 0;
   unsynced_.store(true);
   return written;
 }
 
+// Left whole, the file would take a later opening back to an older frame: if it cannot be
+// emptied it goes.
 void PutOffFile::clear() {
   if (!holdsKeys_) return;
-  if ((fd_.load() >= 0 || open()) && ::ftruncate(fd_.load(), 0) == 0) holdsKeys_ = false;
-  unsynced_.store(true);
+  if (open() && ::ftruncate(fd_.load(), 0) == 0) {
+    unsynced_.store(true);
+  } else {
+    if (const int fd = fd_.exchange(-1); fd >= 0) ::close(fd);
+    ::unlink(path_.c_str());
+  }
+  holdsKeys_ = false;
 }
 
 void PutOffFile::sync() {

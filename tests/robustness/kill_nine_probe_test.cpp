@@ -52,8 +52,9 @@ Losses killStorms(int cases, std::chrono::milliseconds syncDelay, std::mt19937& 
   TempSaveDir dir;
   Losses losses;
   for (; losses.cases < cases; ++losses.cases) {
-    const test::KilledWriter writer = test::killWriterAfter(
-        1 + static_cast<int>(random() % 120), [&](int reportFd) { purchaseStorm(dir.savePath(), syncDelay, reportFd); });
+    const test::KilledWriter writer = test::killWriterAfter(1 + static_cast<int>(random() % 120), [&](int reportFd) {
+      purchaseStorm(dir.savePath(), syncDelay, reportFd);
+    });
     EXPECT_TRUE(writer.started);
     OpenResult reopened = SaveStore::openFile(dir.savePath());
     if (!reopened.store) {
