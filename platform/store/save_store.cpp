@@ -18,7 +18,9 @@ std::string SaveStore::defaultPath() { return defaultSavePath(); }
 
 SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, PrefTable prefs)
     : prefs_(std::move(prefs)), backend_(std::move(backend)) {
-  backend_->takeBackPutOff(prefs_);
+  if (backend_->takeBackPutOff(prefs_) && backend_->settleTakenBack(prefs_)) {
+    prefs_.markSaved();
+  }
 }
 
 SaveStore::~SaveStore() { flush(); }

@@ -59,24 +59,40 @@ CommitOutcome StoreBackend::fail(std::string why) {
   return CommitOutcome::Failed;
 }
 
-void StoreBackend::takeBackPutOff(PrefTable& prefs) const {
+bool StoreBackend::takeBackPutOff(PrefTable& prefs) const {
   if (!worker_) {
-    return;
+    return false;
   }
   const std::optional<PutOffFile::Entries> saved = worker_->putOff().read();
   if (!saved) {
-    return;
+    return false;
   }
   std::unordered_set<std::string_view> kept;
-  for (const auto& [key, value] : *saved) {
-    kept.insert(key);
-    std::visit([&](const auto& held) { prefs.set(key, held); }, value);
+  for (const auto& entry : *saved) {
+    kept.insert(entry.first);
+    std::visit([&](const auto& held) { prefs.set(entry.first, held); }, entry.second);
   }
   for (const std::string& key : prefs.sortedKeys()) {
     if (!kept.contains(key)) {
       prefs.erase(key);
     }
   }
+  return true;
+}
+
+// The save taken back was on disk, so it reaches the synced WAL before the put-off file
+// goes: emptied first, a power cut in between could lose it after all.
+bool StoreBackend::settleTakenBack(const PrefTable& prefs) {
+  std::unique_lock wal = worker_->holdWal();
+  if (!database_->write(prefs.changes())) {
+    return false;
+  }
+  worker_->noteCommit(database_->walPages());
+  wal.unlock();
+  worker_->requestAndWait(CheckpointMode::Passive);
+  wal.lock();
+  worker_->putOff().clear();
+  return true;
 }
 
 void StoreBackend::sync() {

@@ -33,8 +33,9 @@ class StoreBackend {
   // else defers.
   CommitOutcome write(const PrefTable& prefs, bool mayWait);
   // At opening: a save put off before the game was stopped becomes `prefs`, its keys marked
-  // changed so the next commit writes them.
-  void takeBackPutOff(PrefTable& prefs) const;
+  // changed; true if there was one. Then settleTakenBack commits and syncs them at once.
+  bool takeBackPutOff(PrefTable& prefs) const;
+  bool settleTakenBack(const PrefTable& prefs);
   // Everything committed reaches the save file itself and the disk; returns when done.
   void sync();
   // Why the last write or the opening failed.
