@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "platform/store/checkpoint_worker.h"
 #include "platform/store/save_store.h"
@@ -149,6 +150,39 @@ TEST(SaveStoreCheckpoints, ReaderInTheWayStopsCommitsAtTheBound) {
   EXPECT_FALSE(store.hasUnsavedChanges()) << "commits reach the WAL again";
   EXPECT_LE(after.largestWal, kWalBound);
   expectFlushedAndWhole(dir, opened, after.lastFrame);
+}
+
+// A reader that stays in the way keeps commits at the bound: after a while the player is
+// told progress is not being saved, and told again once it is.
+TEST(SaveStoreCheckpoints, StuckAtTheBoundIsReportedAsFailingToSave) {
+  TempSaveDir dir;
+  test::TestVfs vfs;
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+  SaveStore& store = *opened.store;
+  std::vector<std::string> lines;
+  store.setReporter([&lines](StoreNotice, const std::string& line) { lines.push_back(line); });
+  const std::string wal = dir.savePath() + "-wal";
+  commitFrames(store, wal, [](int frame) { return frame == 0; });
+  ReaderInTheWay reader(dir.savePath());
+  int frame = 1;
+  auto oneFrame = [&] {
+    store.setInt("frame", frame++);
+    store.commitFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  };
+  const std::string bulk(3000, 'b');
+  for (int key = 0; !store.savingFails() && frame < kFramesAtMost; ++key) {
+    store.setString("BULK" + std::to_string(key % 50), bulk + std::to_string(key));
+    oneFrame();
+  }
+  ASSERT_TRUE(store.savingFails());
+  reader.leave();
+  while ((store.savingFails() || store.hasUnsavedChanges()) && frame < kFramesAtMost) oneFrame();
+  EXPECT_FALSE(store.savingFails());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("cannot save progress (the save's journal is full"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("progress saved again"), std::string::npos) << lines[1];
 }
 
 }  // namespace
