@@ -81,8 +81,10 @@ bool StoreBackend::takeBackPutOff(PrefTable& prefs) const {
 }
 
 // The save taken back was on disk, so it reaches the synced WAL before the put-off file
-// goes: emptied first, a power cut in between could lose it after all.
+// goes: emptied first, a power cut in between could lose it after all. The worker's first
+// job comes before the commit, so this thread never writes a fresh WAL's header.
 bool StoreBackend::settleTakenBack(const PrefTable& prefs) {
+  worker_->requestAndWait(CheckpointMode::Passive);
   std::unique_lock wal = worker_->holdWal();
   if (!database_->write(prefs.changes())) {
     return false;
