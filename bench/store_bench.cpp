@@ -119,8 +119,8 @@ std::unique_ptr<SaveStore> openPlayedSave(const BenchSaveDir& dir, benchmark::St
 }
 
 // The main thread's share of a frame that changed ten keys, on a real file, frames back to
-// back. Commits made while the worker checkpoints are put off and cost next to nothing, so
-// their share is reported beside the time.
+// back. Commits made while the worker checkpoints are put off, at the cost of writing the
+// whole save beside the file, so their share is reported beside the time.
 void BM_StoreCommitFrameTenKeys(benchmark::State& state) {
   BenchSaveDir dir;
   std::unique_ptr<SaveStore> store = openPlayedSave(dir, state);

@@ -17,7 +17,11 @@ OpenResult SaveStore::openFile(const std::string& path, std::chrono::millisecond
 std::string SaveStore::defaultPath() { return defaultSavePath(); }
 
 SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, PrefTable prefs)
-    : prefs_(std::move(prefs)), backend_(std::move(backend)) {}
+    : prefs_(std::move(prefs)), backend_(std::move(backend)) {
+  if (backend_->takeBackPutOff(prefs_) && backend_->settleTakenBack(prefs_)) {
+    prefs_.markSaved();
+  }
+}
 
 SaveStore::~SaveStore() { flush(); }
 
@@ -146,9 +150,9 @@ void SaveStore::close() {
   report(StoreNotice::Error, line);
 }
 
-// A failed commit keeps the keys marked, so a later frame tries them again.
+// A failed or put-off commit keeps the keys marked, so a later frame tries them again.
 void SaveStore::commit(bool mayWait) {
-  switch (backend_->write(prefs_.changes(), mayWait)) {
+  switch (backend_->write(prefs_, mayWait)) {
     case CommitOutcome::Written: committed(); break;
     case CommitOutcome::Failed: failed(); break;
     case CommitOutcome::Deferred: break;

@@ -12,8 +12,8 @@ constexpr int kFramesBeforeKill = 400;
 
 // Runs in the forked child until killed: one new key per frame, plus a large value so the
 // WAL fills and the checkpoint worker is busy when the kill lands. Each frame number is
-// reported once the store holds no uncommitted keys (a frame's commit waits for a later
-// frame while the worker checkpoints).
+// reported once its commit returned, whether its keys reached the WAL or were put off while
+// the worker checkpoints.
 [[noreturn]] void writeFramesForever(const std::string& path, int reportFd) {
   OpenResult opened = SaveStore::openFile(path);
   if (!opened.store) {
@@ -24,7 +24,7 @@ constexpr int kFramesBeforeKill = 400;
     opened.store->setInt("frame" + std::to_string(frame), frame);
     opened.store->setString("bulk" + std::to_string(frame % 20), bulk + std::to_string(frame));
     opened.store->commitFrame();
-    if (opened.store->hasUnsavedChanges()) {
+    if (opened.store->savingFails()) {
       continue;
     }
     if (::write(reportFd, &frame, sizeof frame) != sizeof frame) {

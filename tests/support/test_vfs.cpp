@@ -96,6 +96,7 @@ int shimTruncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int shimSync(sqlite3_file* file, int) {
+  if (shim(file)->model) shim(file)->owner->waitAsASlowSync();
   return !shim(file)->model || shim(file)->owner->recordSync(*shim(file)->model) ? SQLITE_OK : SQLITE_IOERR_FSYNC;
 }
 
@@ -257,6 +258,21 @@ uint64_t TestVfs::writesCoveredByLastWalSync() const {
 void TestVfs::setDiskFull(bool full) {
   std::lock_guard lock(mutex_);
   diskFull_ = full;
+}
+
+void TestVfs::setSyncDelay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  syncDelay_ = delay;
+}
+
+// Outside the lock: other threads' writes go on while this one waits for its sync.
+void TestVfs::waitAsASlowSync() const {
+  std::chrono::milliseconds delay{0};
+  {
+    std::lock_guard lock(mutex_);
+    delay = syncDelay_;
+  }
+  if (delay.count() > 0) std::this_thread::sleep_for(delay);
 }
 
 bool TestVfs::diskFull() const {

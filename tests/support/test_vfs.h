@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,7 +23,8 @@ namespace ot::test {
 //   since, so a power cut can be simulated: `cut()` stops all further I/O, and
 //   `writeImagesAfterCut()` leaves on disk the synced bytes with a random part of the
 //   unsynced ones, some dropped and some torn.
-// Syncs are modelled only, never passed to the disk, which keeps the tests fast.
+// Syncs are modelled only, never passed to the disk, which keeps the tests fast; a sync
+// delay makes each one take as long as on a slow phone's flash instead.
 class TestVfs {
  public:
   struct ThreadCounts {
@@ -52,6 +54,9 @@ class TestVfs {
   void setDiskFull(bool full);
   bool diskFull() const;
 
+  // Every later sync of the save or its journals takes this long, on the thread that asked.
+  void setSyncDelay(std::chrono::milliseconds delay);
+
   // The power goes off now, or as the write with this number is issued.
   void cut();
   void cutAtWrite(uint64_t writeNumber);
@@ -67,6 +72,7 @@ class TestVfs {
   bool recordWrite(FileModel& file, int64_t offset, const void* data, int size);
   bool recordTruncate(FileModel& file, int64_t size);
   bool recordSync(FileModel& file);
+  void waitAsASlowSync() const;
   bool recordDelete(const std::string& path);
   void recordLock(int result);
   void recordBusyWait();
@@ -84,6 +90,7 @@ class TestVfs {
   uint64_t cutAt_ = UINT64_MAX;
   bool cut_ = false;
   bool diskFull_ = false;
+  std::chrono::milliseconds syncDelay_{0};
 };
 
 }  // namespace ot::test
