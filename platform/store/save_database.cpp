@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/store/save_limits.h"
+
 namespace ot {
 namespace {
 
@@ -133,7 +135,9 @@ bool SaveDatabase::loadInto(PrefTable& prefs) {
     if (!storageFitsType(rows)) {
       return false;
     }
-    if (std::optional<PrefValue> value = rowValue(rows)) {
+    // A value no code may carry either (a NaN, an over-long string) reads as absent.
+    std::optional<PrefValue> value = rowValue(rows);
+    if (value && SaveLimits::isSoundValue(*value)) {
       prefs.load(rows.columnText(0), std::move(*value));
     }
   }

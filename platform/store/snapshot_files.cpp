@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kSnapshotInfix = ".snapshot-";
 constexpr const char* kPendingSuffix = ".snapshot-new";
 constexpr const char* kCopySuffix = ".restoring";
+constexpr const char* kTemporaryPattern = ".new-XXXXXX";
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -120,15 +121,16 @@ std::string DurableFiles::copy(const std::string& from, const std::string& to) {
   return why;
 }
 
-std::string DurableFiles::writePrivate(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return lastError("cannot create " + path);
-  if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text.data(), text.size())) {
-    std::string why = lastError("cannot write " + path);
-    ::close(fd);
-    return why;
-  }
-  return syncDescriptor(fd, path);
+std::string DurableFiles::replacePrivate(const std::string& path, const std::string& text) {
+  std::string pending = path + kTemporaryPattern;
+  const int fd = ::mkstemp(pending.data());
+  if (fd < 0) return lastError("cannot create a file beside " + path);
+  std::string why = writeAll(fd, text.data(), text.size()) ? std::string() : lastError("cannot write " + pending);
+  const std::string synced = syncDescriptor(fd, pending);
+  if (why.empty()) why = synced;
+  if (why.empty()) why = publish(pending, path);
+  if (!why.empty()) ::unlink(pending.c_str());
+  return why;
 }
 
 void DurableFiles::remove(const std::string& path) { ::unlink(path.c_str()); }

@@ -32,8 +32,9 @@ struct DurableFiles {
   static std::string publish(const std::string& from, const std::string& to);
   // A private copy at `to`, synced and renamed into place; `to` must not exist yet.
   static std::string copy(const std::string& from, const std::string& to);
-  // A file only the user can read holding `text`, synced (a progress code written for them).
-  static std::string writePrivate(const std::string& path, const std::string& text);
+  // A new file only the user can read, holding `text`, synced and renamed over `path`: what
+  // held the name before is replaced whole or not at all, and never written through.
+  static std::string replacePrivate(const std::string& path, const std::string& text);
   static void remove(const std::string& path);
 };
 
