@@ -3,8 +3,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/store/save_limits.h"
-
 namespace ot {
 namespace {
 
@@ -135,9 +133,7 @@ bool SaveDatabase::loadInto(PrefTable& prefs) {
     if (!storageFitsType(rows)) {
       return false;
     }
-    // A value no code may carry either (a NaN, an over-long string) reads as absent.
-    std::optional<PrefValue> value = rowValue(rows);
-    if (value && SaveLimits::isSoundValue(*value)) {
+    if (std::optional<PrefValue> value = rowValue(rows)) {
       prefs.load(rows.columnText(0), std::move(*value));
     }
   }
