@@ -64,18 +64,33 @@ void bindValue(SqliteStatement& statement, const PrefValue& value) {
 
 SaveDatabase::SaveDatabase(const std::string& path) : connection_(path) { state_ = open(path == ":memory:"); }
 
+// Only a file that SQLite read and found wanting is not a save: one it could not read at
+// all (a full disk, a folder it may not write its journal into) is a failure to open, so
+// an intact save is never set aside for it.
 SaveDatabase::State SaveDatabase::open(bool inMemory) {
   if (!connection_.ok()) {
     return fail(State::Failed, connection_.errorMessage());
   }
   connection_.setBusyTimeout(kBusyTimeoutMs);
-  if (isBlank() && !createSchema()) {
+  const std::optional<bool> blank = isBlank();
+  if (!blank) {
+    return readFailure();
+  }
+  if (*blank && !createSchema()) {
     return fail(State::Failed, "cannot create the save: " + connection_.errorMessage());
   }
-  if (!hasOurSchema()) {
+  const std::optional<bool> ours = hasOurSchema();
+  if (!ours) {
+    return readFailure();
+  }
+  if (!*ours) {
     return fail(State::NotASave, "not an Overtake save");
   }
-  if (!passesIntegrityCheck()) {
+  const std::optional<std::string> integrity = connection_.queryText("PRAGMA integrity_check");
+  if (!integrity) {
+    return readFailure();
+  }
+  if (*integrity != "ok") {
     return fail(State::NotASave, "the database is damaged");
   }
   if (!inMemory && !useWal()) {
@@ -88,9 +103,19 @@ SaveDatabase::State SaveDatabase::open(bool inMemory) {
   return State::Ready;
 }
 
-bool SaveDatabase::isBlank() const {
-  return connection_.queryInt("PRAGMA application_id") == 0 &&
-         connection_.queryInt("SELECT count(*) FROM sqlite_schema") == 0;
+SaveDatabase::State SaveDatabase::readFailure() {
+  if (connection_.failedOnDamage()) {
+    return fail(State::NotASave, "the database is damaged (" + connection_.errorMessage() + ")");
+  }
+  return fail(State::Failed, "cannot read it: " + connection_.errorMessage());
+}
+
+std::optional<bool> SaveDatabase::isBlank() const {
+  const std::optional<int64_t> applicationId = connection_.queryInt("PRAGMA application_id");
+  const std::optional<int64_t> tables =
+      applicationId ? connection_.queryInt("SELECT count(*) FROM sqlite_schema") : std::nullopt;
+  if (!tables) return std::nullopt;
+  return *applicationId == 0 && *tables == 0;
 }
 
 // Built in rollback-journal mode, so the file's header carries our application_id before
@@ -101,16 +126,20 @@ bool SaveDatabase::createSchema() {
          connection_.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion)) && connection_.exec("COMMIT");
 }
 
-bool SaveDatabase::hasOurSchema() const {
-  return connection_.queryInt("PRAGMA application_id") == kApplicationId &&
-         connection_.queryInt("PRAGMA user_version") == kSchemaVersion && connection_.prepare(kSelectAll).ok();
+std::optional<bool> SaveDatabase::hasOurSchema() const {
+  const std::optional<int64_t> applicationId = connection_.queryInt("PRAGMA application_id");
+  const std::optional<int64_t> version = applicationId ? connection_.queryInt("PRAGMA user_version") : std::nullopt;
+  if (!version) return std::nullopt;
+  if (*applicationId != kApplicationId || *version != kSchemaVersion) return false;
+  const std::optional<int64_t> table =
+      connection_.queryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+  if (!table) return std::nullopt;
+  return *table == 1 && connection_.prepare(kSelectAll).ok();
 }
 
 // The full check, not quick_check: only it sees rows out of key order, which would make
 // later writes land beside the old rows instead of replacing them. A save is small enough
 // for it to cost about a millisecond.
-bool SaveDatabase::passesIntegrityCheck() const { return connection_.queryText("PRAGMA integrity_check") == "ok"; }
-
 // NORMAL in WAL mode makes a commit a plain write; the fsyncs happen at checkpoints, which
 // the store runs off the main thread.
 bool SaveDatabase::useWal() {
@@ -122,7 +151,7 @@ bool SaveDatabase::useWal() {
   return true;
 }
 
-bool SaveDatabase::loadInto(PrefTable& prefs) {
+SaveDatabase::State SaveDatabase::loadInto(PrefTable& prefs) {
   SqliteStatement rows = connection_.prepare(kSelectAll);
   SqliteStatement::Step step = SqliteStatement::Step::Error;
   while (rows.ok() && (step = rows.step()) == SqliteStatement::Step::Row) {
@@ -131,13 +160,17 @@ bool SaveDatabase::loadInto(PrefTable& prefs) {
       continue;
     }
     if (!storageFitsType(rows)) {
-      return false;
+      return fail(State::NotASave, "the database is damaged");
     }
     if (std::optional<PrefValue> value = rowValue(rows)) {
       prefs.load(rows.columnText(0), std::move(*value));
     }
   }
-  return step == SqliteStatement::Step::Done;
+  if (step == SqliteStatement::Step::Done) {
+    return State::Ready;
+  }
+  connection_.noteStepFailure();
+  return readFailure();
 }
 
 bool SaveDatabase::write(const std::vector<PrefChange>& changes) {

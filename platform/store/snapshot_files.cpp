@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kSnapshotInfix = ".snapshot-";
 constexpr const char* kPendingSuffix = ".snapshot-new";
-constexpr const char* kCopySuffix = ".restoring";
 constexpr const char* kTemporaryPattern = ".new-XXXXXX";
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -105,19 +104,17 @@ std::string DurableFiles::publish(const std::string& from, const std::string& to
 std::string DurableFiles::copy(const std::string& from, const std::string& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return lastError("cannot open " + from);
-  const std::string pending = to + kCopySuffix;
-  ::unlink(pending.c_str());
-  const int out = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ::unlink(to.c_str());
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (out < 0) {
     ::close(in);
-    return lastError("cannot create " + pending);
+    return lastError("cannot create " + to);
   }
   std::string why = copyBytes(in, out);
   ::close(in);
-  const std::string synced = syncDescriptor(out, pending);
+  const std::string synced = syncDescriptor(out, to);
   if (why.empty()) why = synced;
-  if (why.empty()) why = publish(pending, to);
-  if (!why.empty()) ::unlink(pending.c_str());
+  if (!why.empty()) ::unlink(to.c_str());
   return why;
 }
 

@@ -30,7 +30,8 @@ struct DurableFiles {
   static std::string sync(const std::string& path);
   // Renames, then syncs the folder so the new name survives a power cut.
   static std::string publish(const std::string& from, const std::string& to);
-  // A private copy at `to`, synced and renamed into place; `to` must not exist yet.
+  // A private copy at `to`, synced, replacing whatever held the name; removed again when
+  // it could not be made whole.
   static std::string copy(const std::string& from, const std::string& to);
   // A new file only the user can read, holding `text`, synced and renamed over `path`: what
   // held the name before is replaced whole or not at all, and never written through.

@@ -23,6 +23,7 @@ bool SqliteConnection::exec(const std::string& sql) {
 std::optional<int64_t> SqliteConnection::queryInt(std::string_view sql) const {
   SqliteStatement statement = prepare(sql);
   if (!statement.ok() || statement.step() != SqliteStatement::Step::Row) {
+    noteFailure();
     return std::nullopt;
   }
   return statement.columnInt(0);
@@ -31,9 +32,17 @@ std::optional<int64_t> SqliteConnection::queryInt(std::string_view sql) const {
 std::optional<std::string> SqliteConnection::queryText(std::string_view sql) const {
   SqliteStatement statement = prepare(sql);
   if (!statement.ok() || statement.step() != SqliteStatement::Step::Row) {
+    noteFailure();
     return std::nullopt;
   }
   return statement.columnText(0);
+}
+
+void SqliteConnection::noteFailure() const { lastFailure_ = sqlite3_extended_errcode(db_); }
+
+bool SqliteConnection::failedOnDamage() const {
+  const int primary = lastFailure_ & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
 void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }

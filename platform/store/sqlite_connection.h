@@ -35,8 +35,14 @@ class SqliteConnection {
   sqlite3* handle() const { return db_; }
   SqliteStatement prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
   bool exec(const std::string& sql);
+  // An empty answer is a failure: failedOnDamage() then tells damage from an I/O error.
   std::optional<int64_t> queryInt(std::string_view sql) const;
   std::optional<std::string> queryText(std::string_view sql) const;
+  // True when the last failed query met a file that is not a sound database, false when it
+  // could not read it at all (a full disk, permissions, a lock).
+  bool failedOnDamage() const;
+  // A statement of this connection failed while stepping through its rows.
+  void noteStepFailure() const { noteFailure(); }
   void setBusyTimeout(int milliseconds);
   CheckpointResult checkpoint(CheckpointMode mode);
 
@@ -47,8 +53,11 @@ class SqliteConnection {
  private:
   static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
+  void noteFailure() const;
+
   sqlite3* db_ = nullptr;
   bool ok_ = false;
+  mutable int lastFailure_ = 0;
   int walPages_ = 0;
 };
 
