@@ -236,6 +236,7 @@ OpenResult storeFor(const std::string& path, std::chrono::milliseconds syncInter
                                                 std::move(snapshots));
   auto store = std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs));
   if (recovery.restored) store->markRestoredFrom(recovery.restored->time);
+  if (!recovery.restored && !recovery.message.empty()) store->markStartedOver();
   const Status status = recovery.message.empty() ? Status::Opened : Status::Recovered;
   return {status, std::move(store), std::move(recovery.message)};
 }

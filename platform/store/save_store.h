@@ -81,6 +81,10 @@ class SaveStore {
   // given out once, so the player is told once.
   std::optional<SnapshotTime> takeRestoredFrom() { return std::exchange(restoredFrom_, std::nullopt); }
   void markRestoredFrom(SnapshotTime time) { restoredFrom_ = time; }
+  // Set when the save could not be read and no snapshot could replace it, so the game
+  // started over; given out once as well.
+  bool takeStartedOver() { return std::exchange(startedOver_, false); }
+  void markStartedOver() { startedOver_ = true; }
 
   // End of every frame: the changed keys in one transaction, without an fsync or a wait.
   // After a failure the keys stay in memory and are tried again, less and less often.
@@ -115,6 +119,7 @@ class SaveStore {
   SnapshotSchedule schedule_;
   std::function<SnapshotTime()> clock_ = systemLocalNow;
   std::optional<SnapshotTime> restoredFrom_;
+  bool startedOver_ = false;
 };
 
 struct OpenResult {

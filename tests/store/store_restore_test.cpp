@@ -98,6 +98,7 @@ TEST(SaveStoreRestore, WithNoGoodSnapshotTheGameStartsFresh) {
   ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
   EXPECT_TRUE(opened.store->keys().empty());
   EXPECT_FALSE(opened.store->takeRestoredFrom());
+  EXPECT_TRUE(opened.store->takeStartedOver()) << "the player is told of the new game";
   EXPECT_NE(opened.message.find("started a fresh save"), std::string::npos) << opened.message;
 }
 
@@ -162,6 +163,7 @@ TEST(SaveStoreRestore, AFirstStartIsAFreshSaveWithNoMessage) {
   ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
   EXPECT_TRUE(opened.message.empty());
   EXPECT_FALSE(opened.store->takeRestoredFrom());
+  EXPECT_FALSE(opened.store->takeStartedOver());
 }
 
 }  // namespace
