@@ -8,13 +8,23 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
+
+#include "platform/store/sqlite_connection.h"
 
 namespace ot {
 namespace {
 
 constexpr const char* kSnapshotInfix = ".snapshot-";
 constexpr const char* kPendingSuffix = ".snapshot-new";
+constexpr const char* kSequenceQuery = "SELECT sequence FROM snapshot_order";
 constexpr const char* kTemporaryPattern = ".new-XXXXXX";
+
+// Read without a lock or a journal: a published snapshot is never written again.
+int64_t sequenceOf(const std::string& path) {
+  const SqliteConnection snapshot(path, SqliteConnection::Access::Frozen);
+  return snapshot.ok() ? snapshot.queryInt(kSequenceQuery).value_or(0) : 0;
+}
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -69,11 +79,25 @@ std::vector<SnapshotFile> SnapshotFiles::list(const std::string& savePath) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix) || !entry.is_regular_file(error)) continue;
     if (auto time = parseSnapshotStamp(std::string_view(name).substr(prefix.size()))) {
-      found.push_back({entry.path().string(), *time});
+      found.push_back({entry.path().string(), *time, sequenceOf(entry.path().string())});
     }
   }
-  std::sort(found.begin(), found.end(), [](const SnapshotFile& a, const SnapshotFile& b) { return a.time > b.time; });
+  std::sort(found.begin(), found.end(), [](const SnapshotFile& a, const SnapshotFile& b) {
+    return std::tie(a.sequence, a.time) > std::tie(b.sequence, b.time);
+  });
   return found;
+}
+
+int64_t SnapshotFiles::nextSequence(const std::string& savePath) {
+  const std::vector<SnapshotFile> taken = list(savePath);
+  return (taken.empty() ? 0 : taken.front().sequence) + 1;
+}
+
+// The save restored from a snapshot carries its table along; the copy's own replaces it.
+bool SnapshotFiles::writeSequence(SqliteConnection& copy, int64_t sequence) {
+  return copy.exec("DROP TABLE IF EXISTS snapshot_order") &&
+         copy.exec("CREATE TABLE snapshot_order(sequence INTEGER NOT NULL)") &&
+         copy.exec("INSERT INTO snapshot_order VALUES(" + std::to_string(sequence) + ")");
 }
 
 std::string DurableFiles::createPrivate(const std::string& path) {

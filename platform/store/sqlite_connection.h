@@ -24,7 +24,11 @@ struct CheckpointResult {
 // One SQLite connection. It is never moved: the WAL hook keeps a pointer to it.
 class SqliteConnection {
  public:
-  explicit SqliteConnection(const std::string& path);
+  // Frozen: read only, with no lock, journal or index file made beside it, for a file
+  // nobody writes (a published snapshot).
+  enum class Access { ReadWrite, Frozen };
+
+  explicit SqliteConnection(const std::string& path, Access access = Access::ReadWrite);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -140,7 +140,7 @@ TEST(SaveStoreRestore, AnEmptyOrMissingSaveIsRestoredFromTheNewestGoodSnapshot) 
   }
 }
 
-TEST(SaveStoreRestore, AnEmptySnapshotIsSetAsideForTheNextGoodOne) {
+TEST(SaveStoreRestore, AnEmptySnapshotIsNeverRestored) {
   TempSaveDir dir;
   const SnapshotTime older = at(2026, 12, 22, 20), newest = at(2026, 12, 23, 9);
   saveWithSnapshots(dir.savePath(), {older});
@@ -148,11 +148,18 @@ TEST(SaveStoreRestore, AnEmptySnapshotIsSetAsideForTheNextGoodOne) {
   saveWithSnapshots(dir.savePath(), {newest});
   writeFileBytes(SnapshotFiles::pathFor(dir.savePath(), newest), "");
   writeFileBytes(dir.savePath(), "not a save");
-
+  {
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
+    EXPECT_EQ(opened.store->takeRestoredFrom(), older);
+    EXPECT_EQ(opened.store->entries(), atOlder);
+  }
+  std::filesystem::remove(SnapshotFiles::pathFor(dir.savePath(), older));
+  writeFileBytes(dir.savePath(), "not a save");
   OpenResult opened = SaveStore::openFile(dir.savePath());
   ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
-  EXPECT_EQ(opened.store->takeRestoredFrom(), older);
-  EXPECT_EQ(opened.store->entries(), atOlder);
+  EXPECT_FALSE(opened.store->takeRestoredFrom());
+  EXPECT_TRUE(opened.store->keys().empty());
   EXPECT_EQ(filesStartingWith(dir, "save.db.snapshot-20261223-090000.corrupt-").size(), 1u);
 }
 
