@@ -237,6 +237,7 @@ OpenResult storeFor(const std::string& path, std::chrono::milliseconds syncInter
   auto store = std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs));
   if (recovery.restored) store->markRestoredFrom(recovery.restored->time);
   if (!recovery.restored && !recovery.message.empty()) store->markStartedOver();
+  if (SnapshotFiles::list(path).empty()) store->requestFirstSnapshot();
   const Status status = recovery.message.empty() ? Status::Opened : Status::Recovered;
   return {status, std::move(store), std::move(recovery.message)};
 }

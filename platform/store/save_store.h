@@ -71,6 +71,8 @@ class SaveStore {
   // Snapshots of the save file (none for the in-memory store): one is taken once the frame
   // that asked for it is committed, and one after ten minutes of play that changed keys.
   void requestSnapshot() { schedule_.ask(); }
+  // For a save with no snapshot yet: one once the start has settled.
+  void requestFirstSnapshot() { schedule_.askOnceSettled(); }
   void advancePlayTime(double seconds) { schedule_.played(seconds); }
   // Takes one at once and waits for it; false when the store has no file or it failed.
   bool takeSnapshotNow();

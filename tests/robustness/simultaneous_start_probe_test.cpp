@@ -37,14 +37,15 @@ void damagedSaveWithSnapshots(const std::string& path) {
   writeFileBytes(path, std::string(5000, '\x9c'));
 }
 
-// Each game waits for the start, opens the save, reports, and keeps it open until told.
-[[noreturn]] void game(const std::string& path, int startFd, int reportFd) {
+// Each game waits for the start, opens the save, reports, and keeps it open until the
+// release pipe is closed.
+[[noreturn]] void game(const std::string& path, int startFd, int releaseFd, int reportFd) {
   char go = 0;
   if (::read(startFd, &go, 1) != 1) _exit(2);
   OpenResult opened = SaveStore::openFile(path);
   Report report{static_cast<int32_t>(opened.status), opened.store ? opened.store->getInt("Currency") : -1};
   if (::write(reportFd, &report, sizeof report) != sizeof report) _exit(3);
-  while (::read(startFd, &go, 1) > 0) {}
+  while (::read(releaseFd, &go, 1) > 0) {}
   _exit(0);
 }
 
@@ -62,23 +63,26 @@ struct Pipe {
 };
 
 std::array<Report, kGames> startAtOnce(const std::string& path) {
-  Pipe start, reports;
+  Pipe start, release, reports;
   std::array<pid_t, kGames> children{};
   for (pid_t& child : children) {
     child = ::fork();
+    EXPECT_GE(child, 0);
     if (child == 0) {
       start.closeEnd(1);
+      release.closeEnd(1);
       reports.closeEnd(0);
-      game(path, start.fds[0], reports.fds[1]);
+      game(path, start.fds[0], release.fds[0], reports.fds[1]);
     }
   }
   start.closeEnd(0);
+  release.closeEnd(0);
   reports.closeEnd(1);
   const std::array<char, kGames> go{};
   EXPECT_EQ(::write(start.fds[1], go.data(), go.size()), kGames);
   std::array<Report, kGames> got{};
   for (Report& report : got) EXPECT_EQ(::read(reports.fds[0], &report, sizeof report), ssize_t{sizeof report});
-  start.closeEnd(1);
+  release.closeEnd(1);
   for (pid_t child : children) ::waitpid(child, nullptr, 0);
   return got;
 }

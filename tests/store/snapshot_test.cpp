@@ -66,6 +66,18 @@ TEST(SnapshotSchedule, AfterEveryRaceAndAfterTenMinutesOfPlayThatChangedTheSave)
   EXPECT_FALSE(schedule.due());
 }
 
+TEST(SnapshotSchedule, ASaveWithNoneGetsOneOnceTheStartHasSettled) {
+  SnapshotSchedule schedule;
+  schedule.askOnceSettled();
+  schedule.played(SnapshotSchedule::kSettleTime / 2);
+  EXPECT_FALSE(schedule.due());
+  schedule.played(SnapshotSchedule::kSettleTime / 2);
+  EXPECT_TRUE(schedule.due());
+  schedule.started();
+  schedule.played(SnapshotSchedule::kSettleTime);
+  EXPECT_FALSE(schedule.due()) << "once";
+}
+
 TEST(SnapshotStamp, SortsAsTheMomentsAndReadsBackOnlyItsOwnForm) {
   const SnapshotTime time = at(2026, 3, 4, 5, 6, 7);
   EXPECT_EQ(snapshotStamp(time), "20260304-050607");
