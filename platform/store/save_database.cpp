@@ -2,15 +2,23 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
+
+#include "platform/store/pref_checksum.h"
 
 namespace ot {
 namespace {
 
+// `sum` is each row's checksum; a save made before it has the column added when opened, and
+// a row without one (written before, or by a version that knows none) is given one.
 constexpr const char* kCreateSchema =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum INTEGER) WITHOUT ROWID";
+constexpr const char* kAddChecksums = "ALTER TABLE prefs ADD COLUMN sum INTEGER";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value, sum) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kSelectRows = "SELECT key, type, value, sum FROM prefs";
+constexpr const char* kSetChecksum = "UPDATE prefs SET sum = ?2 WHERE key = ?1";
 // Larger than any real save, so only a long run of writes makes the WAL file shrink back.
 constexpr const char* kWalSizeLimit = "PRAGMA journal_size_limit=1048576";
 constexpr int kBusyTimeoutMs = 2000;
@@ -49,7 +57,8 @@ bool storageFitsType(const SqliteStatement& row) {
   }
 }
 
-void bindValue(SqliteStatement& statement, const PrefValue& value) {
+void bindValue(SqliteStatement& statement, const std::string_view key, const PrefValue& value) {
+  statement.bindInt(4, prefChecksum(key, value));
   statement.bindInt(2, static_cast<int64_t>(value.index()));
   if (const auto* number = std::get_if<int32_t>(&value)) {
     statement.bindInt(3, *number);
@@ -95,6 +104,9 @@ SaveDatabase::State SaveDatabase::open(bool inMemory) {
   }
   if (!inMemory && !useWal()) {
     return fail(State::Failed, "cannot switch to WAL: " + connection_.errorMessage());
+  }
+  if (!connection_.prepare(kSelectRows).ok() && !connection_.exec(kAddChecksums)) {
+    return fail(State::Failed, "cannot add checksums to the save: " + connection_.errorMessage());
   }
   statements_ = std::make_unique<Statements>(connection_);
   if (!statements_->ok()) {
@@ -151,9 +163,12 @@ bool SaveDatabase::useWal() {
   return true;
 }
 
+// A row whose checksum does not match was changed behind the store's back: the file is
+// damaged and is not trusted as a whole. Rows without one get theirs once all have been read.
 SaveDatabase::State SaveDatabase::loadInto(PrefTable& prefs) {
-  SqliteStatement rows = connection_.prepare(kSelectAll);
+  SqliteStatement rows = connection_.prepare(kSelectRows);
   SqliteStatement::Step step = SqliteStatement::Step::Error;
+  std::vector<std::pair<std::string, uint32_t>> unchecked;
   while (rows.ok() && (step = rows.step()) == SqliteStatement::Step::Row) {
     // Rows this version does not understand are left alone.
     if (rows.columnIsNull(0)) {
@@ -162,15 +177,40 @@ SaveDatabase::State SaveDatabase::loadInto(PrefTable& prefs) {
     if (!storageFitsType(rows)) {
       return fail(State::NotASave, "the database is damaged");
     }
-    if (std::optional<PrefValue> value = rowValue(rows)) {
-      prefs.load(rows.columnText(0), std::move(*value));
+    std::optional<PrefValue> value = rowValue(rows);
+    if (!value) {
+      continue;
+    }
+    std::string key = rows.columnText(0);
+    const uint32_t checksum = prefChecksum(key, *value);
+    if (rows.columnIsNull(3)) {
+      unchecked.emplace_back(key, checksum);
+    } else if (rows.columnInt(3) != checksum) {
+      return fail(State::NotASave, "the row of " + key + " does not match its checksum");
+    }
+    prefs.load(std::move(key), std::move(*value));
+  }
+  if (step != SqliteStatement::Step::Done) {
+    connection_.noteStepFailure();
+    return readFailure();
+  }
+  addChecksums(unchecked);
+  return State::Ready;
+}
+
+// One transaction, tried again at the next start if it fails: the rows read fine meanwhile.
+void SaveDatabase::addChecksums(const std::vector<std::pair<std::string, uint32_t>>& rows) {
+  if (rows.empty() || !connection_.exec("BEGIN")) return;
+  SqliteStatement update = connection_.prepare(kSetChecksum);
+  for (const auto& [key, checksum] : rows) {
+    update.bindText(1, key);
+    update.bindInt(2, checksum);
+    if (!update.run()) {
+      connection_.exec("ROLLBACK");
+      return;
     }
   }
-  if (step == SqliteStatement::Step::Done) {
-    return State::Ready;
-  }
-  connection_.noteStepFailure();
-  return readFailure();
+  if (!connection_.exec("COMMIT")) connection_.exec("ROLLBACK");
 }
 
 bool SaveDatabase::write(const std::vector<PrefChange>& changes) {
@@ -200,7 +240,7 @@ bool SaveDatabase::writeChange(const PrefChange& change) {
   SqliteStatement& statement = change.value ? statements_->upsert : statements_->remove;
   statement.bindText(1, change.key);
   if (change.value) {
-    bindValue(statement, *change.value);
+    bindValue(statement, change.key, *change.value);
   }
   return statement.run();
 }

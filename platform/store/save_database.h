@@ -43,6 +43,7 @@ class SaveDatabase {
   bool createSchema();
   std::optional<bool> hasOurSchema() const;
   State readFailure();
+  void addChecksums(const std::vector<std::pair<std::string, uint32_t>>& rows);
   bool useWal();
   bool writeChange(const PrefChange& change);
   bool failWrite(bool rollBack);
