@@ -15,8 +15,11 @@ void putUint32(std::string& out, uint32_t value) {
 
 }  // namespace
 
-uint32_t prefChecksum(std::string_view key, const PrefValue& value) {
-  std::string bytes(key);
+uint32_t prefChecksum(int64_t saveIdentity, std::string_view key, const PrefValue& value) {
+  std::string bytes;
+  putUint32(bytes, static_cast<uint32_t>(static_cast<uint64_t>(saveIdentity) >> 32));
+  putUint32(bytes, static_cast<uint32_t>(saveIdentity));
+  bytes += key;
   bytes += '\0';
   bytes += static_cast<char>(value.index());
   if (const auto* number = std::get_if<int32_t>(&value)) {

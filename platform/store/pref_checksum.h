@@ -9,7 +9,8 @@ namespace ot {
 
 // The checksum each row of the save carries over its key, type and value: SQLite keeps
 // none of its own, so a flipped bit in a key or a value would otherwise read as progress.
-// Every NaN counts as one, as the file keeps no NaN's bits.
-uint32_t prefChecksum(std::string_view key, const PrefValue& value);
+// It covers the save's own identity too, so rows of another save (a WAL of its own placed
+// beside this one) do not pass. Every NaN counts as one, as the file keeps no NaN's bits.
+uint32_t prefChecksum(int64_t saveIdentity, std::string_view key, const PrefValue& value);
 
 }  // namespace ot

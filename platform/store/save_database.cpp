@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "platform/store/pref_checksum.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr const char* kCreateSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum INTEGER) WITHOUT ROWID";
 constexpr const char* kAddChecksums = "ALTER TABLE prefs ADD COLUMN sum INTEGER";
+// Written once when the save is made (or first given checksums) and never again, so its page
+// is in the save file itself and never in a WAL.
+constexpr const char* kCreateIdentity = "CREATE TABLE identity(id INTEGER NOT NULL)";
+constexpr const char* kSelectIdentity = "SELECT id FROM identity";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value, sum) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
@@ -57,8 +62,13 @@ bool storageFitsType(const SqliteStatement& row) {
   }
 }
 
-void bindValue(SqliteStatement& statement, const std::string_view key, const PrefValue& value) {
-  statement.bindInt(4, prefChecksum(key, value));
+int64_t newIdentity() {
+  std::random_device random;
+  return (static_cast<int64_t>(random()) << 32) ^ static_cast<int64_t>(random());
+}
+
+void bindValue(SqliteStatement& statement, int64_t identity, std::string_view key, const PrefValue& value) {
+  statement.bindInt(4, prefChecksum(identity, key, value));
   statement.bindInt(2, static_cast<int64_t>(value.index()));
   if (const auto* number = std::get_if<int32_t>(&value)) {
     statement.bindInt(3, *number);
@@ -105,9 +115,10 @@ SaveDatabase::State SaveDatabase::open(bool inMemory) {
   if (!inMemory && !useWal()) {
     return fail(State::Failed, "cannot switch to WAL: " + connection_.errorMessage());
   }
-  if (!connection_.prepare(kSelectRows).ok() && !connection_.exec(kAddChecksums)) {
+  if (!connection_.prepare(kSelectRows).ok() && !addChecksumColumn()) {
     return fail(State::Failed, "cannot add checksums to the save: " + connection_.errorMessage());
   }
+  identity_ = connection_.queryInt(kSelectIdentity).value_or(0);
   statements_ = std::make_unique<Statements>(connection_);
   if (!statements_->ok()) {
     return fail(State::NotASave, "the prefs table has an unexpected layout");
@@ -133,7 +144,8 @@ std::optional<bool> SaveDatabase::isBlank() const {
 // Built in rollback-journal mode, so the file's header carries our application_id before
 // any WAL exists beside it.
 bool SaveDatabase::createSchema() {
-  return connection_.exec("BEGIN") && connection_.exec(kCreateSchema) &&
+  return connection_.exec("BEGIN") && connection_.exec(kCreateSchema) && connection_.exec(kCreateIdentity) &&
+         connection_.exec("INSERT INTO identity VALUES(" + std::to_string(newIdentity()) + ")") &&
          connection_.exec("PRAGMA application_id=" + std::to_string(kApplicationId)) &&
          connection_.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion)) && connection_.exec("COMMIT");
 }
@@ -182,7 +194,7 @@ SaveDatabase::State SaveDatabase::loadInto(PrefTable& prefs) {
       continue;
     }
     std::string key = rows.columnText(0);
-    const uint32_t checksum = prefChecksum(key, *value);
+    const uint32_t checksum = prefChecksum(identity_, key, *value);
     if (rows.columnIsNull(3)) {
       unchecked.emplace_back(key, checksum);
     } else if (rows.columnInt(3) != checksum) {
@@ -196,6 +208,19 @@ SaveDatabase::State SaveDatabase::loadInto(PrefTable& prefs) {
   }
   addChecksums(unchecked);
   return State::Ready;
+}
+
+// A save made before rows had checksums gets the column, and an identity of its own.
+bool SaveDatabase::addChecksumColumn() {
+  if (!connection_.exec("BEGIN")) return false;
+  if (connection_.exec(kAddChecksums) && connection_.exec("DROP TABLE IF EXISTS identity") &&
+      connection_.exec(kCreateIdentity) &&
+      connection_.exec("INSERT INTO identity VALUES(" + std::to_string(newIdentity()) + ")") &&
+      connection_.exec("COMMIT")) {
+    return true;
+  }
+  connection_.exec("ROLLBACK");
+  return false;
 }
 
 // One transaction, tried again at the next start if it fails: the rows read fine meanwhile.
@@ -240,7 +265,7 @@ bool SaveDatabase::writeChange(const PrefChange& change) {
   SqliteStatement& statement = change.value ? statements_->upsert : statements_->remove;
   statement.bindText(1, change.key);
   if (change.value) {
-    bindValue(statement, change.key, *change.value);
+    bindValue(statement, identity_, change.key, *change.value);
   }
   return statement.run();
 }

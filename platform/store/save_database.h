@@ -43,6 +43,7 @@ class SaveDatabase {
   bool createSchema();
   std::optional<bool> hasOurSchema() const;
   State readFailure();
+  bool addChecksumColumn();
   void addChecksums(const std::vector<std::pair<std::string, uint32_t>>& rows);
   bool useWal();
   bool writeChange(const PrefChange& change);
@@ -64,6 +65,7 @@ class SaveDatabase {
   std::unique_ptr<Statements> statements_;
   State state_ = State::Failed;
   std::string error_;
+  int64_t identity_ = 0;
 };
 
 }  // namespace ot

@@ -137,11 +137,48 @@ std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::strin
   return refusal(Status::Failed, "cannot open save file " + path + ": " + lock.error());
 }
 
+// A WAL left by a killed run is replayed only if the save then reads as sound: one whose
+// rows do not pass (another save's, put beside this one, or a damaged one) while the save
+// alone does is set aside, and the save opens as it was at its last checkpoint. Both are
+// tried on copies, so nothing is replayed into the save before it is known to belong.
+struct WalCheck {
+  std::string failure;
+  std::string message;
+};
+
+State stateOfCopy(const std::string& path, bool withWal) {
+  const std::string copy = path + kRestoringSuffix;
+  std::string why = DurableFiles::copy(path, copy);
+  if (why.empty() && withWal) why = DurableFiles::copy(path + "-wal", copy + "-wal");
+  const State state =
+      why.empty() ? loadSave(copy, SaveFileProbe::of(copy, SaveDatabase::kApplicationId)).state : State::Failed;
+  removeWithCompanions(copy);
+  return state;
+}
+
+WalCheck setAsideForeignWal(const std::string& path) {
+  const std::string wal = path + "-wal";
+  std::error_code error;
+  if (std::filesystem::file_size(wal, error) == 0 || error) return {};
+  const State withWal = stateOfCopy(path, true);
+  if (withWal == State::Failed) return {"cannot check the journal " + wal, {}};
+  if (withWal == State::Ready) return {};
+  const State alone = stateOfCopy(path, false);
+  if (alone == State::Failed) return {"cannot check the journal " + wal, {}};
+  if (alone != State::Ready) return {};
+  const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(wal, std::time(nullptr));
+  if (!aside.moved) return {"cannot move the journal " + wal + " aside: " + aside.error, {}};
+  DurableFiles::remove(path + "-shm");
+  return {{}, "the journal " + wal + " does not belong to the save; moved it to " + aside.destination};
+}
+
 // What the opening found and did before the save could be loaded.
 struct Recovery {
   std::optional<OpenResult> refused;
   std::string message;
   std::optional<SnapshotFile> restored;
+  // Damage with no snapshot to replace it: the player starts over and is told so.
+  bool startedOver = false;
 };
 
 // The checked copy takes the save's place; the lock follows it to the new file.
@@ -174,6 +211,7 @@ Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock)
   recovery.message =
       "save file " + path + (existed ? " was empty" : " was missing") + "; " + outcome + replacement.skipped;
   recovery.restored = replacement.snapshot;
+  recovery.startedOver = !replacement.snapshot;
   return recovery;
 }
 
@@ -200,6 +238,7 @@ Recovery recoverDamaged(const std::string& path, const std::string& why, SaveFil
   recovery.message = "save file " + path + " could not be read as a save (" + why + "); moved it to " +
                      quarantine.destination + " and " + outcome + replacement.skipped;
   recovery.restored = replacement.snapshot;
+  recovery.startedOver = !replacement.snapshot;
   return recovery;
 }
 
@@ -236,7 +275,7 @@ OpenResult storeFor(const std::string& path, std::chrono::milliseconds syncInter
                                                 std::move(snapshots));
   auto store = std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs));
   if (recovery.restored) store->markRestoredFrom(recovery.restored->time);
-  if (!recovery.restored && !recovery.message.empty()) store->markStartedOver();
+  if (recovery.startedOver) store->markStartedOver();
   if (SnapshotFiles::list(path).empty()) store->requestFirstSnapshot();
   const Status status = recovery.message.empty() ? Status::Opened : Status::Recovered;
   return {status, std::move(store), std::move(recovery.message)};
@@ -264,9 +303,15 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   if (probe.kind == SaveFileProbe::Kind::Fresh) {
     recovery = recoverEmpty(path, existed, *lock);
   } else {
+    const WalCheck wal = probe.kind == SaveFileProbe::Kind::Ours ? setAsideForeignWal(path) : WalCheck{};
+    if (!wal.failure.empty()) return refusal(Status::Failed, "cannot open save file " + path + ": " + wal.failure);
     const MadeJournals journals(path);
     LoadedSave loaded = loadSave(path, probe);
-    if (loaded.state == State::Ready) return storeFor(path, syncInterval, std::move(lock), std::move(loaded), {});
+    if (loaded.state == State::Ready) {
+      Recovery walSetAside;
+      walSetAside.message = wal.message;
+      return storeFor(path, syncInterval, std::move(lock), std::move(loaded), std::move(walSetAside));
+    }
     if (loaded.state == State::Failed) {
       journals.remove();
       return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error + "; it was left as it is");
