@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/store/save_file_probe.h"
+#include "platform/store/foreign_wal_check.h"
+#include "platform/store/loaded_save.h"
+#include "platform/store/save_file_names.h"
 #include "platform/store/save_file_quarantine.h"
-#include "platform/store/snapshot_files.h"
+#include "platform/store/snapshot_replacement.h"
 #include "platform/store/store_backend.h"
 
 namespace ot {
@@ -16,15 +18,6 @@ namespace {
 
 using Status = OpenResult::Status;
 using State = SaveDatabase::State;
-
-constexpr const char* kRestoringSuffix = ".restoring";
-
-struct LoadedSave {
-  State state = State::Failed;
-  std::string error;
-  std::unique_ptr<SaveDatabase> database;
-  PrefTable prefs;
-};
 
 OpenResult refusal(Status status, std::string message) { return {status, nullptr, std::move(message)}; }
 
@@ -65,68 +58,6 @@ std::string unusableCompanion(const std::string& path) {
   return {};
 }
 
-LoadedSave loadSave(const std::string& path, const SaveFileProbe& probe) {
-  if (probe.kind == SaveFileProbe::Kind::NotASave) {
-    return {State::NotASave, probe.detail, nullptr, {}};
-  }
-  if (probe.kind == SaveFileProbe::Kind::Unreadable) {
-    return {State::Failed, probe.detail, nullptr, {}};
-  }
-  LoadedSave loaded;
-  loaded.database = std::make_unique<SaveDatabase>(path);
-  loaded.state = loaded.database->state();
-  if (loaded.state == State::Ready) {
-    loaded.state = loaded.database->loadInto(loaded.prefs);
-  }
-  loaded.error = loaded.database->error();
-  if (loaded.state != State::Ready) {
-    loaded.database.reset();
-  }
-  return loaded;
-}
-
-void removeWithCompanions(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm"}) DurableFiles::remove(path + suffix);
-}
-
-// The snapshot to put in the save's place, already copied beside it and checked there.
-struct Replacement {
-  std::optional<SnapshotFile> snapshot;
-  // The damaged snapshots passed over, for the log.
-  std::string skipped;
-  // An I/O error that ended the search: nothing may be changed then.
-  std::string failure;
-};
-
-// A snapshot is copied beside the save and checked as any save is; an empty or damaged one
-// is set aside, so it is never tried again nor counted among the ones kept.
-Replacement findReplacement(const std::string& path) {
-  const std::string copy = path + kRestoringSuffix;
-  Replacement found;
-  for (const SnapshotFile& snapshot : SnapshotFiles::list(path)) {
-    if (std::string why = DurableFiles::copy(snapshot.path, copy); !why.empty()) {
-      found.failure = why;
-      return found;
-    }
-    SaveFileProbe probe = SaveFileProbe::of(copy, SaveDatabase::kApplicationId);
-    if (probe.kind == SaveFileProbe::Kind::Fresh) probe = {SaveFileProbe::Kind::NotASave, "empty"};
-    const State state = loadSave(copy, probe).state;
-    if (state == State::Ready) {
-      found.snapshot = snapshot;
-      return found;
-    }
-    removeWithCompanions(copy);
-    if (state == State::Failed) {
-      found.failure = "cannot check the snapshot " + snapshot.path;
-      return found;
-    }
-    const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(snapshot.path, std::time(nullptr));
-    found.skipped += "; skipped the damaged snapshot " + snapshot.path +
-                     (aside.moved ? " (moved it to " + aside.destination + ")" : "");
-  }
-  return found;
-}
-
 std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::string& path) {
   switch (lock.state()) {
     case SaveFileLock::State::Held: return std::nullopt;
@@ -135,41 +66,6 @@ std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::strin
     case SaveFileLock::State::Failed: break;
   }
   return refusal(Status::Failed, "cannot open save file " + path + ": " + lock.error());
-}
-
-// A WAL left by a killed run is replayed only if the save then reads as sound: one whose
-// rows do not pass (another save's, put beside this one, or a damaged one) while the save
-// alone does is set aside, and the save opens as it was at its last checkpoint. Both are
-// tried on copies, so nothing is replayed into the save before it is known to belong.
-struct WalCheck {
-  std::string failure;
-  std::string message;
-};
-
-State stateOfCopy(const std::string& path, bool withWal) {
-  const std::string copy = path + kRestoringSuffix;
-  std::string why = DurableFiles::copy(path, copy);
-  if (why.empty() && withWal) why = DurableFiles::copy(path + "-wal", copy + "-wal");
-  const State state =
-      why.empty() ? loadSave(copy, SaveFileProbe::of(copy, SaveDatabase::kApplicationId)).state : State::Failed;
-  removeWithCompanions(copy);
-  return state;
-}
-
-WalCheck setAsideForeignWal(const std::string& path) {
-  const std::string wal = path + "-wal";
-  std::error_code error;
-  if (std::filesystem::file_size(wal, error) == 0 || error) return {};
-  const State withWal = stateOfCopy(path, true);
-  if (withWal == State::Failed) return {"cannot check the journal " + wal, {}};
-  if (withWal == State::Ready) return {};
-  const State alone = stateOfCopy(path, false);
-  if (alone == State::Failed) return {"cannot check the journal " + wal, {}};
-  if (alone != State::Ready) return {};
-  const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(wal, std::time(nullptr));
-  if (!aside.moved) return {"cannot move the journal " + wal + " aside: " + aside.error, {}};
-  DurableFiles::remove(path + "-shm");
-  return {{}, "the journal " + wal + " does not belong to the save; moved it to " + aside.destination};
 }
 
 // What the opening found and did before the save could be loaded.
@@ -182,9 +78,10 @@ struct Recovery {
 };
 
 // The checked copy takes the save's place; the lock follows it to the new file.
-std::optional<OpenResult> putInPlace(const Replacement& replacement, const std::string& path, SaveFileLock& lock) {
+std::optional<OpenResult> putInPlace(const SnapshotReplacement& replacement, const std::string& path,
+                                     SaveFileLock& lock) {
   if (replacement.snapshot) {
-    if (std::string why = DurableFiles::publish(path + kRestoringSuffix, path); !why.empty()) {
+    if (std::string why = DurableFiles::publish(SaveFileNames::restoringPath(path), path); !why.empty()) {
       return refusal(Status::Failed, "cannot restore save file " + path + ": " + why);
     }
   }
@@ -199,7 +96,7 @@ Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock)
   Recovery recovery;
   if (std::filesystem::exists(path + "-wal")) SaveFileQuarantine::moveAside(path + "-wal", std::time(nullptr));
   DurableFiles::remove(path + "-shm");
-  const Replacement replacement = findReplacement(path);
+  const SnapshotReplacement replacement = SnapshotReplacement::find(path);
   if (!replacement.failure.empty()) {
     recovery.refused = refusal(Status::Failed, "cannot open save file " + path + ": " + replacement.failure);
     return recovery;
@@ -219,7 +116,7 @@ Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock)
 // first, so an I/O error on the way leaves every file as it was.
 Recovery recoverDamaged(const std::string& path, const std::string& why, SaveFileLock& lock) {
   Recovery recovery;
-  const Replacement replacement = findReplacement(path);
+  const SnapshotReplacement replacement = SnapshotReplacement::find(path);
   if (!replacement.failure.empty()) {
     recovery.refused = refusal(Status::Failed, "save file " + path + " could not be read as a save (" + why +
                                                    ") and was left as it is: " + replacement.failure);
@@ -227,7 +124,7 @@ Recovery recoverDamaged(const std::string& path, const std::string& why, SaveFil
   }
   const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, std::time(nullptr));
   if (!quarantine.moved) {
-    DurableFiles::remove(path + kRestoringSuffix);
+    DurableFiles::remove(SaveFileNames::restoringPath(path));
     recovery.refused = refusal(Status::Failed, "save file " + path + " could not be read as a save (" + why +
                                                    ") nor moved aside: " + quarantine.error);
     return recovery;
@@ -303,10 +200,11 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   if (probe.kind == SaveFileProbe::Kind::Fresh) {
     recovery = recoverEmpty(path, existed, *lock);
   } else {
-    const WalCheck wal = probe.kind == SaveFileProbe::Kind::Ours ? setAsideForeignWal(path) : WalCheck{};
+    const ForeignWalCheck wal =
+        probe.kind == SaveFileProbe::Kind::Ours ? ForeignWalCheck::run(path) : ForeignWalCheck{};
     if (!wal.failure.empty()) return refusal(Status::Failed, "cannot open save file " + path + ": " + wal.failure);
     const MadeJournals journals(path);
-    LoadedSave loaded = loadSave(path, probe);
+    LoadedSave loaded = LoadedSave::of(path, probe);
     if (loaded.state == State::Ready) {
       Recovery walSetAside;
       walSetAside.message = wal.message;
@@ -320,7 +218,7 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   }
   if (recovery.refused) return std::move(*recovery.refused);
   probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);
-  LoadedSave loaded = loadSave(path, probe);
+  LoadedSave loaded = LoadedSave::of(path, probe);
   if (loaded.state != State::Ready) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
   }

@@ -156,4 +156,8 @@ std::string DurableFiles::replacePrivate(const std::string& path, const std::str
 
 void DurableFiles::remove(const std::string& path) { ::unlink(path.c_str()); }
 
+void DurableFiles::removeWithJournals(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) remove(path + suffix);
+}
+
 }  // namespace ot

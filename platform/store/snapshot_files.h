@@ -48,6 +48,8 @@ struct DurableFiles {
   // held the name before is replaced whole or not at all, and never written through.
   static std::string replacePrivate(const std::string& path, const std::string& text);
   static void remove(const std::string& path);
+  // A database file with the WAL and index SQLite keeps beside it.
+  static void removeWithJournals(const std::string& path);
 };
 
 }  // namespace ot

@@ -49,7 +49,8 @@ TEST(ForeignWal, AWalOfAnotherSavePutBesideThisOneIsSetAsideNotReplayed) {
   EXPECT_FALSE(opened.store->takeStartedOver());
   bool keptAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(dir.dir()))
-    keptAside |= readFileBytes(entry.path().string()) == foreign && entry.path().string().find(".corrupt-") != std::string::npos;
+    keptAside |=
+        readFileBytes(entry.path().string()) == foreign && entry.path().string().find(".corrupt-") != std::string::npos;
   EXPECT_TRUE(keptAside) << "its bytes are kept";
 }
 
