@@ -38,11 +38,14 @@ std::string ProgressSummary::question() const {
          std::to_string(levelsOpen) + " levels open. Replace your progress with it?";
 }
 
+// A fresh game after damage is news to the player as much as a restore is.
 void ProgressTransfer::showRestoredNotice() {
   const std::optional<SnapshotTime> restored = prefs().takeRestoredFrom();
-  if (!restored || !menu().progressRestored) return;
+  const bool startedOver = prefs().takeStartedOver();
+  if ((!restored && !startedOver) || !menu().progressRestored) return;
   menu().progressRestored->text =
-      "Your progress was restored from " + formatShortGeneral(localTimeOf(*restored), engine().culture());
+      restored ? "Your progress was restored from " + formatShortGeneral(localTimeOf(*restored), engine().culture())
+               : "Your progress could not be read, so a new game was started";
   menu().progressRestored->setEnabled(true);
 }
 

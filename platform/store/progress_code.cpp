@@ -16,9 +16,6 @@ namespace {
 constexpr std::string_view kMagic = "OTP";
 constexpr size_t kHeaderSize = 3 + 1 + 4;
 constexpr size_t kChecksumSize = 4;
-// What a code may unpack to: far above any real save, ghosts included, so a crafted code
-// cannot make reading it costly.
-constexpr size_t kLargestPayload = size_t{1} << 24;
 
 void putUint32(std::string& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
@@ -59,7 +56,7 @@ std::string payloadOf(const std::vector<SaveEntry>& entries) {
 }
 
 std::optional<std::string> uncompressed(std::string_view data, uint32_t rawSize) {
-  if (rawSize > kLargestPayload) return std::nullopt;
+  if (rawSize > ProgressCode::kLargestPayload) return std::nullopt;
   return LzPack::unpack(data, rawSize);
 }
 
@@ -70,12 +67,12 @@ class PayloadReader {
 
   std::optional<std::vector<SaveEntry>> entries() {
     const std::optional<uint64_t> count = varint();
-    if (!count || *count > ProgressCode::kMostEntries) return std::nullopt;
+    if (!count || *count > SaveLimits::kMostEntries) return std::nullopt;
     std::vector<SaveEntry> all;
     std::set<std::string, std::less<>> seen;
     for (uint64_t i = 0; i < *count; ++i) {
       std::optional<SaveEntry> entry = nextEntry();
-      if (!entry || !seen.insert(entry->key).second) return std::nullopt;
+      if (!entry || !seen.insert(entry->key).second || !withinTotal(*entry)) return std::nullopt;
       all.push_back(std::move(*entry));
     }
     if (at_ != bytes_.size()) return std::nullopt;
@@ -84,11 +81,11 @@ class PayloadReader {
 
  private:
   std::optional<SaveEntry> nextEntry() {
-    std::optional<std::string> key = text(ProgressCode::kLongestKey);
-    if (!key || !ProgressCode::isKeyName(*key) || at_ >= bytes_.size()) return std::nullopt;
+    std::optional<std::string> key = text(SaveLimits::kLongestKey);
+    if (!key || !SaveLimits::isKeyName(*key) || at_ >= bytes_.size()) return std::nullopt;
     const auto type = static_cast<unsigned char>(bytes_[at_++]);
     std::optional<PrefValue> value = valueOf(type);
-    if (!value) return std::nullopt;
+    if (!value || !SaveLimits::isSoundValue(*value)) return std::nullopt;
     return SaveEntry{std::move(*key), std::move(*value)};
   }
 
@@ -105,6 +102,12 @@ class PayloadReader {
         return std::nullopt;
       default: return std::nullopt;
     }
+  }
+
+  bool withinTotal(const SaveEntry& entry) {
+    total_ += entry.key.size();
+    if (const auto* text = std::get_if<std::string>(&entry.value)) total_ += text->size();
+    return total_ <= SaveLimits::kLargestSave;
   }
 
   std::optional<uint32_t> word() {
@@ -134,6 +137,7 @@ class PayloadReader {
 
   std::string_view bytes_;
   size_t at_ = 0;
+  size_t total_ = 0;
 };
 
 }  // namespace
@@ -156,7 +160,10 @@ ProgressCode::Read ProgressCode::read(std::string_view code) {
   const std::string_view all(*bytes);
   const size_t body = all.size() - kChecksumSize;
   if (crc32Of(all.substr(0, body)) != getUint32(all, body)) return {Problem::Damaged, {}};
-  if (static_cast<unsigned char>(all[kMagic.size()]) > kVersion) return {Problem::NewerVersion, {}};
+  // No code was ever written with another version than this one.
+  const auto version = static_cast<unsigned char>(all[kMagic.size()]);
+  if (version > kVersion) return {Problem::NewerVersion, {}};
+  if (version < kVersion) return {Problem::NotACode, {}};
   const std::optional<std::string> raw =
       uncompressed(all.substr(kHeaderSize, body - kHeaderSize), getUint32(all, kMagic.size() + 1));
   std::optional<std::vector<SaveEntry>> entries = raw ? PayloadReader(*raw).entries() : std::nullopt;
@@ -172,13 +179,6 @@ std::string ProgressCode::describe(Problem problem) {
     case Problem::NewerVersion: return "That progress code is from a newer version of Overtake.";
   }
   return {};
-}
-
-bool ProgressCode::isKeyName(std::string_view key) {
-  if (key.empty() || key.size() > kLongestKey) return false;
-  for (char c : key)
-    if (c <= ' ' || c > '~') return false;
-  return true;
 }
 
 }  // namespace ot

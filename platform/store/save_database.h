@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,18 +29,22 @@ class SaveDatabase {
   // Why opening, or the last write, failed.
   const std::string& error() const { return error_; }
 
-  // Reads every row; false if the file turned out unreadable part way.
-  bool loadInto(PrefTable& prefs);
+  // Reads every row: NotASave for a file found damaged part way, Failed for one that could
+  // not be read to the end.
+  State loadInto(PrefTable& prefs);
   // Writes all changes in one transaction; on failure nothing is written.
   bool write(const std::vector<PrefChange>& changes);
   int walPages() const { return connection_.walPages(); }
 
  private:
   State open(bool inMemory);
-  bool isBlank() const;
+  // Empty when the file could not be read.
+  std::optional<bool> isBlank() const;
   bool createSchema();
-  bool hasOurSchema() const;
-  bool passesIntegrityCheck() const;
+  std::optional<bool> hasOurSchema() const;
+  State readFailure();
+  bool addChecksumColumn();
+  void addChecksums(const std::vector<std::pair<std::string, uint32_t>>& rows);
   bool useWal();
   bool writeChange(const PrefChange& change);
   bool failWrite(bool rollBack);
@@ -60,6 +65,7 @@ class SaveDatabase {
   std::unique_ptr<Statements> statements_;
   State state_ = State::Failed;
   std::string error_;
+  int64_t identity_ = 0;
 };
 
 }  // namespace ot

@@ -4,9 +4,12 @@
 
 namespace ot {
 
-// An exclusive flock on the save file itself (its inode), held while the store lives, so a
-// second running game is refused whichever path it takes to the file: the same name, a
-// symlink or a hard link. Opening creates the file, private to the user, when it is missing.
+// Two exclusive flocks, held while the store lives, so a second running game is refused
+// whichever path it takes to the save. One is on the lock file beside the save, which is
+// never replaced: it stays put while a damaged save is set aside and restored, so two games
+// started at once can never both get through. The other is on the save file itself (its
+// inode), for a game that reaches it by a hard link under another name. Locking creates the
+// save, private to the user, when it is missing.
 class SaveFileLock {
  public:
   enum class State { Held, InUse, Failed };
@@ -16,14 +19,19 @@ class SaveFileLock {
   SaveFileLock(const SaveFileLock&) = delete;
   SaveFileLock& operator=(const SaveFileLock&) = delete;
 
+  // After the save was replaced under the held name: the new file is locked in its place.
+  void followReplacedFile();
+
   State state() const { return state_; }
   const std::string& error() const { return error_; }
 
  private:
-  bool lockOnce(const std::string& path);
-  void fail(State state);
+  int lockOpened(int fd);
+  void release();
 
-  int fd_ = -1;
+  std::string path_;
+  int nameFd_ = -1;
+  int fileFd_ = -1;
   State state_ = State::Failed;
   std::string error_;
 };

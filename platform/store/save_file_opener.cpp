@@ -6,22 +6,18 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/store/save_file_probe.h"
+#include "platform/store/foreign_wal_check.h"
+#include "platform/store/loaded_save.h"
+#include "platform/store/save_file_names.h"
 #include "platform/store/save_file_quarantine.h"
-#include "platform/store/snapshot_files.h"
+#include "platform/store/snapshot_replacement.h"
 #include "platform/store/store_backend.h"
 
 namespace ot {
 namespace {
 
 using Status = OpenResult::Status;
-
-struct LoadedSave {
-  SaveDatabase::State state = SaveDatabase::State::Failed;
-  std::string error;
-  std::unique_ptr<SaveDatabase> database;
-  PrefTable prefs;
-};
+using State = SaveDatabase::State;
 
 OpenResult refusal(Status status, std::string message) { return {status, nullptr, std::move(message)}; }
 
@@ -39,6 +35,16 @@ std::string ensureParentFolder(const std::string& path) {
   return error ? "cannot create folder " + parent.string() + ": " + error.message() : std::string();
 }
 
+// A FIFO would hold the first read for ever; a device or a folder is nobody's save, and
+// setting it aside would move what is not ours.
+std::string notARegularFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return "cannot open save file " + path + ": it is not a regular file";
+  }
+  return {};
+}
+
 // A directory or device where SQLite keeps the journal beside the save would make an intact
 // save look unreadable; it is reported instead, so the save is never set aside for it.
 std::string unusableCompanion(const std::string& path) {
@@ -52,75 +58,6 @@ std::string unusableCompanion(const std::string& path) {
   return {};
 }
 
-LoadedSave loadSave(const std::string& path) {
-  const SaveFileProbe probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);
-  if (probe.kind == SaveFileProbe::Kind::NotASave) {
-    return {SaveDatabase::State::NotASave, probe.detail, nullptr, {}};
-  }
-  if (probe.kind == SaveFileProbe::Kind::Unreadable) {
-    return {SaveDatabase::State::Failed, probe.detail, nullptr, {}};
-  }
-  LoadedSave loaded;
-  loaded.database = std::make_unique<SaveDatabase>(path);
-  loaded.state = loaded.database->state();
-  loaded.error = loaded.database->error();
-  if (loaded.state == SaveDatabase::State::Ready && !loaded.database->loadInto(loaded.prefs)) {
-    loaded.state = SaveDatabase::State::NotASave;
-    loaded.error = "the database is damaged";
-  }
-  if (loaded.state != SaveDatabase::State::Ready) {
-    loaded.database.reset();
-  }
-  return loaded;
-}
-
-std::string recoveredMessage(const std::string& path, const std::string& why, const std::string& movedTo,
-                             const std::optional<SnapshotFile>& restored) {
-  const std::string outcome = restored ? "restored the snapshot " + restored->path : "started a fresh save";
-  return "save file " + path + " could not be read as a save (" + why + "); moved it to " + movedTo + " and " + outcome;
-}
-
-void removeWithCompanions(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm"}) DurableFiles::remove(path + suffix);
-}
-
-struct Restore {
-  std::optional<SnapshotFile> snapshot;
-  std::unique_ptr<SaveFileLock> lock;
-  LoadedSave loaded;
-  std::string skipped;
-};
-
-// Copies the snapshot in as the save and opens it with the checks any save gets. True ends
-// the search: restored, or the lock refused (which the caller reports). A snapshot that does
-// not open as a save is set aside like a bad save, so it is never tried again nor counted
-// among the ones kept.
-bool tryRestore(const SnapshotFile& snapshot, const std::string& path, Restore& restore) {
-  if (!DurableFiles::copy(snapshot.path, path).empty()) return false;
-  restore.lock = std::make_unique<SaveFileLock>(path);
-  if (restore.lock->state() != SaveFileLock::State::Held) return true;
-  restore.loaded = loadSave(path);
-  if (restore.loaded.state == SaveDatabase::State::Ready) return true;
-  restore.lock.reset();
-  removeWithCompanions(path);
-  const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(snapshot.path, std::time(nullptr));
-  restore.skipped += "; skipped the damaged snapshot " + snapshot.path +
-                     (aside.moved ? " (moved it to " + aside.destination + ")" : "");
-  return false;
-}
-
-// After the bad save is set aside: the newest snapshot that opens as a save takes its place.
-Restore restoreNewestSnapshot(const std::string& path) {
-  Restore restore;
-  for (const SnapshotFile& snapshot : SnapshotFiles::list(path)) {
-    if (tryRestore(snapshot, path, restore)) {
-      restore.snapshot = snapshot;
-      return restore;
-    }
-  }
-  return restore;
-}
-
 std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::string& path) {
   switch (lock.state()) {
     case SaveFileLock::State::Held: return std::nullopt;
@@ -131,43 +68,101 @@ std::optional<OpenResult> lockRefusal(const SaveFileLock& lock, const std::strin
   return refusal(Status::Failed, "cannot open save file " + path + ": " + lock.error());
 }
 
-}  // namespace
-
-OpenResult SaveFileOpener::open(const std::string& path, std::chrono::milliseconds syncInterval) {
-  if (std::string why = ensureParentFolder(path); !why.empty()) {
-    return refusal(Status::Failed, "cannot open save file " + path + ": " + why);
-  }
-  auto lock = std::make_unique<SaveFileLock>(path);
-  if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
-    return std::move(*refused);
-  }
-  if (std::string why = unusableCompanion(path); !why.empty()) {
-    return refusal(Status::Failed, why);
-  }
-  LoadedSave loaded = loadSave(path);
-  Status status = Status::Opened;
+// What the opening found and did before the save could be loaded.
+struct Recovery {
+  std::optional<OpenResult> refused;
   std::string message;
-  std::optional<SnapshotFile> restoredFrom;
-  if (loaded.state == SaveDatabase::State::NotASave) {
-    const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, std::time(nullptr));
-    if (!quarantine.moved) {
-      return refusal(Status::Failed, "save file " + path + " could not be read as a save (" + loaded.error +
-                                         ") nor moved aside: " + quarantine.error);
+  std::optional<SnapshotFile> restored;
+  // Damage with no snapshot to replace it: the player starts over and is told so.
+  bool startedOver = false;
+};
+
+// The checked copy takes the save's place; the lock follows it to the new file.
+std::optional<OpenResult> putInPlace(const SnapshotReplacement& replacement, const std::string& path,
+                                     SaveFileLock& lock) {
+  if (replacement.snapshot) {
+    if (std::string why = DurableFiles::publish(SaveFileNames::restoringPath(path), path); !why.empty()) {
+      return refusal(Status::Failed, "cannot restore save file " + path + ": " + why);
     }
-    status = Status::Recovered;
-    Restore restore = restoreNewestSnapshot(path);
-    message = recoveredMessage(path, loaded.error, quarantine.destination, restore.snapshot) + restore.skipped;
-    restoredFrom = restore.snapshot;
-    // The lock went with the moved file; the one at the same name needs its own.
-    lock = restore.lock ? std::move(restore.lock) : std::make_unique<SaveFileLock>(path);
-    if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
-      return std::move(*refused);
-    }
-    loaded = restore.snapshot ? std::move(restore.loaded) : loadSave(path);
   }
-  if (loaded.state != SaveDatabase::State::Ready) {
-    return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
+  lock.followReplacedFile();
+  return lockRefusal(lock, path);
+}
+
+// A save that is missing or empty (a crash as it was made, a file emptied by hand) is no
+// save at all, so the newest good snapshot is the player's progress. A WAL left beside it
+// is kept aside, not replayed into a new save.
+Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock) {
+  Recovery recovery;
+  if (std::filesystem::exists(path + "-wal")) SaveFileQuarantine::moveAside(path + "-wal", std::time(nullptr));
+  DurableFiles::remove(path + "-shm");
+  const SnapshotReplacement replacement = SnapshotReplacement::find(path);
+  if (!replacement.failure.empty()) {
+    recovery.refused = refusal(Status::Failed, "cannot open save file " + path + ": " + replacement.failure);
+    return recovery;
   }
+  if (!replacement.snapshot && replacement.skipped.empty()) return recovery;
+  recovery.refused = putInPlace(replacement, path, lock);
+  const std::string outcome =
+      replacement.snapshot ? "restored the snapshot " + replacement.snapshot->path : "started a fresh save";
+  recovery.message =
+      "save file " + path + (existed ? " was empty" : " was missing") + "; " + outcome + replacement.skipped;
+  recovery.restored = replacement.snapshot;
+  recovery.startedOver = !replacement.snapshot;
+  return recovery;
+}
+
+// Only a file that was read and found not to be a save gets here. The replacement is found
+// first, so an I/O error on the way leaves every file as it was.
+Recovery recoverDamaged(const std::string& path, const std::string& why, SaveFileLock& lock) {
+  Recovery recovery;
+  const SnapshotReplacement replacement = SnapshotReplacement::find(path);
+  if (!replacement.failure.empty()) {
+    recovery.refused = refusal(Status::Failed, "save file " + path + " could not be read as a save (" + why +
+                                                   ") and was left as it is: " + replacement.failure);
+    return recovery;
+  }
+  const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, std::time(nullptr));
+  if (!quarantine.moved) {
+    DurableFiles::remove(SaveFileNames::restoringPath(path));
+    recovery.refused = refusal(Status::Failed, "save file " + path + " could not be read as a save (" + why +
+                                                   ") nor moved aside: " + quarantine.error);
+    return recovery;
+  }
+  recovery.refused = putInPlace(replacement, path, lock);
+  const std::string outcome =
+      replacement.snapshot ? "restored the snapshot " + replacement.snapshot->path : "started a fresh save";
+  recovery.message = "save file " + path + " could not be read as a save (" + why + "); moved it to " +
+                     quarantine.destination + " and " + outcome + replacement.skipped;
+  recovery.restored = replacement.snapshot;
+  recovery.startedOver = !replacement.snapshot;
+  return recovery;
+}
+
+// The journal files a failed attempt to read made: the index is only ever rebuilt, and a
+// WAL that holds nothing is no journal, so both go and a refused start leaves the folder
+// as it found it.
+class MadeJournals {
+ public:
+  explicit MadeJournals(const std::string& path)
+      : path_(path),
+        walExisted_(std::filesystem::exists(path + "-wal")),
+        indexExisted_(std::filesystem::exists(path + "-shm")) {}
+  void remove() const {
+    std::error_code error;
+    const std::string wal = path_ + "-wal";
+    if (!walExisted_ && std::filesystem::file_size(wal, error) == 0 && !error) DurableFiles::remove(wal);
+    if (!indexExisted_) DurableFiles::remove(path_ + "-shm");
+  }
+
+ private:
+  std::string path_;
+  bool walExisted_;
+  bool indexExisted_;
+};
+
+OpenResult storeFor(const std::string& path, std::chrono::milliseconds syncInterval, std::unique_ptr<SaveFileLock> lock,
+                    LoadedSave loaded, Recovery recovery) {
   auto worker = std::make_unique<CheckpointWorker>(path, syncInterval);
   if (!worker->ok()) {
     return refusal(Status::Failed, "cannot open save file " + path + " for checkpoints");
@@ -176,8 +171,58 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   auto backend = std::make_unique<StoreBackend>(std::move(lock), std::move(loaded.database), std::move(worker),
                                                 std::move(snapshots));
   auto store = std::make_unique<SaveStore>(std::move(backend), std::move(loaded.prefs));
-  if (restoredFrom) store->markRestoredFrom(restoredFrom->time);
-  return {status, std::move(store), std::move(message)};
+  if (recovery.restored) store->markRestoredFrom(recovery.restored->time);
+  if (recovery.startedOver) store->markStartedOver();
+  if (SnapshotFiles::list(path).empty()) store->requestFirstSnapshot();
+  const Status status = recovery.message.empty() ? Status::Opened : Status::Recovered;
+  return {status, std::move(store), std::move(recovery.message)};
+}
+
+}  // namespace
+
+OpenResult SaveFileOpener::open(const std::string& path, std::chrono::milliseconds syncInterval) {
+  if (std::string why = ensureParentFolder(path); !why.empty()) {
+    return refusal(Status::Failed, "cannot open save file " + path + ": " + why);
+  }
+  if (std::string why = notARegularFile(path); !why.empty()) {
+    return refusal(Status::Failed, why);
+  }
+  const bool existed = std::filesystem::exists(path);
+  auto lock = std::make_unique<SaveFileLock>(path);
+  if (std::optional<OpenResult> refused = lockRefusal(*lock, path)) {
+    return std::move(*refused);
+  }
+  if (std::string why = unusableCompanion(path); !why.empty()) {
+    return refusal(Status::Failed, why);
+  }
+  SaveFileProbe probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);
+  Recovery recovery;
+  if (probe.kind == SaveFileProbe::Kind::Fresh) {
+    recovery = recoverEmpty(path, existed, *lock);
+  } else {
+    const ForeignWalCheck wal =
+        probe.kind == SaveFileProbe::Kind::Ours ? ForeignWalCheck::run(path) : ForeignWalCheck{};
+    if (!wal.failure.empty()) return refusal(Status::Failed, "cannot open save file " + path + ": " + wal.failure);
+    const MadeJournals journals(path);
+    LoadedSave loaded = LoadedSave::of(path, probe);
+    if (loaded.state == State::Ready) {
+      Recovery walSetAside;
+      walSetAside.message = wal.message;
+      return storeFor(path, syncInterval, std::move(lock), std::move(loaded), std::move(walSetAside));
+    }
+    if (loaded.state == State::Failed) {
+      journals.remove();
+      return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error + "; it was left as it is");
+    }
+    recovery = recoverDamaged(path, loaded.error, *lock);
+  }
+  if (recovery.refused) return std::move(*recovery.refused);
+  probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);
+  LoadedSave loaded = LoadedSave::of(path, probe);
+  if (loaded.state != State::Ready) {
+    return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error);
+  }
+  return storeFor(path, syncInterval, std::move(lock), std::move(loaded), std::move(recovery));
 }
 
 std::unique_ptr<SaveStore> SaveFileOpener::openInMemory() {

@@ -52,8 +52,9 @@ SaveFileProbe classify(const std::array<unsigned char, kHeaderSize>& header, ssi
 
 }  // namespace
 
+// O_NONBLOCK: a FIFO put in the save's place must not hold the game.
 SaveFileProbe SaveFileProbe::of(const std::string& path, int applicationId) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) {
       return {Kind::Fresh, {}};

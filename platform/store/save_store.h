@@ -71,6 +71,8 @@ class SaveStore {
   // Snapshots of the save file (none for the in-memory store): one is taken once the frame
   // that asked for it is committed, and one after ten minutes of play that changed keys.
   void requestSnapshot() { schedule_.ask(); }
+  // For a save with no snapshot yet: one once the start has settled.
+  void requestFirstSnapshot() { schedule_.askOnceSettled(); }
   void advancePlayTime(double seconds) { schedule_.played(seconds); }
   // Takes one at once and waits for it; false when the store has no file or it failed.
   bool takeSnapshotNow();
@@ -81,6 +83,10 @@ class SaveStore {
   // given out once, so the player is told once.
   std::optional<SnapshotTime> takeRestoredFrom() { return std::exchange(restoredFrom_, std::nullopt); }
   void markRestoredFrom(SnapshotTime time) { restoredFrom_ = time; }
+  // Set when the save could not be read and no snapshot could replace it, so the game
+  // started over; given out once as well.
+  bool takeStartedOver() { return std::exchange(startedOver_, false); }
+  void markStartedOver() { startedOver_ = true; }
 
   // End of every frame: the changed keys in one transaction, without an fsync or a wait.
   // After a failure the keys stay in memory and are tried again, less and less often.
@@ -115,6 +121,7 @@ class SaveStore {
   SnapshotSchedule schedule_;
   std::function<SnapshotTime()> clock_ = systemLocalNow;
   std::optional<SnapshotTime> restoredFrom_;
+  bool startedOver_ = false;
 };
 
 struct OpenResult {

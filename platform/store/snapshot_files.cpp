@@ -8,13 +8,23 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
+
+#include "platform/store/sqlite_connection.h"
 
 namespace ot {
 namespace {
 
 constexpr const char* kSnapshotInfix = ".snapshot-";
 constexpr const char* kPendingSuffix = ".snapshot-new";
-constexpr const char* kCopySuffix = ".restoring";
+constexpr const char* kSequenceQuery = "SELECT sequence FROM snapshot_order";
+constexpr const char* kTemporaryPattern = ".new-XXXXXX";
+
+// Read without a lock or a journal: a published snapshot is never written again.
+int64_t sequenceOf(const std::string& path) {
+  const SqliteConnection snapshot(path, SqliteConnection::Access::Frozen);
+  return snapshot.ok() ? snapshot.queryInt(kSequenceQuery).value_or(0) : 0;
+}
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -69,11 +79,25 @@ std::vector<SnapshotFile> SnapshotFiles::list(const std::string& savePath) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix) || !entry.is_regular_file(error)) continue;
     if (auto time = parseSnapshotStamp(std::string_view(name).substr(prefix.size()))) {
-      found.push_back({entry.path().string(), *time});
+      found.push_back({entry.path().string(), *time, sequenceOf(entry.path().string())});
     }
   }
-  std::sort(found.begin(), found.end(), [](const SnapshotFile& a, const SnapshotFile& b) { return a.time > b.time; });
+  std::sort(found.begin(), found.end(), [](const SnapshotFile& a, const SnapshotFile& b) {
+    return std::tie(a.sequence, a.time) > std::tie(b.sequence, b.time);
+  });
   return found;
+}
+
+int64_t SnapshotFiles::nextSequence(const std::string& savePath) {
+  const std::vector<SnapshotFile> taken = list(savePath);
+  return (taken.empty() ? 0 : taken.front().sequence) + 1;
+}
+
+// The save restored from a snapshot carries its table along; the copy's own replaces it.
+bool SnapshotFiles::writeSequence(SqliteConnection& copy, int64_t sequence) {
+  return copy.exec("DROP TABLE IF EXISTS snapshot_order") &&
+         copy.exec("CREATE TABLE snapshot_order(sequence INTEGER NOT NULL)") &&
+         copy.exec("INSERT INTO snapshot_order VALUES(" + std::to_string(sequence) + ")");
 }
 
 std::string DurableFiles::createPrivate(const std::string& path) {
@@ -104,33 +128,36 @@ std::string DurableFiles::publish(const std::string& from, const std::string& to
 std::string DurableFiles::copy(const std::string& from, const std::string& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return lastError("cannot open " + from);
-  const std::string pending = to + kCopySuffix;
-  ::unlink(pending.c_str());
-  const int out = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ::unlink(to.c_str());
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (out < 0) {
     ::close(in);
-    return lastError("cannot create " + pending);
+    return lastError("cannot create " + to);
   }
   std::string why = copyBytes(in, out);
   ::close(in);
-  const std::string synced = syncDescriptor(out, pending);
+  const std::string synced = syncDescriptor(out, to);
   if (why.empty()) why = synced;
-  if (why.empty()) why = publish(pending, to);
+  if (!why.empty()) ::unlink(to.c_str());
+  return why;
+}
+
+std::string DurableFiles::replacePrivate(const std::string& path, const std::string& text) {
+  std::string pending = path + kTemporaryPattern;
+  const int fd = ::mkstemp(pending.data());
+  if (fd < 0) return lastError("cannot create a file beside " + path);
+  std::string why = writeAll(fd, text.data(), text.size()) ? std::string() : lastError("cannot write " + pending);
+  const std::string synced = syncDescriptor(fd, pending);
+  if (why.empty()) why = synced;
+  if (why.empty()) why = publish(pending, path);
   if (!why.empty()) ::unlink(pending.c_str());
   return why;
 }
 
-std::string DurableFiles::writePrivate(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return lastError("cannot create " + path);
-  if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text.data(), text.size())) {
-    std::string why = lastError("cannot write " + path);
-    ::close(fd);
-    return why;
-  }
-  return syncDescriptor(fd, path);
-}
-
 void DurableFiles::remove(const std::string& path) { ::unlink(path.c_str()); }
+
+void DurableFiles::removeWithJournals(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) remove(path + suffix);
+}
 
 }  // namespace ot

@@ -80,6 +80,9 @@ void SnapshotJob::copySlice() {
 }
 
 void SnapshotJob::verify() {
+  if (!SnapshotFiles::writeSequence(*copy_, SnapshotFiles::nextSequence(savePath_))) {
+    return fail("cannot number the snapshot: " + copy_->errorMessage());
+  }
   const bool ours = copy_->queryInt("PRAGMA application_id") == SaveDatabase::kApplicationId;
   if (!ours || copy_->queryText("PRAGMA integrity_check") != "ok") return fail("the snapshot failed its check");
   copy_.reset();

@@ -1,7 +1,6 @@
 #include "platform/store/snapshot_retention.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace ot {
 namespace {
@@ -13,10 +12,9 @@ bool withinDaysKept(std::chrono::sys_days day, std::chrono::sys_days today) {
 
 }  // namespace
 
-std::vector<SnapshotTime> SnapshotRetention::toDrop(std::vector<SnapshotTime> taken, SnapshotTime now) {
+std::vector<SnapshotTime> SnapshotRetention::toDrop(const std::vector<SnapshotTime>& taken, SnapshotTime now) {
   using std::chrono::floor;
   using std::chrono::sys_days;
-  std::sort(taken.begin(), taken.end(), std::greater<>());
   const sys_days today = floor<std::chrono::days>(now);
   std::vector<SnapshotTime> dropped;
   std::vector<sys_days> daysSeen;

@@ -12,8 +12,9 @@ struct SnapshotRetention {
   static constexpr int kNewestKept = 5;
   static constexpr int kDaysKept = 7;
 
-  // The moments of the snapshots to delete, newest first.
-  static std::vector<SnapshotTime> toDrop(std::vector<SnapshotTime> taken, SnapshotTime now);
+  // `taken` holds the snapshots' moments newest first, as they were taken, which after a
+  // change of the clock is not the order of the moments. Returns the ones to delete.
+  static std::vector<SnapshotTime> toDrop(const std::vector<SnapshotTime>& taken, SnapshotTime now);
 };
 
 }  // namespace ot

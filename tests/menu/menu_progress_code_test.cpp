@@ -127,5 +127,16 @@ TEST(MenuProgressCode, TheGarageSaysOnceWhenProgressWasRestored) {
   }
 }
 
+TEST(MenuProgressCode, TheGarageSaysOnceWhenADamagedSaveGaveWayToANewGame) {
+  MenuFixture game;
+  game.store().markStartedOver();
+  game.loadMenu();
+  EXPECT_TRUE(game.menu().progressRestored->enabled());
+  EXPECT_EQ(game.menu().progressRestored->text, "Your progress could not be read, so a new game was started");
+  game.engine().scenes().loadScene(0);
+  game.frames(2);
+  EXPECT_FALSE(game.menu().progressRestored->enabled());
+}
+
 }  // namespace
 }  // namespace ot::test

@@ -10,7 +10,7 @@
 namespace ot {
 namespace {
 
-std::string playedSaveBytes(const TempSaveDir& dir) {
+std::string playedSaveBytes(const TempSaveDir& dir, std::vector<SaveEntry>& entries) {
   {
     OpenResult opened = SaveStore::openFile(dir.savePath());
     EXPECT_TRUE(opened.store) << opened.message;
@@ -21,6 +21,7 @@ std::string playedSaveBytes(const TempSaveDir& dir) {
     }
     opened.store->setInt("Currency", 48000);
     opened.store->setString("PlayDate", "12/23/2026 4:51:13 AM");
+    entries = opened.store->entries();
   }
   return readFileBytes(dir.savePath());
 }
@@ -42,15 +43,17 @@ std::string damage(std::string bytes, std::mt19937& random) {
   return bytes;
 }
 
-// Whatever the damage, opening never crashes: the save opens, or is set aside for a fresh
-// one, and the store that comes back reads and writes.
+// Whatever the damage, opening never crashes: the save opens as it was written, or is set
+// aside for a fresh one, and the store that comes back reads and writes. SQLite checks only
+// its own structure; a changed key or value that opened would be damage nobody was told of.
 TEST(Robustness, DamagedSavesOpenOrAreSetAsideAndNeverCrash) {
   const int cases = test::robustnessCases(300);
   TempSaveDir source;
-  const std::string intact = playedSaveBytes(source);
+  std::vector<SaveEntry> written;
+  const std::string intact = playedSaveBytes(source, written);
   ASSERT_FALSE(intact.empty());
   std::mt19937 random(395);
-  int opened = 0, setAside = 0, refused = 0;
+  int opened = 0, setAside = 0, refused = 0, changedSilently = 0;
   for (int i = 0; i < cases; ++i) {
     TempSaveDir dir;
     writeFileBytes(dir.savePath(), damage(intact, random));
@@ -60,14 +63,17 @@ TEST(Robustness, DamagedSavesOpenOrAreSetAsideAndNeverCrash) {
       continue;
     }
     result.status == OpenResult::Status::Opened ? ++opened : ++setAside;
+    changedSilently += result.status == OpenResult::Status::Opened && result.store->entries() != written;
     for (const std::string& key : result.store->keys()) result.store->getString(key);
     result.store->setInt("Currency", 1);
     result.store->commitFrame();
     EXPECT_FALSE(result.store->savingFails()) << "case " << i;
   }
   std::cout << "damaged saves: " << cases << ", opened: " << opened << ", set aside: " << setAside
-            << ", refused: " << refused << ", crashes: 0\n";
+            << ", refused: " << refused << ", opened with changed keys or values: " << changedSilently
+            << ", crashes: 0\n";
   EXPECT_EQ(refused, 0);
+  EXPECT_EQ(changedSilently, 0);
 }
 
 }  // namespace

@@ -54,6 +54,16 @@ inline const BadFile kBadFiles[] = {
        bytes[at + 3] = '0';
        writeFileBytes(p, bytes);
      }},
+    // SQLite sees nothing wrong with it: only the row's checksum does.
+    {"a value changed in place",
+     [](const std::string& p) {
+       makeSave(p, 3);
+       std::string bytes = readFileBytes(p);
+       const size_t at = bytes.find("vvvv");
+       ASSERT_NE(at, std::string::npos);
+       bytes[at] = 'w';
+       writeFileBytes(p, bytes);
+     }},
     {"a value unreadable by its type",
      [](const std::string& p) {
        makeSave(p, 3);

@@ -35,7 +35,6 @@ void fillEdges(SaveStore& store) {
   fillSave(store, 12);
   store.setInt("MIN", std::numeric_limits<int32_t>::min());
   store.setInt("MAX", std::numeric_limits<int32_t>::max());
-  store.setFloat("NAN", std::numeric_limits<float>::quiet_NaN());
   store.setFloat("TINY", std::numeric_limits<float>::denorm_min());
   store.setString("PlayDate", "12/23/2026 4:51:13 AM");
   store.setString("UNICODE",
@@ -114,6 +113,27 @@ std::string entry(const std::string& key, char type, const std::string& value) {
   return std::string(1, static_cast<char>(key.size())) + key + type + value;
 }
 
+std::string varint(size_t value) {
+  std::string out;
+  for (; value >= 0x80; value >>= 7) out += static_cast<char>((value & 0x7F) | 0x80);
+  return out + static_cast<char>(value);
+}
+
+std::string floatBits(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  std::string out;
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((bits >> shift) & 0xFF);
+  return out;
+}
+
+// `count` entries "K0", "K1", ... each holding a string of `length` bytes.
+std::string stringEntries(size_t count, size_t length) {
+  std::string payload = varint(count);
+  for (size_t i = 0; i < count; ++i)
+    payload += entry("K" + std::to_string(i), 2, varint(length) + std::string(length, 's'));
+  return payload;
+}
+
 TEST(ProgressCode, ForeignOrMalformedCodesAreRefusedWithAReason) {
   using Problem = ProgressCode::Problem;
   const std::string four(4, '\x01');
@@ -141,12 +161,42 @@ TEST(ProgressCode, ForeignOrMalformedCodesAreRefusedWithAReason) {
        Problem::Damaged},
       {"more entries than it holds", craftedCode(1, "\x03" + entry("A", 0, four)), Problem::Damaged},
       {"bytes after the last entry", craftedCode(1, "\x01" + entry("A", 0, four) + "x"), Problem::Damaged},
+      {"version 0", craftedCode(0, std::string(1, '\0')), Problem::NotACode},
+      {"a NaN", craftedCode(1, "\x01" + entry("SOUND", 1, floatBits(std::nanf("")))), Problem::Damaged},
+      {"an infinity", craftedCode(1, "\x01" + entry("SOUND", 1, floatBits(std::numeric_limits<float>::infinity()))),
+       Problem::Damaged},
+      {"as many keys as a save may hold", craftedCode(1, stringEntries(SaveLimits::kMostEntries, 1)), Problem::None},
+      {"one key more", craftedCode(1, stringEntries(SaveLimits::kMostEntries + 1, 1)), Problem::Damaged},
+      {"strings of a megabyte up to the size a save may have",
+       craftedCode(
+           1, stringEntries(SaveLimits::kLargestSave / ProgressCode::kLongestString - 1, ProgressCode::kLongestString)),
+       Problem::None},
+      {"strings of a megabyte beyond it",
+       craftedCode(
+           1, stringEntries(SaveLimits::kLargestSave / ProgressCode::kLongestString + 1, ProgressCode::kLongestString)),
+       Problem::Damaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ProgressCode::read(c.code).problem, c.problem);
   }
   EXPECT_EQ(ProgressCode::describe(Problem::Damaged), "That progress code is damaged. Copy it again.");
+}
+
+// Strings of noise that do not pack: the longest code a save within the limits can give.
+TEST(ProgressCode, TheLargestSaveGivesACodeWithinWhatAFileMayHold) {
+  std::mt19937 random(10);
+  constexpr size_t kStrings = SaveLimits::kLargestSave / ProgressCode::kLongestString;
+  std::string payload = varint(kStrings);
+  for (size_t i = 0; i < kStrings; ++i) {
+    std::string noise(ProgressCode::kLongestString - 2, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    payload += entry("K" + std::to_string(i), 2, varint(noise.size()) + noise);
+  }
+  const std::string code = craftedCode(1, payload);
+  EXPECT_TRUE(ProgressCode::read(code).ok());
+  EXPECT_LE(code.size(), ProgressCode::kLongestCodeText);
+  EXPECT_LT(ProgressCode::kLongestCodeText, size_t{16} << 20) << "reading a code file stays cheap";
 }
 
 TEST(LzPack, PacksRepeatsAndUnpacksExactlyWhatWasPacked) {

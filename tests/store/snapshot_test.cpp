@@ -66,6 +66,18 @@ TEST(SnapshotSchedule, AfterEveryRaceAndAfterTenMinutesOfPlayThatChangedTheSave)
   EXPECT_FALSE(schedule.due());
 }
 
+TEST(SnapshotSchedule, ASaveWithNoneGetsOneOnceTheStartHasSettled) {
+  SnapshotSchedule schedule;
+  schedule.askOnceSettled();
+  schedule.played(SnapshotSchedule::kSettleTime / 2);
+  EXPECT_FALSE(schedule.due());
+  schedule.played(SnapshotSchedule::kSettleTime / 2);
+  EXPECT_TRUE(schedule.due());
+  schedule.started();
+  schedule.played(SnapshotSchedule::kSettleTime);
+  EXPECT_FALSE(schedule.due()) << "once";
+}
+
 TEST(SnapshotStamp, SortsAsTheMomentsAndReadsBackOnlyItsOwnForm) {
   const SnapshotTime time = at(2026, 3, 4, 5, 6, 7);
   EXPECT_EQ(snapshotStamp(time), "20260304-050607");
@@ -126,6 +138,43 @@ TEST(Snapshot, TheStoreTakesOneOnceTheAskingFrameIsCommittedAndPrunesOldOnes) {
   ASSERT_EQ(kept.size(), size_t{SnapshotRetention::kNewestKept});
   EXPECT_EQ(kept.front().time, clock - std::chrono::minutes(1));
   EXPECT_EQ(std::get<int32_t>(entriesOfFile(kept.front().path).front().value), SnapshotRetention::kNewestKept + 2);
+}
+
+// The clock going back (summer time ending) or set ahead for a while changes the names,
+// never the order: the snapshot taken last is the newest, kept, and what a restore brings.
+TEST(Snapshot, TheLastOneTakenIsTheNewestWhateverTheClockSaid) {
+  struct Case {
+    const char* name;
+    std::vector<SnapshotTime> moments;
+  };
+  const SnapshotTime ten = at(2026, 12, 23, 10);
+  const Case cases[] = {
+      {"the clock went back an hour",
+       {ten, ten + std::chrono::minutes(1), ten + std::chrono::minutes(2), ten + std::chrono::minutes(3),
+        ten + std::chrono::minutes(4), ten - std::chrono::minutes(30)}},
+      {"one was taken with the clock a year ahead", {ten + days(365), ten, ten + std::chrono::minutes(1)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempSaveDir dir;
+    {
+      OpenResult opened = SaveStore::openFile(dir.savePath());
+      ASSERT_TRUE(opened.store);
+      for (size_t i = 0; i < c.moments.size(); ++i) {
+        opened.store->setClock([moment = c.moments[i]] { return moment; });
+        opened.store->setInt("Currency", static_cast<int32_t>(i));
+        ASSERT_TRUE(opened.store->takeSnapshotNow());
+      }
+    }
+    const std::vector<SnapshotFile> kept = SnapshotFiles::list(dir.savePath());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front().time, c.moments.back());
+    EXPECT_LE(kept.size(), size_t{SnapshotRetention::kNewestKept});
+    writeFileBytes(dir.savePath(), "not a save");
+    OpenResult restored = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(restored.status, OpenResult::Status::Recovered) << restored.message;
+    EXPECT_EQ(restored.store->getInt("Currency"), static_cast<int32_t>(c.moments.size() - 1));
+  }
 }
 
 TEST(Snapshot, TheInMemoryStoreTakesNone) {

@@ -79,7 +79,7 @@ TEST(SaveStoreFile, FolderIsCreatedAndEveryFileIsPrivate) {
     opened.store->commitFrame();
     EXPECT_EQ(permissionsOf(path), 0600u);
     EXPECT_EQ(permissionsOf(path + "-wal"), 0600u);
-    EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << "the lock is on the save itself";
+    EXPECT_EQ(permissionsOf(path + ".lock"), 0600u);
     EXPECT_EQ(permissionsOf(dir.dir() + "/data/overtake"), 0700u);
   }
   ASSERT_EQ(::chmod(path.c_str(), 0644), 0);

@@ -83,12 +83,36 @@ TEST(SaveStoreRecovery, RowsAndTablesItDoesNotKnowAreIgnored) {
   TempSaveDir dir;
   makeSave(dir.savePath(), 1);
   runSql(dir.savePath(),
-         "INSERT INTO prefs VALUES('future', 7, x'00'); INSERT INTO prefs VALUES('huge', 0, 99999999999);"
+         "INSERT INTO prefs(key, type, value) VALUES('future', 7, x'00'), ('huge', 0, 99999999999);"
          "CREATE TABLE kit_stats(v INTEGER);");
   OpenResult opened = SaveStore::openFile(dir.savePath());
   ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
   EXPECT_EQ(opened.store->keys(), std::vector<std::string>{"KEY0"});
   EXPECT_EQ(opened.store->getString("KEY0"), std::string(200, 'v'));
+}
+
+// Saves written before rows had checksums open as they are and get them in place, so from
+// then on a change behind the store's back is seen.
+TEST(SaveStoreRecovery, ASaveWithoutChecksumsOpensAndGetsThemInPlace) {
+  TempSaveDir dir;
+  runSql(dir.savePath(),
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "PRAGMA application_id=" +
+             std::to_string(SaveDatabase::kApplicationId) +
+             "; PRAGMA user_version=1;"
+             "INSERT INTO prefs VALUES('Currency', 0, 48000), ('SOUND', 1, 0.5), ('PlayDate', 2, '12/23/2026');");
+  {
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+    EXPECT_EQ(opened.store->getInt("Currency"), 48000);
+    EXPECT_EQ(opened.store->getFloat("SOUND"), 0.5f);
+    EXPECT_EQ(opened.store->getString("PlayDate"), "12/23/2026");
+  }
+  runSql(dir.savePath(), "UPDATE prefs SET value = 99999 WHERE key = 'Currency'");
+  OpenResult changed = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(changed.status, OpenResult::Status::Recovered) << changed.message;
+  EXPECT_NE(changed.message.find("the row of Currency does not match its checksum"), std::string::npos)
+      << changed.message;
 }
 
 }  // namespace

@@ -98,7 +98,79 @@ TEST(SaveStoreRestore, WithNoGoodSnapshotTheGameStartsFresh) {
   ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
   EXPECT_TRUE(opened.store->keys().empty());
   EXPECT_FALSE(opened.store->takeRestoredFrom());
+  EXPECT_TRUE(opened.store->takeStartedOver()) << "the player is told of the new game";
   EXPECT_NE(opened.message.find("started a fresh save"), std::string::npos) << opened.message;
+}
+
+// A save emptied or lost (by hand, or by a crash as it was made) is no progress of its own:
+// the newest good snapshot is, and the player is told as after any restore. A WAL left
+// beside a lost save is kept aside rather than replayed into the new one.
+TEST(SaveStoreRestore, AnEmptyOrMissingSaveIsRestoredFromTheNewestGoodSnapshot) {
+  struct Case {
+    const char* name;
+    void (*damage)(const std::string& save);
+    const char* said;
+  };
+  const Case cases[] = {
+      {"emptied", [](const std::string& save) { writeFileBytes(save, ""); }, " was empty; restored the snapshot "},
+      {"missing", [](const std::string& save) { removeSave(save); }, " was missing; restored the snapshot "},
+      {"missing with a WAL left",
+       [](const std::string& save) {
+         removeSave(save);
+         writeFileBytes(save + "-wal", std::string(4096, 'w'));
+       },
+       " was missing; restored the snapshot "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempSaveDir dir;
+    const SnapshotTime older = at(2026, 12, 22, 20), newest = at(2026, 12, 23, 9);
+    const std::vector<SaveEntry> played = saveWithSnapshots(dir.savePath(), {older, newest});
+    c.damage(dir.savePath());
+    const bool walLeft = std::filesystem::exists(dir.savePath() + "-wal");
+
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
+    EXPECT_EQ(opened.store->entries(), played);
+    EXPECT_EQ(opened.store->takeRestoredFrom(), newest);
+    EXPECT_NE(opened.message.find(c.said + SnapshotFiles::pathFor(dir.savePath(), newest)), std::string::npos)
+        << opened.message;
+    EXPECT_EQ(filesStartingWith(dir, "save.db-wal.corrupt-").size(), walLeft ? 1u : 0u);
+    EXPECT_EQ(SnapshotFiles::list(dir.savePath()).size(), 2u);
+  }
+}
+
+TEST(SaveStoreRestore, AnEmptySnapshotIsNeverRestored) {
+  TempSaveDir dir;
+  const SnapshotTime older = at(2026, 12, 22, 20), newest = at(2026, 12, 23, 9);
+  saveWithSnapshots(dir.savePath(), {older});
+  const std::vector<SaveEntry> atOlder = entriesOfFile(SnapshotFiles::pathFor(dir.savePath(), older));
+  saveWithSnapshots(dir.savePath(), {newest});
+  writeFileBytes(SnapshotFiles::pathFor(dir.savePath(), newest), "");
+  writeFileBytes(dir.savePath(), "not a save");
+  {
+    OpenResult opened = SaveStore::openFile(dir.savePath());
+    ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
+    EXPECT_EQ(opened.store->takeRestoredFrom(), older);
+    EXPECT_EQ(opened.store->entries(), atOlder);
+  }
+  std::filesystem::remove(SnapshotFiles::pathFor(dir.savePath(), older));
+  writeFileBytes(dir.savePath(), "not a save");
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Recovered) << opened.message;
+  EXPECT_FALSE(opened.store->takeRestoredFrom());
+  EXPECT_TRUE(opened.store->keys().empty());
+  EXPECT_EQ(filesStartingWith(dir, "save.db.snapshot-20261223-090000.corrupt-").size(), 1u);
+}
+
+// A first start with nothing beside the save is a new game, and nothing to tell.
+TEST(SaveStoreRestore, AFirstStartIsAFreshSaveWithNoMessage) {
+  TempSaveDir dir;
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_EQ(opened.status, OpenResult::Status::Opened) << opened.message;
+  EXPECT_TRUE(opened.message.empty());
+  EXPECT_FALSE(opened.store->takeRestoredFrom());
+  EXPECT_FALSE(opened.store->takeStartedOver());
 }
 
 }  // namespace

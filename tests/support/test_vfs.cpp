@@ -121,7 +121,13 @@ int shimFileControl(sqlite3_file* file, int op, void* arg) {
 }
 int shimSectorSize(sqlite3_file* file) { return real(file)->pMethods->xSectorSize(real(file)); }
 int shimDeviceCharacteristics(sqlite3_file* file) { return real(file)->pMethods->xDeviceCharacteristics(real(file)); }
+// A full disk cannot grow the shared-memory index either: mapping a region that does not
+// exist yet fails as the real file system does.
 int shimShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+  if (extend && shim(file)->owner->diskFull()) {
+    const int rc = real(file)->pMethods->xShmMap(real(file), region, size, 0, out);
+    return rc == SQLITE_OK && *out == nullptr ? SQLITE_IOERR_SHMSIZE : rc;
+  }
   return real(file)->pMethods->xShmMap(real(file), region, size, extend, out);
 }
 int shimShmLock(sqlite3_file* file, int offset, int n, int flags) {

@@ -50,7 +50,8 @@ class TestVfs {
   // everything up to there must survive a power cut.
   uint64_t writesCoveredByLastWalSync() const;
 
-  // While set, every write to the save or its journals fails as on a full disk.
+  // While set, every write to the save or its journals fails as on a full disk, and so does
+  // growing the shared-memory index.
   void setDiskFull(bool full);
   bool diskFull() const;
 
