@@ -1,5 +1,6 @@
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/race_director.h"
+#include "race/background_pause.h"
 #include "race/brake.h"
 #include "race/controls_hud.h"
 #include "race/general.h"
@@ -69,6 +70,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
                                  [&director] { director.PauseButton(); });
   pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });
   ui::answering(pause, Shortcut::Pause);
+  hud->addComponent<BackgroundPause>()->pauseButton = pause;
   return hud;
 }
 
