@@ -30,6 +30,7 @@ EM_JS(void, pageRunConsoleLines, (), { OvertakePage.runConsoleLines(); });
 EM_JS(void, pageFrameShown, (double milliseconds), { OvertakePage.frameShown(milliseconds); });
 EM_JS(void, pageFailed, (const char* message), { OvertakePage.fail(UTF8ToString(message)); });
 EM_JS(void, pageQuitShown, (), { OvertakePage.quitShown(); });
+EM_JS(void, pageStarted, (), { OvertakePage.started(); });
 EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on !== 0); });
 EM_JS(void, pageReadPads, (), { OvertakePage.readPads(); });
 
@@ -73,6 +74,7 @@ class PageApp {
   FramePacer pacer_;
   bool hidden_ = false;
   bool quitShown_ = false;
+  bool drewFirstFrame_ = false;
   bool screenKeptOn_ = false;
 };
 
@@ -100,12 +102,14 @@ std::string PageApp::open(Options options) {
   return "";
 }
 
-// Frames stop while the page is away (hidden, covered, ended); console lines still run.
+// Frames stop while the page is away (hidden, covered, ended); console lines still run. The
+// first frame is drawn all the same, so the page has a picture and its loading bar goes.
 void PageApp::animationFrame(double now) {
   pageRunConsoleLines();
   Application& application = engine().application();
   if (application.quitRequested()) return endedByQuit();
-  if (hidden_ || !pacer_.due(now / 1000, application.targetFrameRate)) return;
+  if ((hidden_ && drewFirstFrame_) || !pacer_.due(now / 1000, application.targetFrameRate)) return;
+  drewFirstFrame_ = true;
   double started = emscripten_get_now();
   frame(pacer_.secondsSinceLast());
   draw();
@@ -141,10 +145,12 @@ void PageApp::endedByQuit() {
 void PageApp::playAgain() {
   quitShown_ = false;
   engine().application().cancelQuit();
+  console_->resumeAfterQuit();
 }
 
 void PageApp::keepScreenOnInRace() {
-  const bool racing = engine().findObjectOfType<RaceDirector>() != nullptr;
+  const RaceDirector* director = engine().findObjectOfType<RaceDirector>();
+  const bool racing = director && !director->menuScene;
   if (racing == screenKeptOn_) return;
   screenKeptOn_ = racing;
   pageKeepScreenOn(racing ? 1 : 0);
@@ -184,6 +190,7 @@ int runPage(const Options& options) {
     return 2;
   }
   app = opened.release();
+  pageStarted();
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
   return 0;
 }

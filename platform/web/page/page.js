@@ -169,6 +169,8 @@
       feedAudio();
     },
     readPads,
+    // The game runs: it learns whether the page is away already.
+    started() { Module._ot_page_hidden(away ? 1 : 0); },
     quitShown() {
       document.getElementById('thanks').classList.remove('hidden');
       updateAway();
@@ -428,13 +430,16 @@
     if (event.pointerType === 'touch') goFullScreen();
   }
 
+  let fullScreenAsked = false;
   function goFullScreen() {
     const root = document.documentElement;
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (!request || document.fullscreenElement) return;
+    if (!request || document.fullscreenElement || fullScreenAsked) return;
+    fullScreenAsked = true;
     Promise.resolve(request.call(root, { navigationUI: 'hide' }))
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
-      .catch(() => {});
+      .catch(() => {})
+      .finally(() => { fullScreenAsked = false; });
   }
 
   // ---- Sound: the game's mixer ahead of an AudioWorklet ---------------------------------------
@@ -475,10 +480,13 @@
 
   // ---- Offline: the service worker keeps the site for the next visit ------------------------
 
-  // Once the game runs, so its files are in the browser's cache before the worker asks.
+  // Once the game runs, so its files are in the browser's cache before the worker asks. The
+  // browser checks the worker against the server's on later visits; a new build's worker
+  // then takes the place of the old one at once (sw.js).
   function keepOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').catch((error) => console.error('overtake: no offline copy:', error));
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch((error) => console.error('overtake: no offline copy:', error));
   }
 
   // ---- Loading -------------------------------------------------------------------------------
