@@ -40,8 +40,9 @@ void drawRoad(const IconPen& pen) {
   for (const auto& [top, bottom] : marks) {
     const float halfTop = 0.004f + (top - 0.30f) * 0.035f;
     const float halfBottom = 0.004f + (bottom - 0.30f) * 0.035f;
-    pen.polygon({{0.5f - halfTop, top}, {0.5f + halfTop, top}, {0.5f + halfBottom, bottom}, {0.5f - halfBottom, bottom}},
-                kLane);
+    pen.polygon(
+        {{0.5f - halfTop, top}, {0.5f + halfTop, top}, {0.5f + halfBottom, bottom}, {0.5f - halfBottom, bottom}},
+        kLane);
   }
 }
 

@@ -31,7 +31,7 @@ EM_JS(void, pageFrameShown, (double milliseconds), { OvertakePage.frameShown(mil
 EM_JS(void, pageFailed, (const char* message), { OvertakePage.fail(UTF8ToString(message)); });
 EM_JS(void, pageQuitShown, (), { OvertakePage.quitShown(); });
 EM_JS(void, pageStarted, (), { OvertakePage.started(); });
-EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on !== 0); });
+EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on != = 0); });
 EM_JS(void, pageReadPads, (), { OvertakePage.readPads(); });
 
 // The game in the page: the page's animation frames drive the engine at its target rate

@@ -9,7 +9,7 @@ namespace {
 // The standard layout's buttons by index, under SDL's game-controller names; the triggers
 // (6 and 7) are axes there, so they have none.
 constexpr std::array<const char*, PagePads::kButtonCount> kButtonNames{
-    "a",    "b",     "x",         "y",          "leftshoulder", "rightshoulder", nullptr, nullptr, "back",
+    "a",     "b",         "x",          "y",    "leftshoulder", "rightshoulder", nullptr,   nullptr, "back",
     "start", "leftstick", "rightstick", "dpup", "dpdown",       "dpleft",        "dpright", "guide"};
 constexpr std::array<const char*, PagePads::kAxisCount> kAxisNames{"leftx",  "lefty",       "rightx",
                                                                    "righty", "lefttrigger", "righttrigger"};
