@@ -17,6 +17,7 @@ constexpr float kItemGap = 10;
 constexpr float kTabCaptionSize = 17;
 constexpr float kBadgeHeight = 22;
 constexpr float kBadgeTextSize = 15;
+constexpr float kDoneWidth = 120;
 
 struct CategoryTab {
   ItemCategory id;
@@ -88,8 +89,13 @@ void buildMenuCustomisePanel(MenuScript& menu, GameObject* garage) {
   makeLabel(card, "Hint", {10, 270, kInner, 40}, "Tap an item to try it on", kSmallSize, kMutedText);
   int index = 0;
   for (const CategoryTab& tab : kTabs) buildCategory(menu, card, tab, index++);
-  Button* buy = menuButton(menu, card, "CustomizeBuyButton", {10, 390, kInner, 90}, "BUY",
+  // DONE closes the panel (CUSTOMIZE toggles it), and is what Esc and the pad's B press
+  // here, rather than the garage's BACK.
+  Button* buy = menuButton(menu, card, "CustomizeBuyButton", {10, 390, kInner - kDoneWidth - 10, 90}, "BUY",
                            &MenuScript::CustomizeBuyButton, kSuccess, kText);
+  answering(menuButton(menu, card, "CustomizeDoneButton", {10 + kInner - kDoneWidth, 390, kDoneWidth, 90}, "DONE",
+                       &MenuScript::CustomizeCarButton, kSecondary, kText),
+            Shortcut::Back);
   buy->gameObject().setActive(false);
   menu.buyCustomizeButton = &buy->gameObject();
   menu.customizePriceLabel = captionOf(*buy);

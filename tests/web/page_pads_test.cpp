@@ -36,9 +36,9 @@ TEST(PagePadsTest, SticksAndTriggersRestInsideTheDesktopsDeadZones) {
     float value;
   };
   const float half = (0.5f - kPadStickDeadZone) / (1 - kPadStickDeadZone);
-  for (const Case& c : {Case{0, 0.2f, "leftx", 0}, Case{0, -0.5f, "leftx", -half}, Case{1, 1, "lefty", 1},
-                        Case{3, 0.5f, "righty", half}, Case{4, 0.1f, "lefttrigger", 0},
-                        Case{5, 1, "righttrigger", 1}}) {
+  for (const Case& c :
+       {Case{0, 0.2f, "leftx", 0}, Case{0, -0.5f, "leftx", -half}, Case{1, 1, "lefty", 1},
+        Case{3, 0.5f, "righty", half}, Case{4, 0.1f, "lefttrigger", 0}, Case{5, 1, "righttrigger", 1}}) {
     Pad pad;
     PagePads pads;
     std::array<float, PagePads::kAxisCount> axes{};
