@@ -10,6 +10,7 @@
 #include "app/game_session.h"
 #include "app/page_app.h"
 #include "app/page_console.h"
+#include "app/widget_report.h"
 #include "platform/engine/event_system.h"
 #include "platform/racing/race_director.h"
 #include "platform/render/frame_renderer.h"
@@ -31,7 +32,7 @@ EM_JS(void, pageFrameShown, (double milliseconds), { OvertakePage.frameShown(mil
 EM_JS(void, pageFailed, (const char* message), { OvertakePage.fail(UTF8ToString(message)); });
 EM_JS(void, pageQuitShown, (), { OvertakePage.quitShown(); });
 EM_JS(void, pageStarted, (), { OvertakePage.started(); });
-EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on != = 0); });
+EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on != 0); });
 EM_JS(void, pageReadPads, (), { OvertakePage.readPads(); });
 
 // The game in the page: the page's animation frames drive the engine at its target rate
@@ -47,6 +48,7 @@ class PageApp {
 
   PageInput& input() { return input_; }
   PagePads& pads() { return pads_; }
+  std::string widgets() { return widgetReport(engine(), frameRenderer_->fonts()); }
   Engine& engine() { return session_->engine(); }
   PageCanvas& canvas() { return canvas_; }
   PageConsole& console() { return *console_; }
@@ -269,3 +271,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ot_page_console_run(const char* line) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ot_page_console_text() { return lastConsoleOutcome.text.c_str(); }
+
+// The widgets on screen as JSON (app/widget_report.h), valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ot_page_widgets() {
+  static std::string report;
+  report = ot::app ? ot::app->widgets() : "[]";
+  return report.c_str();
+}

@@ -138,6 +138,8 @@
     get away() { return away; },
     get screenKeptOn() { return wakeLock !== null && wakeLock !== WAKE_LOCK_PENDING; },
     get saveCopies() { return saveCopies.slice(); },
+    // The widgets on screen, in the canvas's 1280x720 reference pixels (app/widget_report.h).
+    widgets() { return JSON.parse(Module.UTF8ToString(Module._ot_page_widgets())); },
   };
 
   // ---- What the C++ side calls -------------------------------------------------------------
