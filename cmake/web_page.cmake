@@ -5,7 +5,7 @@
 
 # The page's fonts hold only what the game draws: Latin letters, digits and the few signs of
 # its texts (fonttools' pyftsubset; the Node console keeps the whole fonts).
-set(ot_page_glyphs "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2212,U+2264-2265")
+set(ot_page_glyphs "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2212,U+2264-2265,U+2713")
 set(ot_page_font_dir "${CMAKE_BINARY_DIR}/page-fonts")
 set(ot_page_fonts "")
 foreach(font IN LISTS ot_font_files)

@@ -3,6 +3,7 @@
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
+#include "scenes/content/control_modes.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_rewards.h"
 #include "scenes/menu_widgets.h"
@@ -35,7 +36,8 @@ void buildControlOptions(GameObject* card) {
   std::array<ControllerTypeMenu*, 3> options{};
   for (int i = 0; i < 3; ++i) {
     Button* button = makeButton(card, std::string("Controls") + captions[i], {40 + i * 215.0f, 266, 190, 90},
-                                captions[i], "", nullptr, kLocked, kAccentText);
+                                controlModeName(i), "", nullptr, kLocked, kAccentText);
+    captionOf(*button)->fontSize = kSmallSize;
     options[static_cast<size_t>(i)] = button->gameObject().addComponent<ControllerTypeMenu>();
     options[static_cast<size_t>(i)]->_controllerType = static_cast<ControllerTypeMenu::controllerType>(i);
     images[static_cast<size_t>(i)] = button->targetGraphic;
@@ -75,7 +77,7 @@ void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
                                 kLocked, kAccentText);
     menu.frameRateImages[i] = button->targetGraphic;
   }
-  makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
+  makeLabel(card, "BatteryNote", {720, 460, 400, 30}, "Saves battery", kSmallSize, kMutedText, TextAlign::Left);
 }
 
 void buildSettings(MenuScript& menu, GameObject* canvas) {
@@ -88,14 +90,14 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildControlOptions(card);
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
-  menuButton(menu, card, "ExportProgressButton", {40, 366, 300, 60}, "Export progress",
+  menuButton(menu, card, "ExportProgressButton", {40, 364, 300, 80}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
-  menuButton(menu, card, "ImportProgressButton", {360, 366, 300, 60}, "Import progress",
+  menuButton(menu, card, "ImportProgressButton", {360, 364, 300, 80}, "Import progress",
              &MenuScript::ImportProgressButton, kSecondary, kText);
-  menu.progressCodeMessage = makeLabel(card, "ProgressCodeMessage", {40, 530, 620, 28}, "", kSmallSize, kMutedText);
-  menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
+  menu.progressCodeMessage = makeLabel(card, "ProgressCodeMessage", {40, 532, 620, 28}, "", kSmallSize, kMutedText);
+  menuButton(menu, card, "PrivacyPolicyLink", {40, 452, 300, 80}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
              kSecondary, kText);
-  answering(menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton),
+  answering(menuButton(menu, card, "SettingsBackButton", {360, 452, 300, 80}, "CLOSE", &MenuScript::SettingsBackButton),
             Shortcut::Back);
 }
 

@@ -40,7 +40,7 @@ void buildCarInfo(MenuScript& menu, GameObject* garage) {
 }
 
 void buildGarageButtons(MenuScript& menu, GameObject* garage) {
-  answering(menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK",
+  answering(menuButton(menu, garage, "GarageBacktoMainButton", kBackButtonRect, "BACK",
                        &MenuScript::GarageBacktoMainButton, kCard, kText),
             Shortcut::Back);
   menuButton(menu, garage, "PreviousCarButton", {536, 610, 100, 90}, "<", &MenuScript::PreviousCarButton, kCard, kText);

@@ -57,8 +57,8 @@ void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ChallangesSelection", false, kBackdrop);
   menu.challangesSelection = screen;
   screenTitle(screen, "LEVELS");
-  answering(menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK",
-                       &MenuScript::LevelsModeBackButton, kCard, kText),
+  answering(menuButton(menu, screen, "LevelsModeBackButton", kBackButtonRect, "BACK", &MenuScript::LevelsModeBackButton,
+                       kCard, kText),
             Shortcut::Back);
   fillLevelTexts(menu);
   menu.LevelSlider = buildScrollView(screen);

@@ -25,7 +25,7 @@ void buildGameMode(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "GameModeSelection", false, kBackdrop);
   menu.gameModeSelection = screen;
   screenTitle(screen, "CHOOSE MODE");
-  answering(menuButton(menu, screen, "GameModeSelectionBackButton", {20, 16, 160, 64}, "BACK",
+  answering(menuButton(menu, screen, "GameModeSelectionBackButton", kBackButtonRect, "BACK",
                        &MenuScript::GameModeSelectionBackButton, kCard, kText),
             Shortcut::Back);
   menuButton(menu, screen, "SelectFreeMode", {180, 200, 440, 260}, "FREE RIDE", &MenuScript::SelectFreeMode);
@@ -53,7 +53,7 @@ void buildEnvironments(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "EnvSelectionPanel", false, kBackdrop);
   menu.envSelectionPanel = screen;
   screenTitle(screen, "CHOOSE ROAD");
-  answering(menuButton(menu, screen, "backToMainButtonEnv", {20, 16, 160, 64}, "BACK", &MenuScript::backToMainButtonEnv,
+  answering(menuButton(menu, screen, "backToMainButtonEnv", kBackButtonRect, "BACK", &MenuScript::backToMainButtonEnv,
                        kCard, kText),
             Shortcut::Back);
   menuButton(menu, screen, "BackToMainEnvSelection", {20, 620, 160, 80}, "HOME", &MenuScript::BackToMainEnvSelection,
@@ -66,8 +66,8 @@ void buildFreeRideModes(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ModeSelection", false, kBackdrop);
   menu.modeSelection = screen;
   screenTitle(screen, "TRAFFIC");
-  answering(menuButton(menu, screen, "BackFromFreeMode", {20, 16, 160, 64}, "BACK", &MenuScript::BackFromFreeMode,
-                       kCard, kText),
+  answering(menuButton(menu, screen, "BackFromFreeMode", kBackButtonRect, "BACK", &MenuScript::BackFromFreeMode, kCard,
+                       kText),
             Shortcut::Back);
   menuButton(menu, screen, "SelectOneWay", {80, 220, 350, 240}, "ONE WAY", &MenuScript::SelectOneWay);
   menuButton(menu, screen, "SelectTwoWay", {465, 220, 350, 240}, "TWO WAY", &MenuScript::SelectTwoWay, kSecondary,
@@ -80,7 +80,7 @@ void buildLevelModes(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "TrafficModeSelection", false, kBackdrop);
   menu.trafficModeSelection = screen;
   screenTitle(screen, "TRAFFIC");
-  answering(menuButton(menu, screen, "BackFromLevelMode", {20, 16, 160, 64}, "BACK", &MenuScript::BackFromLevelMode,
+  answering(menuButton(menu, screen, "BackFromLevelMode", kBackButtonRect, "BACK", &MenuScript::BackFromLevelMode,
                        kCard, kText),
             Shortcut::Back);
   menuButton(menu, screen, "SelectOneWayTrafficLevels", {200, 220, 400, 240}, "ONE WAY",

@@ -64,7 +64,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   addReadouts(hud, director);
   addPedals(hud);
   ui::makeButton(
-      hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
+      hud, "CameraButton", {1100, 136, 150, 80}, "CAMERA", "RaceDirector.CameraButton",
       [&director] { director.CameraButton(); }, ui::kCard, ui::kText);
   Button* pause = ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
                                  [&director] { director.PauseButton(); });

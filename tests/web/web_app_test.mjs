@@ -361,3 +361,59 @@ describe('phone conventions', () => {
     await context.close();
   });
 });
+
+// The rules of a small phone screen, in CSS pixels of a 915x412 view: no text under 12 px,
+// no finger target under 44 px tall, a caption clear of its button's edges, and no white
+// text straight on bright yellow.
+function readabilityProblems(widgets, scale) {
+  const problems = [];
+  const light = ([r, g, b]) => r > 0.85 && g > 0.85 && b > 0.85;
+  const brightYellow = ([r, g, b, a]) => a > 0.5 && r > 0.8 && g > 0.7 && b < 0.35;
+  for (const w of widgets) {
+    if (w.kind === 'button' && w.reachable && w.rect[3] * scale < 44) problems.push(`${w.path} is ${(w.rect[3] * scale).toFixed(1)} px tall`);
+    if (w.kind !== 'text') continue;
+    if (w.size * scale < 12) problems.push(`${w.path} "${w.text}" is ${(w.size * scale).toFixed(1)} px`);
+    if (w.button && (w.button[2] - w.ink[0]) / 2 * scale < 3) problems.push(`${w.path} "${w.text}" touches its button's edges`);
+    const behind = w.plate[3] > 0.5 ? w.plate : w.background;
+    if (behind && light(w.color) && brightYellow(behind)) problems.push(`${w.path} "${w.text}" is white on yellow`);
+  }
+  return problems;
+}
+
+describe('readable on a 412-pixel-tall screen', () => {
+  it('every screen keeps to the size, target and contrast rules at 915x412', async () => {
+    const context = await browser.newContext(PHONE);
+    const page = await openGame(context, server.url);
+    const scale = Math.min(PHONE.viewport.width / 1280, PHONE.viewport.height / 720);
+    const screens = [
+      ['first-run gift', ['until MenuScript.firstTimeCashSprite.active within 5']],
+      ['garage', ['tap MenuScript.ClaimCashButton', 'until MenuScript.carsSelectionPanel.active within 5']],
+      ['customise: paint', ['tap MenuScript.CustomizeCarButton']],
+      ['customise: rims', ['tap MenuScript.SelectRims']],
+      ['customise: spoilers', ['tap MenuScript.SelectSpoliers']],
+      ['upgrades', ['tap MenuScript.CustomizeCarButton', 'tap MenuScript.UpgradeCarButton']],
+      ['upgrades: suspension', ['tap MenuScript.SelectSuspensionUpgrade']],
+      ['main', ['tap MenuScript.UpgradeCarButton', 'tap MenuScript.GarageBacktoMainButton']],
+      ['settings', ['tap MenuScript.SettingsButton']],
+      ['quit', ['tap MenuScript.SettingsBackButton', 'tap MenuScript.QuitButton']],
+      ['free cash', ['tap MenuScript.QuitGameNoButton', 'tap MenuScript.GetFreeCashButton']],
+      ['game modes', ['tap MenuScript.CloseButtonGetFreeCash', 'tap MenuScript.GarageButton',
+        'until MenuScript.carsSelectionPanel.active within 5', 'tap MenuScript.SelectCarButton']],
+      ['level list', ['tap MenuScript.SelectLevelsMode']],
+      ['environments', ['tap MenuScript.LevelsModeBackButton', 'tap MenuScript.SelectFreeMode']],
+      ['traffic modes', ['tap MenuScript.SelectEnv1']],
+      ['race', ['tap MenuScript.SelectOneWay', 'until scene "01-HighwaySunny" within 10', 'ads close', 'wait 1']],
+      ['pause', ['tap RaceDirector.PauseButton']],
+      ['results', ['tap General.Resume', 'crash', 'until General.gameOver within 2', 'wait 3']],
+    ];
+    const problems = [];
+    for (const [name, lines] of screens) {
+      for (const line of lines) await run(page, line).catch((error) => { if (!line.startsWith('ads')) throw error; });
+      await run(page, 'frames 2');
+      for (const problem of readabilityProblems(await page.evaluate(() => window.overtake.widgets()), scale))
+        problems.push(`${name}: ${problem}`);
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
