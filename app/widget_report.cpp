@@ -67,8 +67,8 @@ class Report {
  private:
   void addText(const Text& text) {
     const UiRect rect = text.screenRect();
-    const TextMask ink = fonts_.render(text.text, static_cast<int>(text.fontSize), text.bold,
-                                       static_cast<int>(rect.w), text.align);
+    const TextMask ink =
+        fonts_.render(text.text, static_cast<int>(text.fontSize), text.bold, static_cast<int>(rect.w), text.align);
     const Button* button = text.gameObject().parent() ? text.gameObject().parent()->getComponent<Button>() : nullptr;
     next() << "{\"kind\":\"text\",\"path\":" << quoted(text.gameObject().path()) << ",\"text\":" << quoted(text.text)
            << ",\"rect\":" << rectJson(rect) << ",\"size\":" << text.fontSize << ",\"ink\":[" << ink.width << ","

@@ -9,7 +9,7 @@ inline constexpr std::array<const char*, 3> kControlModeNames{"TILT + AUTO", "TI
 
 inline const char* controlModeName(int mode) {
   return mode >= 0 && mode < static_cast<int>(kControlModeNames.size()) ? kControlModeNames[static_cast<size_t>(mode)]
-                                                                         : "";
+                                                                        : "";
 }
 
 }  // namespace ot
