@@ -57,7 +57,7 @@ void ProgressTransfer::exportToClipboard() {
 void ProgressTransfer::importFromClipboard() {
   Clipboard& clipboard = engine().application().clipboard();
   if (!clipboard.available()) return tell("There is no clipboard here.");
-  clipboard.paste([this, alive = std::weak_ptr<int>(alive_)](std::optional<std::string> pasted) {
+  clipboard.paste([this, alive = std::weak_ptr<int>(alive_)](const std::optional<std::string>& pasted) {
     if (alive.lock()) importPasted(pasted);
   });
 }
