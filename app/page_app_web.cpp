@@ -1,22 +1,28 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/game_frame.h"
 #include "app/game_session.h"
 #include "app/page_app.h"
 #include "app/page_console.h"
+#include "app/widget_report.h"
 #include "platform/definitions/render_quality.h"
 #include "platform/engine/canvas_layout.h"
 #include "platform/engine/event_system.h"
+#include "platform/racing/race_director.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/web/frame_pacer.h"
 #include "platform/web/page_audio.h"
 #include "platform/web/page_canvas.h"
+#include "platform/web/page_clipboard.h"
 #include "platform/web/page_input.h"
 #include "platform/web/page_links.h"
+#include "platform/web/page_pads.h"
 #include "platform/web/page_save.h"
 
 namespace ot {
@@ -26,6 +32,10 @@ namespace {
 EM_JS(void, pageRunConsoleLines, (), { OvertakePage.runConsoleLines(); });
 EM_JS(void, pageFrameShown, (double milliseconds), { OvertakePage.frameShown(milliseconds); });
 EM_JS(void, pageFailed, (const char* message), { OvertakePage.fail(UTF8ToString(message)); });
+EM_JS(void, pageQuitShown, (), { OvertakePage.quitShown(); });
+EM_JS(void, pageStarted, (), { OvertakePage.started(); });
+EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on != 0); });
+EM_JS(void, pageReadPads, (), { OvertakePage.readPads(); });
 
 // The game in the page: the page's animation frames drive the engine at its target rate
 // with the real frame time, the page's events are its input, the frame is drawn on the
@@ -39,16 +49,22 @@ class PageApp {
   void animationFrame(double now);
 
   PageInput& input() { return input_; }
+  PagePads& pads() { return pads_; }
+  std::string widgets() { return widgetReport(engine(), frameRenderer_->fonts()); }
   Engine& engine() { return session_->engine(); }
   PageCanvas& canvas() { return canvas_; }
   PageConsole& console() { return *console_; }
   void startAudio(int sampleRate) { audio_ = std::make_unique<PageAudio>(sampleRate); }
   PageAudio* audio() { return audio_.get(); }
   void setHidden(bool hidden);
+  void playAgain();
 
  private:
   void frame(double seconds);
   void draw();
+  void copySave();
+  void endedByQuit();
+  void keepScreenOnInRace();
 
   std::unique_ptr<PageSave> save_;
   std::unique_ptr<FrameRenderer> frameRenderer_;
@@ -58,8 +74,12 @@ class PageApp {
   PageCanvas canvas_;
   EventSystem events_;
   PageInput input_;
+  PagePads pads_;
   FramePacer pacer_;
   bool hidden_ = false;
+  bool quitShown_ = false;
+  bool drewFirstFrame_ = false;
+  bool screenKeptOn_ = false;
 };
 
 std::string PageApp::open(Options options) {
@@ -69,7 +89,10 @@ std::string PageApp::open(Options options) {
   frameRenderer_ = FrameRenderer::create(error);
   if (!frameRenderer_) return error;
   if (!options.savePath) options.savePath = PageSave::savePath();
-  auto sink = [](const LogLine& line) { std::cerr << Log::format(line) << std::endl; };
+  // Standard output is the browser console's info, standard error its errors.
+  auto sink = [](const LogLine& line) {
+    (line.level == LogLevel::Error ? std::cerr : std::cout) << Log::format(line) << std::endl;
+  };
   GameSession::Result created = GameSession::create(options, sink);
   if (!created.session) return created.error;
   session_ = std::move(created.session);
@@ -79,23 +102,62 @@ std::string PageApp::open(Options options) {
     engine.log().info("open URL " + url);
     if (!openInNewTab(url)) engine.log().error("could not open a tab for " + url);
   });
+  connectPageClipboard(engine.application().clipboard());
   return "";
 }
 
+// Frames stop while the page is away (hidden, covered, ended); console lines still run. The
+// first frame is drawn all the same, so the page has a picture and its loading bar goes.
 void PageApp::animationFrame(double now) {
   pageRunConsoleLines();
   Application& application = engine().application();
-  if (application.quitRequested() || !pacer_.due(now / 1000, application.targetFrameRate)) return;
+  if (application.quitRequested()) return endedByQuit();
+  if ((hidden_ && drewFirstFrame_) || !pacer_.due(now / 1000, application.targetFrameRate)) return;
+  drewFirstFrame_ = true;
   double started = emscripten_get_now();
   frame(pacer_.secondsSinceLast());
   draw();
-  save_->copyIfChanged();
+  copySave();
+  keepScreenOnInRace();
   pageFrameShown(emscripten_get_now() - started);
 }
 
 void PageApp::frame(double seconds) {
+  pageReadPads();
   input_.prepareFrame(session_->engine().input(), seconds);
   runGameFrame(*session_, events_, seconds, audio_.get());
+}
+
+// The WAL is folded into the file before each copy, so a copy carries the save's file and
+// an empty WAL: a change costs the file's size, not up to a megabyte of old WAL frames.
+void PageApp::copySave() {
+  if (!save_->due()) return;
+  session_->store().flush();
+  save_->copyIfChanged();
+}
+
+// A page cannot close itself: the game stops, its save is stored, and the page says so
+// with a way back.
+void PageApp::endedByQuit() {
+  if (quitShown_) return;
+  quitShown_ = true;
+  session_->store().flush();
+  save_->copyIfChanged();
+  pageQuitShown();
+}
+
+void PageApp::playAgain() {
+  quitShown_ = false;
+  engine().application().cancelQuit();
+  console_->resumeAfterQuit();
+}
+
+void PageApp::keepScreenOnInRace() {
+  const RaceDirector* director = engine().findObjectOfType<RaceDirector>();
+  const bool racing = director && !director->menuScene;
+  if (racing == screenKeptOn_) return;
+  screenKeptOn_ = racing;
+  pageKeepScreenOn(racing ? 1 : 0);
 }
 
 void PageApp::draw() {
@@ -114,6 +176,8 @@ void PageApp::setHidden(bool hidden) {
   engine().setApplicationPaused(hidden);
   if (hidden) session_->store().flush();
   save_->copyIfChanged();
+  // The first frame back measures from now, not from before the page went away.
+  if (!hidden) pacer_ = FramePacer{};
 }
 
 PageApp* app = nullptr;  // set once the game runs
@@ -133,6 +197,7 @@ int runPage(const Options& options) {
     return 2;
   }
   app = opened.release();
+  pageStarted();
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
   return 0;
 }
@@ -173,6 +238,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_hidden(int hidden) {
   if (ot::app) ot::app->setHidden(hidden != 0);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_play_again() {
+  if (ot::app) ot::app->playAgain();
+}
+
+// Bit i of `pressed`: standard button i held; the axes: the two sticks, then the triggers.
+extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_pads(unsigned pressed, double leftX, double leftY, double rightX,
+                                                  double rightY, double leftTrigger, double rightTrigger) {
+  if (!ot::app) return;
+  const std::array<float, ot::PagePads::kAxisCount> axes{
+      static_cast<float>(leftX),  static_cast<float>(leftY),       static_cast<float>(rightX),
+      static_cast<float>(rightY), static_cast<float>(leftTrigger), static_cast<float>(rightTrigger)};
+  ot::app->pads().update(ot::app->engine().input().pad, pressed, axes);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_pasted(const char* text, int present) {
+  if (!ot::app) return;
+  ot::app->engine().application().clipboard().answerPaste(present ? std::optional<std::string>(text) : std::nullopt);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_audio_start(int sampleRate) {
   if (ot::app) ot::app->startAudio(sampleRate);
 }
@@ -193,3 +277,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ot_page_console_run(const char* line) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ot_page_console_text() { return lastConsoleOutcome.text.c_str(); }
+
+// The widgets on screen as JSON (app/widget_report.h), valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ot_page_widgets() {
+  static std::string report;
+  report = ot::app ? ot::app->widgets() : "[]";
+  return report.c_str();
+}

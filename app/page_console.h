@@ -20,6 +20,7 @@ class PageConsole {
 
   explicit PageConsole(GameSession& session);
   Outcome run(const std::string& line);
+  void resumeAfterQuit() { console_.resumeAfterQuit(); }
 
  private:
   std::ostringstream out_;

@@ -41,14 +41,18 @@ set(OT_NODE_CONSOLE_DIR "${CMAKE_SOURCE_DIR}/build/web-headless" CACHE PATH "whe
 set(ot_font_files DejaVuSans.ttf DejaVuSans-Bold.ttf)
 
 # Links a module of the game. FONTS is how the font files reach the module's file system:
-# embed (inside the .wasm, for Node) or preload (a .data file the page fetches).
+# embed (inside the .wasm, for Node) or preload (a .data file the page fetches); FONT_DIR is
+# where they come from (the system's DejaVu folder by default).
 function(ot_web_executable name)
-  cmake_parse_arguments(ARG "" "FONTS;OUTPUT_DIR" "SOURCES;LINKS;LINK_OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FONTS;FONT_DIR;OUTPUT_DIR" "SOURCES;LINKS;LINK_OPTIONS" ${ARGN})
+  if(NOT ARG_FONT_DIR)
+    set(ARG_FONT_DIR /usr/share/fonts/truetype/dejavu)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ot_app ${ARG_LINKS})
   foreach(font IN LISTS ot_font_files)
     target_link_options(${name} PRIVATE
-                        "SHELL:--${ARG_FONTS}-file /usr/share/fonts/truetype/dejavu/${font}@${ot_font_dir}/${font}")
+                        "SHELL:--${ARG_FONTS}-file ${ARG_FONT_DIR}/${font}@${ot_font_dir}/${font}")
   endforeach()
   target_link_options(${name} PRIVATE ${ARG_LINK_OPTIONS})
   if(ARG_OUTPUT_DIR)

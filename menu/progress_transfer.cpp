@@ -56,10 +56,16 @@ void ProgressTransfer::exportToClipboard() {
   tell(copied ? "Progress code copied. Paste it into Overtake on your other device." : "Could not copy the code.");
 }
 
+// The answer may come after the menu is gone (a browser asks first): then nobody hears it.
 void ProgressTransfer::importFromClipboard() {
-  const Clipboard& clipboard = engine().application().clipboard();
+  Clipboard& clipboard = engine().application().clipboard();
   if (!clipboard.available()) return tell("There is no clipboard here.");
-  const std::optional<std::string> pasted = clipboard.paste();
+  clipboard.paste([this, alive = std::weak_ptr<int>(alive_)](const std::optional<std::string>& pasted) {
+    if (alive.lock()) importPasted(pasted);
+  });
+}
+
+void ProgressTransfer::importPasted(const std::optional<std::string>& pasted) {
   if (!pasted) return tell("Copy a progress code first.");
   ProgressCode::Read read = ProgressCode::read(*pasted);
   if (!read.ok()) return tell(ProgressCode::describe(read.problem));

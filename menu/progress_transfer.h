@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ class ProgressTransfer : MenuPart {
   void exportToClipboard();
   // Reads the clipboard and, for a sound code, asks before anything is replaced.
   void importFromClipboard();
+  void importPasted(const std::optional<std::string>& pasted);
   void confirmImport();
   void cancelImport();
 
@@ -35,6 +38,7 @@ class ProgressTransfer : MenuPart {
   void tell(const std::string& text);
 
   std::vector<SaveEntry> pending_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace ot

@@ -10,13 +10,17 @@ using namespace ui;
 
 namespace {
 
-constexpr float kCardWidth = 420;
-constexpr float kInner = 400;
-constexpr float kItemSize = 72;
+// Tabs, items and their captions stay finger-sized and readable down to a 412-pixel-tall
+// phone screen (0.57 of the reference size).
+constexpr float kCardWidth = 560;
+constexpr float kInner = 540;
+constexpr float kItemSize = 80;
 constexpr float kItemGap = 10;
-constexpr float kTabCaptionSize = 17;
-constexpr float kBadgeHeight = 22;
-constexpr float kBadgeTextSize = 15;
+constexpr float kTabHeight = 80;
+constexpr float kTabCaptionSize = 21;
+constexpr float kBadgeHeight = 26;
+constexpr float kBadgeTextSize = 21;
+constexpr float kDoneWidth = 120;
 
 struct CategoryTab {
   ItemCategory id;
@@ -60,7 +64,7 @@ void buildItems(MenuScript& menu, GameObject* panel, const CustomisationCategory
         captionColor(category.id, item));
     captionOf(*button)->size.y = kItemSize - kBadgeHeight;
     badges->badges.push_back(makeLabel(&button->gameObject(), "Badge",
-                                       {0, kItemSize - kBadgeHeight - 4, kItemSize, kBadgeHeight}, "", kBadgeTextSize,
+                                       {0, kItemSize - kBadgeHeight - 2, kItemSize, kBadgeHeight}, "", kBadgeTextSize,
                                        captionColor(category.id, item)));
   }
 }
@@ -69,11 +73,11 @@ void buildCategory(MenuScript& menu, GameObject* card, const CategoryTab& tab, i
   const CustomisationCategory& category = customisationCategory(tab.id);
   float tabWidth = (kInner - 4 * 5) / 5;
   Button* selector =
-      menuButton(menu, card, std::string(category.selectorHandler), {10 + index * (tabWidth + 5), 10, tabWidth, 64},
-                 tab.caption, tab.selector, kSecondary, kText);
+      menuButton(menu, card, std::string(category.selectorHandler),
+                 {10 + index * (tabWidth + 5), 10, tabWidth, kTabHeight}, tab.caption, tab.selector, kSecondary, kText);
   captionOf(*selector)->fontSize = kTabCaptionSize;
-  GameObject* panel =
-      makePanel(card, std::string(tab.caption) + "Items", {10 + 4, 96, kInner, 2 * kItemSize + kItemGap}, {0, 0, 0, 0});
+  GameObject* panel = makePanel(card, std::string(tab.caption) + "Items",
+                                {10 + 4, 104, kInner, 2 * kItemSize + kItemGap}, {0, 0, 0, 0});
   panel->setActive(false);
   menu.*tab.panel = panel;
   buildItems(menu, panel, category);
@@ -85,11 +89,16 @@ void buildMenuCustomisePanel(MenuScript& menu, GameObject* garage) {
   GameObject* card = anchor(makePanel(garage, "CustomizeSprite", {20, 100, kCardWidth, 490}, kCard), kLeft);
   card->setActive(false);
   menu.customizeSprite = card;
-  makeLabel(card, "Hint", {10, 270, kInner, 40}, "Tap an item to try it on", kSmallSize, kMutedText);
+  makeLabel(card, "Hint", {10, 290, kInner, 40}, "Tap an item to try it on", kSmallSize, kMutedText);
   int index = 0;
   for (const CategoryTab& tab : kTabs) buildCategory(menu, card, tab, index++);
-  Button* buy = menuButton(menu, card, "CustomizeBuyButton", {10, 390, kInner, 90}, "BUY",
+  // DONE closes the panel (CUSTOMIZE toggles it), and is what Esc and the pad's B press
+  // here, rather than the garage's BACK.
+  Button* buy = menuButton(menu, card, "CustomizeBuyButton", {10, 390, kInner - kDoneWidth - 10, 90}, "BUY",
                            &MenuScript::CustomizeBuyButton, kSuccess, kText);
+  answering(menuButton(menu, card, "CustomizeDoneButton", {10 + kInner - kDoneWidth, 390, kDoneWidth, 90}, "DONE",
+                       &MenuScript::CustomizeCarButton, kSecondary, kText),
+            Shortcut::Back);
   buy->gameObject().setActive(false);
   menu.buyCustomizeButton = &buy->gameObject();
   menu.customizePriceLabel = captionOf(*buy);

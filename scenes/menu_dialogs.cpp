@@ -3,6 +3,7 @@
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
+#include "scenes/content/control_modes.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_rewards.h"
 #include "scenes/menu_widgets.h"
@@ -36,7 +37,8 @@ void buildControlOptions(GameObject* card) {
   std::array<ControllerTypeMenu*, 3> options{};
   for (int i = 0; i < 3; ++i) {
     Button* button = makeButton(card, std::string("Controls") + captions[i], {40 + i * 215.0f, 266, 190, 90},
-                                captions[i], "", nullptr, kLocked, kAccentText);
+                                controlModeName(i), "", nullptr, kLocked, kAccentText);
+    captionOf(*button)->fontSize = kSmallSize;
     options[static_cast<size_t>(i)] = button->gameObject().addComponent<ControllerTypeMenu>();
     options[static_cast<size_t>(i)]->_controllerType = static_cast<ControllerTypeMenu::controllerType>(i);
     images[static_cast<size_t>(i)] = button->targetGraphic;
@@ -83,16 +85,16 @@ void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
       {"FrameRateDisplayButton", "DISPLAY", &MenuScript::FrameRateDisplayButton, {960, 376, 160, 80}},
   };
   buildChoiceRow(menu, card, options, menu.frameRateImages);
-  makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
+  makeLabel(card, "BatteryNote", {720, 460, 400, 30}, "Saves battery", kSmallSize, kMutedText, TextAlign::Left);
 }
 
 // How sharp the page draws: a slow phone trades pixels for frames.
 void buildQualityOptions(MenuScript& menu, GameObject* card) {
   makeLabel(card, "QualityLabel", {720, 500, 400, 36}, "QUALITY", kSmallSize, kMutedText, TextAlign::Left);
   const ChoiceOption options[] = {
-      {"QualityLowButton", "LOW", &MenuScript::QualityLowButton, {720, 540, 120, 70}},
-      {"QualityMediumButton", "MEDIUM", &MenuScript::QualityMediumButton, {850, 540, 150, 70}},
-      {"QualityHighButton", "HIGH", &MenuScript::QualityHighButton, {1010, 540, 110, 70}},
+      {"QualityLowButton", "LOW", &MenuScript::QualityLowButton, {720, 540, 120, 80}},
+      {"QualityMediumButton", "MEDIUM", &MenuScript::QualityMediumButton, {850, 540, 150, 80}},
+      {"QualityHighButton", "HIGH", &MenuScript::QualityHighButton, {1010, 540, 110, 80}},
   };
   buildChoiceRow(menu, card, options, menu.qualityImages);
 }
@@ -108,14 +110,14 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
   buildQualityOptions(menu, card);
-  menuButton(menu, card, "ExportProgressButton", {40, 366, 300, 60}, "Export progress",
+  menuButton(menu, card, "ExportProgressButton", {40, 364, 300, 80}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
-  menuButton(menu, card, "ImportProgressButton", {360, 366, 300, 60}, "Import progress",
+  menuButton(menu, card, "ImportProgressButton", {360, 364, 300, 80}, "Import progress",
              &MenuScript::ImportProgressButton, kSecondary, kText);
-  menu.progressCodeMessage = makeLabel(card, "ProgressCodeMessage", {40, 530, 620, 28}, "", kSmallSize, kMutedText);
-  menuButton(menu, card, "PrivacyPolicyLink", {40, 440, 300, 90}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
+  menu.progressCodeMessage = makeLabel(card, "ProgressCodeMessage", {40, 532, 620, 28}, "", kSmallSize, kMutedText);
+  menuButton(menu, card, "PrivacyPolicyLink", {40, 452, 300, 80}, "PRIVACY POLICY", &MenuScript::PrivacyPolicyLink,
              kSecondary, kText);
-  answering(menuButton(menu, card, "SettingsBackButton", {360, 440, 300, 90}, "CLOSE", &MenuScript::SettingsBackButton),
+  answering(menuButton(menu, card, "SettingsBackButton", {360, 452, 300, 80}, "CLOSE", &MenuScript::SettingsBackButton),
             Shortcut::Back);
 }
 

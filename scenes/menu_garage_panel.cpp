@@ -40,7 +40,7 @@ void buildCarInfo(MenuScript& menu, GameObject* garage) {
 }
 
 void buildGarageButtons(MenuScript& menu, GameObject* garage) {
-  anchor(answering(menuButton(menu, garage, "GarageBacktoMainButton", {20, 16, 160, 64}, "BACK",
+  anchor(answering(menuButton(menu, garage, "GarageBacktoMainButton", kBackButtonRect, "BACK",
                               &MenuScript::GarageBacktoMainButton, kCard, kText),
                    Shortcut::Back),
          kTopLeft);

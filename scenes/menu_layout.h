@@ -1,7 +1,12 @@
 #pragma once
 #include "menu/menu_script.h"
+#include "platform/engine/widget.h"
 
 namespace ot {
+
+// The BACK button at the top left of the menu's screens; a finger-sized target on a small
+// phone as well.
+inline constexpr UiRect kBackButtonRect{20, 10, 160, 80};
 
 // The panel groups of the menu scene. Each builder creates its widgets under `parent`,
 // binds its buttons to MenuScript and fills MenuScript's fields.

@@ -57,7 +57,7 @@ void buildMenuLevelList(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ChallangesSelection", false, kBackdrop);
   menu.challangesSelection = screen;
   screenTitle(screen, "LEVELS");
-  anchor(answering(menuButton(menu, screen, "LevelsModeBackButton", {20, 16, 160, 64}, "BACK",
+  anchor(answering(menuButton(menu, screen, "LevelsModeBackButton", kBackButtonRect, "BACK",
                               &MenuScript::LevelsModeBackButton, kCard, kText),
                    Shortcut::Back),
          kTopLeft);

@@ -25,7 +25,7 @@ void buildGameMode(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "GameModeSelection", false, kBackdrop);
   menu.gameModeSelection = screen;
   screenTitle(screen, "CHOOSE MODE");
-  anchor(answering(menuButton(menu, screen, "GameModeSelectionBackButton", {20, 16, 160, 64}, "BACK",
+  anchor(answering(menuButton(menu, screen, "GameModeSelectionBackButton", kBackButtonRect, "BACK",
                               &MenuScript::GameModeSelectionBackButton, kCard, kText),
                    Shortcut::Back),
          kTopLeft);
@@ -54,7 +54,7 @@ void buildEnvironments(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "EnvSelectionPanel", false, kBackdrop);
   menu.envSelectionPanel = screen;
   screenTitle(screen, "CHOOSE ROAD");
-  anchor(answering(menuButton(menu, screen, "backToMainButtonEnv", {20, 16, 160, 64}, "BACK",
+  anchor(answering(menuButton(menu, screen, "backToMainButtonEnv", kBackButtonRect, "BACK",
                               &MenuScript::backToMainButtonEnv, kCard, kText),
                    Shortcut::Back),
          kTopLeft);
@@ -69,8 +69,8 @@ void buildFreeRideModes(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "ModeSelection", false, kBackdrop);
   menu.modeSelection = screen;
   screenTitle(screen, "TRAFFIC");
-  anchor(answering(menuButton(menu, screen, "BackFromFreeMode", {20, 16, 160, 64}, "BACK",
-                              &MenuScript::BackFromFreeMode, kCard, kText),
+  anchor(answering(menuButton(menu, screen, "BackFromFreeMode", kBackButtonRect, "BACK", &MenuScript::BackFromFreeMode,
+                              kCard, kText),
                    Shortcut::Back),
          kTopLeft);
   menuButton(menu, screen, "SelectOneWay", {80, 220, 350, 240}, "ONE WAY", &MenuScript::SelectOneWay);
@@ -84,7 +84,7 @@ void buildLevelModes(MenuScript& menu, GameObject* canvas) {
   GameObject* screen = menuScreen(canvas, "TrafficModeSelection", false, kBackdrop);
   menu.trafficModeSelection = screen;
   screenTitle(screen, "TRAFFIC");
-  anchor(answering(menuButton(menu, screen, "BackFromLevelMode", {20, 16, 160, 64}, "BACK",
+  anchor(answering(menuButton(menu, screen, "BackFromLevelMode", kBackButtonRect, "BACK",
                               &MenuScript::BackFromLevelMode, kCard, kText),
                    Shortcut::Back),
          kTopLeft);

@@ -8,10 +8,13 @@ using namespace ui;
 
 namespace {
 
-constexpr float kInner = 400;
+// Tabs stay finger-sized and their captions readable on a 412-pixel-tall phone screen.
+constexpr float kCardWidth = 540;
+constexpr float kInner = 520;
 constexpr float kSlotWidth = 92;
 constexpr float kSlotGap = 10;
-constexpr float kTabCaptionSize = 18;
+constexpr float kTabHeight = 80;
+constexpr float kTabCaptionSize = 22;
 
 struct UpgradeTab {
   UpgradeCategory id;
@@ -51,10 +54,11 @@ void buildSlots(const MenuScript& menu, GameObject* panel, UpgradesDisplay::Slot
 
 void buildCategory(MenuScript& menu, UpgradesDisplay& display, GameObject* card, const UpgradeTab& tab, int index) {
   float tabWidth = (kInner - 2 * 5) / 3;
-  Button* selector = menuButton(menu, card, tab.selectorHandler, {10 + index * (tabWidth + 5), 10, tabWidth, 64},
-                                tab.caption, tab.selector, kSecondary, kText);
+  Button* selector =
+      menuButton(menu, card, tab.selectorHandler, {10 + index * (tabWidth + 5), 10, tabWidth, kTabHeight}, tab.caption,
+                 tab.selector, kSecondary, kText);
   captionOf(*selector)->fontSize = kTabCaptionSize;
-  GameObject* panel = makePanel(card, tab.caption, {10, 96, kInner, 380}, {0, 0, 0, 0});
+  GameObject* panel = makePanel(card, tab.caption, {10, 104, kInner, 380}, {0, 0, 0, 0});
   panel->setActive(false);
   menu.*tab.panel = panel;
   makeLabel(panel, "Title", {0, 0, kInner, 44}, tab.title, kBodySize, kText, TextAlign::Left);
@@ -65,7 +69,7 @@ void buildCategory(MenuScript& menu, UpgradesDisplay& display, GameObject* card,
 }  // namespace
 
 void buildMenuUpgradePanel(MenuScript& menu, GameObject* garage) {
-  GameObject* card = anchor(makePanel(garage, "UpgradesSprite", {20, 100, 420, 490}, kCard), kLeft);
+  GameObject* card = anchor(makePanel(garage, "UpgradesSprite", {20, 100, kCardWidth, 490}, kCard), kLeft);
   card->setActive(false);
   menu.upgradesSprite = card;
   auto* display = card->addComponent<UpgradesDisplay>();

@@ -1,5 +1,6 @@
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/race_director.h"
+#include "race/background_pause.h"
 #include "race/brake.h"
 #include "race/controls_hud.h"
 #include "race/general.h"
@@ -65,7 +66,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   addReadouts(hud, director);
   addPedals(hud);
   ui::anchor(ui::makeButton(
-                 hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",
+                 hud, "CameraButton", {1100, 136, 150, 80}, "CAMERA", "RaceDirector.CameraButton",
                  [&director] { director.CameraButton(); }, ui::kCard, ui::kText),
              ui::kTopRight);
   Button* pause = ui::anchor(ui::makeButton(hud, "PauseButton", {1170, 230, 80, 80}, "II", "RaceDirector.PauseButton",
@@ -73,6 +74,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
                              ui::kTopRight);
   pause->addHandler("General.PauseGame", [&general] { general.PauseGame(); });
   ui::answering(pause, Shortcut::Pause);
+  hud->addComponent<BackgroundPause>()->pauseButton = pause;
   return hud;
 }
 

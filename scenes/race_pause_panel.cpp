@@ -5,6 +5,7 @@
 #include "race/controller_type_menu.h"
 #include "race/general.h"
 #include "race/settings.h"
+#include "scenes/content/control_modes.h"
 #include "scenes/native_ad_widgets.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
@@ -15,15 +16,17 @@ namespace {
 
 struct ControlOption {
   const char* name;
-  const char* caption;
   ControllerTypeMenu::controllerType type;
 };
 
 constexpr std::array<ControlOption, 3> kControlOptions{{
-    {"TiltAutoGas", "TILT + AUTO GAS", ControllerTypeMenu::keypad},
-    {"TiltPedal", "TILT + PEDAL", ControllerTypeMenu::accelerometer},
-    {"Buttons", "BUTTONS", ControllerTypeMenu::buttons},
+    {"TiltAutoGas", ControllerTypeMenu::keypad},
+    {"TiltPedal", ControllerTypeMenu::accelerometer},
+    {"Buttons", ControllerTypeMenu::buttons},
 }};
+
+// The chosen option turns bright yellow: its caption sits on a dark plate to stay readable.
+constexpr Color kCaptionPlate{0.05f, 0.05f, 0.07f, 0.85f};
 
 void addControlChoice(GameObject* card) {
   GameObject* settings = ui::makePanel(card, "Settings", {40, 330, 620, 130}, Color{0, 0, 0, 0});
@@ -36,8 +39,11 @@ void addControlChoice(GameObject* card) {
     auto* option = settings->createChild(kControlOptions[i].name)->addComponent<ControllerTypeMenu>();
     option->_controllerType = kControlOptions[i].type;
     Button* button = ui::makeButton(
-        &option->gameObject(), "Option", {x, 44, 200, 80}, kControlOptions[i].caption,
+        &option->gameObject(), "Option", {x, 44, 200, 80}, controlModeName(kControlOptions[i].type),
         "ControllerTypeMenu[" + std::to_string(i) + "].OnClick", [option] { option->OnClick(); }, ui::kCard, ui::kText);
+    Text* caption = ui::captionOf(*button);
+    caption->fontSize = ui::kSmallSize;
+    caption->plate = kCaptionPlate;
     images[i] = button->targetGraphic;
     options[i] = option;
   }

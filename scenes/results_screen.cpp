@@ -88,14 +88,14 @@ void buildTotalRow(GameObject* card, Scoreboard& board) {
 // Beside the double-reward button: the cash this race has really put on the balance.
 void buildCashAddedLine(GameObject* card, Scoreboard& board) {
   board.cashAddedLabel =
-      ui::makeLabel(card, "CashAdded", {44, kCard.h - 74, 460, 64}, "", ui::kBodySize, ui::kSuccess, TextAlign::Left);
+      ui::makeLabel(card, "CashAdded", {44, kCard.h - 86, 460, 80}, "", ui::kBodySize, ui::kSuccess, TextAlign::Left);
   board.cashAddedLabel->bold = true;
   slideIn(&board.cashAddedLabel->gameObject(), {-900, 0}, kSlideStagger * (kCategories.size() + 2));
 }
 
 void buildDoubleRewardButton(GameObject* card, Scoreboard& board) {
   Button* button = ui::makeButton(
-      card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 74, 330, 64}, "WATCH AD: DOUBLE CASH",
+      card, "DoubleMoneyButton", {kCard.w - 24 - 330, kCard.h - 86, 330, 80}, "WATCH AD: DOUBLE CASH",
       "Scoreboard.ViewVideoAd", [&board] { board.ViewVideoAd(); }, ui::kSecondary, ui::kText);
   slideIn(&button->gameObject(), {0, 320}, kSlideStagger * (kCategories.size() + 2));
   board.doubleMoneyButton = &button->gameObject();

@@ -33,6 +33,8 @@ class Console {
   // Runs one frame with the scheduled touches; false once the game has quit.
   bool step();
   bool stepFrames(int count);
+  // The game takes lines again after a quit it took back (a page cannot close itself).
+  void resumeAfterQuit() { quit_ = false; }
   GameSession& session() { return session_; }
   const AddressReader& reader() const { return reader_; }
   // Something (a full-screen ad, a consent form) covers the screen: taps are refused.

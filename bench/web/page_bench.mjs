@@ -5,7 +5,7 @@
 // from navigation; the size of the .wasm, plain and compressed. Run by
 // tests/web/run_browser_tests --bench. OT_WEB_BENCH_SECONDS sets how long each figure is
 // measured (default 3).
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { SIZES, START_FREE_RIDE, launchBrowser, openGame, run, serveWeb } from '../../tests/web/page_driver.mjs';
@@ -30,7 +30,8 @@ function row(what, stats) {
 const server = await serveWeb();
 const browser = await launchBrowser();
 try {
-  const wasm = readFileSync(path.join(process.env.OT_WEB_DIR, 'overtake.wasm'));
+  const wasmName = readdirSync(process.env.OT_WEB_DIR).find((name) => name.endsWith('.wasm'));
+  const wasm = readFileSync(path.join(process.env.OT_WEB_DIR, wasmName));
   console.log(`overtake.wasm: ${(wasm.length / 1048576).toFixed(2)} MB, gzip -9 ${(gzipSync(wasm, { level: 9 }).length / 1048576).toFixed(2)} MB`);
   for (const [sizeName, size] of Object.entries(SIZES)) {
     for (const presenter of PRESENTERS) {

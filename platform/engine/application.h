@@ -14,6 +14,8 @@ class Application {
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A browser page cannot close itself: it says the game ended and may take the player back.
+  void cancelQuit() { quitRequested_ = false; }
 
   // Opens a web address. Only http and https addresses are passed on; anything else is
   // refused so a scene setting can never start a program or open a local file.

@@ -56,14 +56,43 @@ void FocusNavigator::process(Engine& engine) {
   }
 }
 
-// A focus left on a screen that has gone moves to the first target of the new one.
+// A focus that can no longer rest where it was moves on: back to the button that opened a
+// dialog once the dialog closes, to the nearest button when its own was hidden (a BUY gone
+// after the purchase), and to the first target of a screen that is new.
 FocusLayer FocusNavigator::settle(const Engine& engine) {
   FocusLayer layer = topFocusLayer(engine);
-  if (!layer.navigable())
+  Widget* current = focused();
+  if (!layer.navigable()) {
     focus(nullptr);
-  else if (!layer.contains(focused()))
-    focus(layer.targets.front());
+  } else if (!layer.contains(current)) {
+    // A dialog came over the screen: what opened it is the pressed button, else the focus.
+    Widget* opener = pressedLife_.expired() ? current : pressed_;
+    if (opener && opener->gameObject().activeInHierarchy())
+      covered_.push_back({opener, opener == current ? focusedLife_ : pressedLife_});
+    Widget* next = uncovered(layer);
+    if (!next && current && layer.canvas == focusedCanvas_ && onShownScreen(*current))
+      next = nearestTo(layer, lastRect_);
+    focus(next ? next : layer.targets.front());
+  }
+  if (Widget* now = focused()) {
+    lastRect_ = now->screenRect();
+    focusedCanvas_ = layer.canvas;
+  }
+  pressedLife_.reset();
   return layer;
+}
+
+// The newest covered button that the layer shows again; those covered after it are dropped.
+Widget* FocusNavigator::uncovered(const FocusLayer& layer) {
+  for (size_t i = covered_.size(); i-- > 0;) {
+    Widget* widget = covered_[i].life.expired() ? nullptr : covered_[i].widget;
+    if (widget && layer.contains(widget)) {
+      covered_.resize(i);
+      return widget;
+    }
+  }
+  std::erase_if(covered_, [](const Covered& c) { return c.life.expired(); });
+  return nullptr;
 }
 
 // True when it pressed a button: the screen may have changed, so the frame's other actions
@@ -97,6 +126,8 @@ void FocusNavigator::move(const FocusLayer& layer, UiAction direction) {
 
 void FocusNavigator::press(Button& button) {
   ++clicks_;
+  pressed_ = &button;
+  pressedLife_ = button.lifeToken();
   button.click();
 }
 
@@ -108,6 +139,29 @@ bool FocusNavigator::pressShortcut(const FocusLayer& layer, Shortcut shortcut) {
       return true;
     }
   return false;
+}
+
+// Its own button went (the screen around it stays), rather than the whole screen.
+bool FocusNavigator::onShownScreen(const Widget& widget) {
+  const GameObject* parent = widget.gameObject().parent();
+  return parent && parent->activeInHierarchy();
+}
+
+Widget* FocusNavigator::nearestTo(const FocusLayer& layer, const UiRect& rect) {
+  const Vec2 from{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  Widget* best = nullptr;
+  float bestDistance = 0;
+  for (Widget* candidate : layer.targets) {
+    const UiRect r = candidate->screenRect();
+    const float dx = r.x + r.w / 2 - from.x;
+    const float dy = r.y + r.h / 2 - from.y;
+    const float distance = dx * dx + dy * dy;
+    if (!best || distance < bestDistance) {
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 void FocusNavigator::focus(Widget* widget) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/button.h"
 #include "platform/engine/focus_layer.h"
@@ -38,7 +39,16 @@ class FocusNavigator {
   int clickCount() const { return clicks_; }
 
  private:
+  // A focused button a dialog came over, to go back to when the dialog closes.
+  struct Covered {
+    Widget* widget = nullptr;
+    std::weak_ptr<void> life;
+  };
+
   FocusLayer settle(const Engine& engine);
+  Widget* uncovered(const FocusLayer& layer);
+  static bool onShownScreen(const Widget& widget);
+  static Widget* nearestTo(const FocusLayer& layer, const UiRect& rect);
   bool act(const FocusLayer& layer, UiAction action);
   void move(const FocusLayer& layer, UiAction direction);
   void press(Button& button);
@@ -49,6 +59,11 @@ class FocusNavigator {
 
   Widget* focused_ = nullptr;
   std::weak_ptr<void> focusedLife_;
+  UiRect lastRect_;
+  const Canvas* focusedCanvas_ = nullptr;
+  std::vector<Covered> covered_;
+  Widget* pressed_ = nullptr;  // the button pressed this frame, until the focus settles
+  std::weak_ptr<void> pressedLife_;
   bool shown_ = false;
   StickDirections sticks_{};
   int clicks_ = 0;

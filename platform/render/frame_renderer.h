@@ -23,6 +23,8 @@ class FrameRenderer {
 
   const SceneRenderer& scene() const { return scene_; }
   const TextCache& text() const { return text_; }
+  // The fonts the frame's text is drawn with, for measuring it.
+  FontLibrary& fonts() { return *fonts_; }
 
  private:
   explicit FrameRenderer(std::unique_ptr<FontLibrary> fonts);

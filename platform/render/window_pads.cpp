@@ -1,19 +1,8 @@
 #include "platform/render/window_pads.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ot {
-
-namespace {
-
-float pastDeadZone(float value, float deadZone) {
-  float size = std::fabs(value);
-  if (size <= deadZone) return 0;
-  return std::copysign(std::min(1.0f, (size - deadZone) / (1 - deadZone)), value);
-}
-
-}  // namespace
 
 WindowPads::~WindowPads() {
   for (auto& [id, held] : pads_) SDL_GameControllerClose(held.controller);

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "platform/engine/pad.h"
+#include "platform/render/pad_dead_zone.h"
 
 namespace ot {
 
 // Game controllers plugged in or pulled out while the game runs, turned into the engine's
 // pad state by SDL's game-controller names. Every pad drives the same state; one pulled out
-// lets go of what it held. Sticks and triggers rest at 0 inside a small dead zone, since a
-// stick at rest seldom reads exactly 0.
+// lets go of what it held.
 class WindowPads {
  public:
-  static constexpr float kStickDeadZone = 0.24f;
-  static constexpr float kTriggerDeadZone = 0.12f;
+  static constexpr float kStickDeadZone = kPadStickDeadZone;
+  static constexpr float kTriggerDeadZone = kPadTriggerDeadZone;
 
   ~WindowPads();
   // Opens the pads present at start (SDL reports them as added too); false when SDL's

@@ -16,6 +16,8 @@ class PageSave {
   static std::string savePath() { return std::string(kFolder) + "/save.db"; }
 
   PageSave();
+  // The files changed since the last copy and none is running.
+  bool due() const { return watch_.due(); }
   // After each frame, and when the page goes to the background.
   void copyIfChanged();
   // The page's answer to a copy.

@@ -24,9 +24,11 @@ class SaveSyncWatch {
     bool exists = false;
     int64_t size = 0;
     int64_t modified = 0;
+    uint32_t crc = 0;
     bool operator==(const FileMark&) const = default;
   };
   std::vector<FileMark> marks() const;
+  static uint32_t contentsCrc(const std::string& path);
 
   std::vector<std::string> paths_;
   std::vector<FileMark> stored_;

@@ -109,6 +109,30 @@ TEST(MenuProgressCode, ADamagedCodeOrNoClipboardIsToldAndChangesNothing) {
   EXPECT_EQ(headless.menu().progressCodeMessage->text, "There is no clipboard here.");
 }
 
+// A browser's clipboard answers a read later; by then the player may have left the menu.
+TEST(MenuProgressCode, AClipboardThatAnswersLaterImportsThenAndNotAfterTheMenuIsGone) {
+  MenuFixture game;
+  int asked = 0;
+  Clipboard& clipboard = game.engine().application().clipboard();
+  clipboard.connectAsking([&asked] { ++asked; }, [](const std::string&) { return true; });
+  game.store().setInt("FIRSTTIME", 1);
+  game.loadMenu();
+  game.menu().ImportProgressButton();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(game.menu().importProgressPanel->activeSelf()) << "nothing is shown before the answer";
+  clipboard.answerPaste(ProgressCode::write(kOtherDevice));
+  EXPECT_TRUE(game.menu().importProgressPanel->activeSelf());
+  game.menu().ImportProgressNoButton();
+
+  game.menu().ImportProgressButton();
+  game.engine().scenes().loadScene(0);
+  game.frames(2);
+  const std::vector<SaveEntry> mine = game.store().entries();
+  clipboard.answerPaste(ProgressCode::write(kOtherDevice));
+  EXPECT_EQ(game.store().entries(), mine);
+  clipboard.answerPaste(std::nullopt);
+}
+
 TEST(MenuProgressCode, TheGarageSaysOnceWhenProgressWasRestored) {
   struct Case {
     Culture culture;

@@ -80,7 +80,7 @@ describe('the save in the browser', () => {
     const page = await openGame(context, server.url);
     await run(page, 'pref set Currency int 4321');
     await page.waitForFunction(() => window.overtake.savedThrough >= window.overtake.linesRun);
-    await page.goto(server.url + 'blank.html');
+    await page.goto(server.url + 'no-game');
     await page.evaluate(() => new Promise((resolve, reject) => {
       const opened = indexedDB.open('/save');
       opened.onerror = () => reject(opened.error);

@@ -1,9 +1,8 @@
-// Drives the web build (build/web/) in the machine's own Chromium through playwright-core,
-// for the browser tests and the page benchmarks: a static server on 127.0.0.1, the browser,
+// Drives the web build (build/web/site/) in the machine's own Chromium through playwright-core,
+// for the browser tests and the page benchmarks: the site's server on 127.0.0.1, the browser,
 // the two screen sizes, and the few gestures the tests make.
 import { createRequire } from 'node:module';
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { inflateSync } from 'node:zlib';
 
@@ -20,37 +19,15 @@ export const SIZES = {
   phone: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
 };
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.ttf': 'font/ttf' };
-
-// Serves build/web/, and /blank.html: a page of the same origin without the game, from which
-// a test can reach the game's storage while no game holds it.
-export async function serveWeb() {
-  const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    if (name === '/blank.html') {
-      response.writeHead(200, { 'Content-Type': 'text/html' });
-      response.end('<!doctype html><title>blank</title>');
-      return;
-    }
-    const file = path.join(webDir, path.normalize(name === '/' ? '/index.html' : name));
-    if (!file.startsWith(webDir)) {
-      response.writeHead(403);
-      response.end();
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': body.length, 'Cache-Control': 'no-cache' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+// The site served as scripts/web serves it (scripts/serve_site), from `folder`.
+export async function serveWeb(folder = webDir) {
+  const server = spawn(process.env.OT_SITE_SERVER, ['--port', '0', folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.once('exit', (code) => reject(new Error(`serve_site ended with ${code}`)));
+    server.stdout.once('data', (line) => resolve(String(line).trim()));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  return { url, close: () => new Promise((resolve) => { server.once('exit', resolve); server.kill(); }) };
 }
 
 // Playwright starts the browser on a fresh profile of its own each time.

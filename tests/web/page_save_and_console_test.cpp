@@ -28,6 +28,17 @@ struct SaveSyncWatchTest : ::testing::Test {
   }
 };
 
+// The browser's file system keeps whole seconds, and a WAL that starts over keeps its size:
+// a change within the same second and size is a change all the same.
+TEST_F(SaveSyncWatchTest, AFileRewrittenToTheSameSizeAndTimeIsAChange) {
+  write(wal, "frame A");
+  SaveSyncWatch watch({db, wal});
+  const auto written = std::filesystem::last_write_time(wal);
+  std::ofstream(wal, std::ios::binary | std::ios::trunc) << "frame B";
+  std::filesystem::last_write_time(wal, written);
+  EXPECT_TRUE(watch.due());
+}
+
 TEST_F(SaveSyncWatchTest, OnlyAChangeMakesACopyDueAndOnlyOneRunsAtATime) {
   write(db, "start");
   SaveSyncWatch watch({db, wal});

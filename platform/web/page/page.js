@@ -6,9 +6,14 @@
 (function () {
   const SAVE_FOLDER = '/save';
   const LOCK_NAME = 'overtake-save';
-  const MODULE_SCRIPT = 'overtake.js';
-  const MODULE_WASM = 'overtake.wasm';
-  const MODULE_DATA = 'overtake.data';
+  // The site gives the module's files names that carry their hash; the index page names them.
+  const names = document.currentScript.dataset;
+  const MODULE_SCRIPT = names.module;
+  const MODULE_WASM = names.wasm;
+  const MODULE_DATA = names.data;
+  const AUDIO_WORKLET = names.worklet;
+  // The name the module asks for its file package by, whatever the site calls it.
+  const PACKAGE_NAME = 'overtake.data';
   const params = new URLSearchParams(location.search);
 
   const canvas = document.getElementById('game');
@@ -127,6 +132,14 @@
     // Console lines run before the last copy of the save that reached IndexedDB started.
     get savedThrough() { return savedThrough; },
     get linesRun() { return linesRun; },
+    // The sound's state ('none' before the first touch, then the audio context's).
+    get audioState() { return audio ? audio.state : 'none'; },
+    // The game is covered, in the background or ended: no frames run.
+    get away() { return away; },
+    get screenKeptOn() { return wakeLock !== null && wakeLock !== WAKE_LOCK_PENDING; },
+    get saveCopies() { return saveCopies.slice(); },
+    // The widgets on screen, in the canvas's 1280x720 reference pixels (app/widget_report.h).
+    widgets() { return JSON.parse(Module.UTF8ToString(Module._ot_page_widgets())); },
   };
 
   // ---- What the C++ side calls -------------------------------------------------------------
@@ -162,8 +175,24 @@
       if (firstFrameAt === null) {
         firstFrameAt = performance.now();
         loading.classList.add('hidden');
+        keepOffline();
       }
+      feedAudio();
     },
+    readPads,
+    // The game runs: it learns whether the page is away already.
+    started() { Module._ot_page_hidden(away ? 1 : 0); },
+    quitShown() {
+      document.getElementById('thanks').classList.remove('hidden');
+      updateAway();
+      document.getElementById('playAgain').focus();
+    },
+    keepScreenOn(on) {
+      wantScreenOn = on;
+      updateWakeLock();
+    },
+    copyText,
+    pasteText,
     runConsoleLines() {
       while (consoleLines.length) {
         const { line, resolve, reject } = consoleLines.shift();
@@ -176,9 +205,13 @@
     },
     copySave(watcher) {
       const through = linesRun;
+      const started = performance.now();
+      const bytes = saveBytes();
       Module.FS.syncfs(false, (error) => {
         if (error) console.error('overtake: the save could not be stored in the browser:', error);
         else savedThrough = Math.max(savedThrough, through);
+        saveCopies.push({ bytes, milliseconds: performance.now() - started });
+        if (saveCopies.length > SAVE_COPIES_KEPT) saveCopies.shift();
         Module._ot_page_save_copied(watcher, error ? 0 : 1);
       });
     },
@@ -196,6 +229,16 @@
     fail(message) { showMessage('Overtake cannot start: ' + message); },
   };
 
+  // What a copy of the save carries: IDBFS writes every changed file whole.
+  const saveCopies = [];
+  const SAVE_COPIES_KEPT = 200;
+  function saveBytes() {
+    const FS = Module.FS;
+    const present = new Set(FS.readdir(SAVE_FOLDER));
+    return ['save.db', 'save.db-wal', 'save.db-journal'].filter((name) => present.has(name))
+      .reduce((sum, name) => sum + FS.stat(SAVE_FOLDER + '/' + name).size, 0);
+  }
+
   // ---- Events --------------------------------------------------------------------------------
 
   const POINTER_DOWN = 0;
@@ -212,12 +255,17 @@
     Module._ot_page_pointer(kind, event.pointerId, event.isPrimary ? 1 : 0, event.clientX - box.left, event.clientY - box.top);
   }
 
+  function pressKey(key) {
+    for (const down of [1, 0]) Module.ccall('ot_page_key', null, ['string', 'number', 'number'], [key, down, 0]);
+  }
+
   function listen() {
     canvas.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       canvas.setPointerCapture(event.pointerId);
       canvas.focus();
       firstTouch(event);
+      armBack();
       sendPointer(POINTER_DOWN, event);
     });
     canvas.addEventListener('pointermove', (event) => sendPointer(POINTER_MOVE, event));
@@ -225,7 +273,11 @@
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     for (const [name, down] of [['keydown', 1], ['keyup', 0]]) {
       window.addEventListener(name, (event) => {
-        if (down) firstTouch(event);
+        if (away) return;
+        if (down) {
+          firstTouch(event);
+          armBack();
+        }
         Module.ccall('ot_page_key', null, ['string', 'number', 'number'], [event.key, down, event.repeat ? 1 : 0]);
         if (event.key.startsWith('Arrow') || event.key === ' ') event.preventDefault();
       });
@@ -234,13 +286,149 @@
       if (event.beta === null || event.gamma === null) return;
       Module._ot_page_orientation(event.beta, event.gamma, screenAngle());
     });
-    document.addEventListener('visibilitychange', () => Module._ot_page_hidden(document.hidden ? 1 : 0));
-    window.addEventListener('pagehide', () => Module._ot_page_hidden(1));
-    window.addEventListener('pageshow', () => Module._ot_page_hidden(document.hidden ? 1 : 0));
-    window.addEventListener('resize', measureCanvas);
+    document.addEventListener('visibilitychange', updateAway);
+    window.addEventListener('pagehide', () => updateAway(true));
+    window.addEventListener('pageshow', () => updateAway());
+    window.addEventListener('resize', () => {
+      measureCanvas();
+      updateAway();
+    });
     window.addEventListener('orientationchange', measureCanvas);
+    portrait.addEventListener('change', () => updateAway());
+    turnHint.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      firstTouch(event);
+      goFullScreen();
+    });
+    document.getElementById('playAgain').addEventListener('click', playAgain);
+    window.addEventListener('popstate', () => {
+      backArmed = false;
+      if (!away) pressKey('Escape');
+      armBack();
+    });
+    armBack();
     measureCanvas();
+    updateAway();
   }
+
+  // ---- Away: in the background, covered by the portrait hint, or ended -----------------------
+
+  // The game is drawn for a landscape screen; in portrait the hint covers it.
+  const portrait = window.matchMedia('(orientation: portrait)');
+  const turnHint = document.getElementById('turn');
+  let away = false;
+
+  // The game pauses as a phone's app in the background does: no frames, no sound, the save
+  // flushed and copied.
+  function updateAway(leaving) {
+    const ended = !document.getElementById('thanks').classList.contains('hidden');
+    const now = leaving === true || document.hidden || portrait.matches || ended;
+    if (now === away) return;
+    away = now;
+    Module._ot_page_hidden(away ? 1 : 0);
+    if (audio) (away ? audio.suspend() : audio.resume()).catch(() => {});
+    updateWakeLock();
+  }
+
+  function playAgain() {
+    document.getElementById('thanks').classList.add('hidden');
+    Module._ot_page_play_again();
+    updateAway();
+    canvas.focus();
+  }
+
+  // ---- Back: the browser's back navigation is the game's Esc ------------------------------
+
+  // One history entry of the page's own; going back pops it, the game gets Esc and the entry
+  // comes back. Browsers skip entries made without a touch, so a touch makes it again.
+  let backArmed = false;
+  function armBack() {
+    if (backArmed) return;
+    backArmed = true;
+    history.pushState({ overtake: 'back' }, '');
+  }
+
+  // ---- Screen kept on during a race ---------------------------------------------------------
+
+  const WAKE_LOCK_PENDING = 'pending';
+  let wakeLock = null;
+  let wantScreenOn = false;
+  function updateWakeLock() {
+    const want = wantScreenOn && !away;
+    if (want && wakeLock === null && navigator.wakeLock) {
+      wakeLock = WAKE_LOCK_PENDING;
+      navigator.wakeLock.request('screen').then((lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+        if (!wantScreenOn || away) updateWakeLock();
+      }).catch(() => { wakeLock = null; });
+    } else if (!want && wakeLock !== null && wakeLock !== WAKE_LOCK_PENDING) {
+      const lock = wakeLock;
+      wakeLock = null;
+      lock.release().catch(() => {});
+    }
+  }
+
+  // ---- Game pads: the Gamepad API's standard layout -----------------------------------------
+
+  const PAD_BUTTONS = 17;
+  const PAD_TRIGGERS = [6, 7];
+  function readPads() {
+    if (!navigator.getGamepads) return;
+    let pressed = 0;
+    const axes = [0, 0, 0, 0, 0, 0];
+    for (const pad of navigator.getGamepads()) {
+      if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+      pad.buttons.slice(0, PAD_BUTTONS).forEach((button, i) => { if (button.pressed) pressed |= 1 << i; });
+      pad.axes.slice(0, 4).forEach((value, i) => { if (Math.abs(value) > Math.abs(axes[i])) axes[i] = value; });
+      PAD_TRIGGERS.forEach((button, i) => { axes[4 + i] = Math.max(axes[4 + i], pad.buttons[button] ? pad.buttons[button].value : 0); });
+    }
+    Module._ot_page_pads(pressed >>> 0, ...axes);
+  }
+
+  // ---- Progress codes: the clipboard, or a file where there is none -----------------------
+
+  const CODE_FILE = 'overtake-progress.txt';
+
+  // The game's copy answers at once; the clipboard's answer comes later, and a refusal
+  // hands the code over as a file instead.
+  function copyText(text) {
+    const download = () => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+      link.download = CODE_FILE;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(download);
+    else download();
+    return true;
+  }
+
+  // Answers through ot_page_pasted: the clipboard's text, else a file the player picks, else
+  // nothing.
+  function pasteText() {
+    const answer = (text) => Module.ccall('ot_page_pasted', null, ['string', 'number'], [text || '', text ? 1 : 0]);
+    const pickFile = () => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.accept = '.txt,text/plain';
+      input.addEventListener('change', () => {
+        const file = input.files && input.files[0];
+        if (file) file.text().then(answer, () => answer(null));
+        else answer(null);
+      });
+      input.addEventListener('cancel', () => answer(null));
+      input.click();
+    };
+    if (navigator.clipboard && navigator.clipboard.readText) {
+      navigator.clipboard.readText().then((text) => (text.trim() ? answer(text) : pickFile()), pickFile);
+    } else {
+      pickFile();
+    }
+  }
+
+  // ---- First touch: sound, the sensor and full screen ----------------------------------------
 
   // Browsers give sound, the tilt sensor and full screen only in answer to a touch (or a
   // key: sound and sensor then, full screen only from a finger).
@@ -248,35 +436,69 @@
   function firstTouch(event) {
     if (touched) return;
     touched = true;
-    startAudio();
+    startAudio().catch((error) => console.error('overtake: no sound:', error));
     if (typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function')
       DeviceOrientationEvent.requestPermission().catch(() => {});
     if (event.pointerType === 'touch') goFullScreen();
   }
 
-  function startAudio() {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    const audio = new Context();
-    Module._ot_page_audio_start(audio.sampleRate);
-    const node = audio.createScriptProcessor(1024, 0, 1);
-    node.onaudioprocess = (event) => {
-      const out = event.outputBuffer.getChannelData(0);
-      const samples = Module._ot_page_audio_mix(out.length);
-      if (samples) out.set(Module.HEAPF32.subarray(samples >> 2, (samples >> 2) + out.length));
-      else out.fill(0);
-    };
-    node.connect(audio.destination);
-    audio.resume().catch(() => {});
-  }
-
+  let fullScreenAsked = false;
   function goFullScreen() {
     const root = document.documentElement;
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (!request) return;
+    if (!request || document.fullscreenElement || fullScreenAsked) return;
+    fullScreenAsked = true;
     Promise.resolve(request.call(root, { navigationUI: 'hide' }))
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
-      .catch(() => {});
+      .catch(() => {})
+      .finally(() => { fullScreenAsked = false; });
+  }
+
+  // ---- Sound: the game's mixer ahead of an AudioWorklet ---------------------------------------
+
+  // The worklet plays what the page mixed; the page keeps it a little ahead, topping it up
+  // after every frame.
+  const AUDIO_LEAD_SECONDS = 0.1;
+  let audio = null;
+  let audioNode = null;
+  let samplesSent = 0;
+
+  async function startAudio() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context({ latencyHint: 'interactive' });
+    if (away) audio.suspend().catch(() => {});
+    else audio.resume().catch(() => {});
+    await audio.audioWorklet.addModule(AUDIO_WORKLET);
+    audioNode = new AudioWorkletNode(audio, 'overtake-sound', { numberOfInputs: 0, outputChannelCount: [1] });
+    audioNode.connect(audio.destination);
+    Module._ot_page_audio_start(audio.sampleRate);
+    samplesSent = Math.round(audio.currentTime * audio.sampleRate);
+  }
+
+  function feedAudio() {
+    if (!audioNode || audio.state !== 'running') return;
+    const playedTo = Math.round(audio.currentTime * audio.sampleRate);
+    // After a stall the sound starts again from now instead of catching up.
+    samplesSent = Math.max(samplesSent, playedTo);
+    const count = Math.min(Math.round(AUDIO_LEAD_SECONDS * audio.sampleRate) - (samplesSent - playedTo), audio.sampleRate);
+    if (count <= 0) return;
+    const samples = Module._ot_page_audio_mix(count);
+    if (!samples) return;
+    const chunk = Module.HEAPF32.slice(samples >> 2, (samples >> 2) + count);
+    audioNode.port.postMessage(chunk, [chunk.buffer]);
+    samplesSent += count;
+  }
+
+  // ---- Offline: the service worker keeps the site for the next visit ------------------------
+
+  // Once the game runs, so its files are in the browser's cache before the worker asks. The
+  // browser checks the worker against the server's on later visits; a new build's worker
+  // then takes the place of the old one at once (sw.js).
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch((error) => console.error('overtake: no offline copy:', error));
   }
 
   // ---- Loading -------------------------------------------------------------------------------
@@ -327,12 +549,13 @@
     setProgress(0.95, 'Starting…');
     window.Module = {
       wasmBinary,
-      getPreloadedPackage: (name) => (name.endsWith(MODULE_DATA) ? fonts : null),
+      getPreloadedPackage: (name) => (name.endsWith(PACKAGE_NAME) ? fonts : null),
       arguments: [],
       preRun: [mountSave],
       onRuntimeInitialized: listen,
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
+      // The game's info lines come on standard output, its errors on standard error.
+      print: (text) => console.info(text),
+      printErr: (text) => console.error(text),
       setStatus: (text) => text && setProgress(0.95, text),
     };
     const script = document.createElement('script');
