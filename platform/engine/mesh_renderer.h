@@ -4,10 +4,11 @@
 
 namespace ot {
 
-enum class MeshKind { Box, Wedge, Cylinder, Quad };
+enum class MeshKind { Box, Wedge, Cylinder, Quad, Bevelled };
 
 // Draws a unit mesh scaled by the object's transform: a box of 1x1x1, a wedge rising
-// towards +z, a cylinder along x (wheels), or a flat quad in the xz plane.
+// towards +z, a cylinder along x (wheels), a flat quad in the xz plane, or a box whose top
+// edges along z are chamfered (car hulls and cabins).
 class MeshRenderer : public Component {
  public:
   bool takesFrameCalls() const override { return false; }

@@ -36,7 +36,7 @@ TEST(SceneRenderTest, NearBoxHidesFarBoxWhateverTheCreationOrder) {
 }
 
 TEST(SceneRenderTest, EveryMeshKindDrawsAndQuadsShowFromAbove) {
-  for (MeshKind kind : {MeshKind::Box, MeshKind::Wedge, MeshKind::Cylinder, MeshKind::Quad}) {
+  for (MeshKind kind : {MeshKind::Box, MeshKind::Wedge, MeshKind::Cylinder, MeshKind::Quad, MeshKind::Bevelled}) {
     test::EngineFixture f({{"s", [&](Scene& s) {
                               greySky(s);
                               Camera* camera = RenderScene::addCamera(s, "Camera", {0, 6, 8});
