@@ -10,7 +10,7 @@ inline constexpr int kTrafficColours = 4;
 inline constexpr int kTrafficStyles = kTrafficBodies * kTrafficColours;
 
 // Faces one traffic car may have, so forty of them stay cheap to draw.
-inline constexpr int kTrafficFaceBudget = 200;
+inline constexpr int kTrafficFaceBudget = 220;
 
 // Builds the look of one traffic car under the traffic's car object, nose towards +z. Cars
 // keep roughly their real sizes; the long ones are shortened to stay near the collider the
