@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/engine/component.h"
 
 namespace ot {
@@ -11,6 +13,12 @@ class EngineSound : public Component {
  public:
   static constexpr float kIdlePitch = 0.6f;
   static constexpr float kTopSpeedPitch = 2.0f;
+  // Where each of the five gears tops out, as shares of the top speed.
+  static constexpr std::array<float, 5> kGearTops{0.16f, 0.34f, 0.53f, 0.74f, 1.0f};
+  static constexpr float kSpeedShareOfPitch = 0.6f;
+
+  // The share of the pitch range the engine sings at this share of the top speed.
+  static float revs(float speedShare);
 
   std::string_view className() const override { return "EngineSound"; }
   void inspect(Inspector& in) override;

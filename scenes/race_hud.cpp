@@ -4,6 +4,7 @@
 #include "race/controls_hud.h"
 #include "race/general.h"
 #include "race/hud_readout.h"
+#include "race/near_miss_popup.h"
 #include "race/secondary_brake.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
@@ -39,6 +40,15 @@ void addReadouts(GameObject* hud, RaceDirector& director) {
   readout->timeLabel->plate = ui::kBackdrop;
 }
 
+void addNearMissPopup(GameObject* hud, RaceDirector& director) {
+  Text* label = ui::makeLabel(hud, "NearMissPopup", {390, 150, 500, 70}, "", ui::kTitleSize, ui::kAccent);
+  label->bold = true;
+  label->plate = ui::kBackdrop;
+  auto* popup = hud->addComponent<NearMissPopup>();
+  popup->director = &director;
+  popup->label = label;
+}
+
 void addPedals(GameObject* hud) {
   auto* layout = hud->addComponent<ControlsHud>();
   for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left),
@@ -61,6 +71,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   // The arrows and the pad drive the car here; they move no focus over the pedals.
   hud->getComponent<Canvas>()->focusNavigation = false;
   addReadouts(hud, director);
+  addNearMissPopup(hud, director);
   addPedals(hud);
   ui::makeButton(
       hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",

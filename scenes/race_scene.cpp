@@ -15,6 +15,7 @@
 #include "race/engine_sound.h"
 #include "race/general.h"
 #include "race/smooth_camera.h"
+#include "race/speed_camera_feel.h"
 #include "save/cross_scene_state.h"
 #include "scenes/content/car_models.h"
 #include "scenes/content/traffic_models.h"
@@ -41,6 +42,7 @@ GameObject* addCameras(Scene& scene) {
   race->tag = "NewCamera";
   race->addComponent<Camera>()->setEnabled(false);
   race->addComponent<SmoothCamera>();
+  race->addComponent<SpeedCameraFeel>();
   race->addComponent<CameraInfo>();
   return race;
 }

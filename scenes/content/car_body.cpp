@@ -129,12 +129,12 @@ void addHullLines(GameObject* root, const CarLook& look, MaterialLibrary& materi
 void addExhausts(GameObject* root, const CarLook& look, MaterialLibrary& materials) {
   Material* chrome = sharedMaterial(materials, "CarExhaust", {0.55f, 0.56f, 0.6f, 1});
   const float y = look.rideHeight * 0.45f + 0.04f;
-  const float z = -look.length / 2 - 0.04f;
+  const float z = -look.length / 2 - 0.02f;
   for (int i = 0; i < look.exhausts; ++i) {
     const float pair = i < 2 ? 0.3f : 0.38f;
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const float x = look.exhausts == 1 ? -0.3f * look.width : side * pair * look.width;
-    addPiece(root, "Exhaust", MeshKind::Cylinder, chrome, {{x, y, z}, {0.3f, 0.09f, 0.09f}, {0, 90, 0}});
+    addPiece(root, "Exhaust", MeshKind::Cylinder, chrome, {{x, y, z}, {0.14f, 0.09f, 0.09f}, {0, 90, 0}});
   }
 }
 
