@@ -16,6 +16,7 @@
 #include "platform/web/page_input.h"
 #include "platform/web/page_links.h"
 #include "platform/web/page_save.h"
+#include "platform/web/page_vibration.h"
 
 namespace ot {
 
@@ -77,6 +78,7 @@ std::string PageApp::open(Options options) {
     engine.log().info("open URL " + url);
     if (!openInNewTab(url)) engine.log().error("could not open a tab for " + url);
   });
+  engine.application().setVibrator(vibratePhone);
   return "";
 }
 

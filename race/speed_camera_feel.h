@@ -11,9 +11,9 @@ class Camera;
 // camera, which the race's simulation never reads.
 class SpeedCameraFeel : public Component {
  public:
-  static constexpr float kWidening = 9;        // degrees more at top speed
+  static constexpr float kWidening = 9;            // degrees more at top speed
   static constexpr float kTopSpeedShake = 0.025f;  // metres
-  static constexpr float kCrashShake = 0.3f;     // metres, fading over kCrashShakeSeconds
+  static constexpr float kCrashShake = 0.3f;       // metres, fading over kCrashShakeSeconds
   static constexpr float kCrashShakeSeconds = 0.7f;
 
   std::string_view className() const override { return "SpeedCameraFeel"; }

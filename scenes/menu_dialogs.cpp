@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "menu/haptics_setting.h"
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
@@ -78,6 +79,15 @@ void buildFrameRateOptions(MenuScript& menu, GameObject* card) {
   makeLabel(card, "BatteryNote", {720, 462, 200, 30}, "Saves battery", kSmallSize * 0.75f, kMutedText, TextAlign::Left);
 }
 
+// Below the frame rate: the phone's vibration on near misses and crashes.
+void buildHapticsSwitch(GameObject* card) {
+  auto* setting = card->addComponent<HapticsSetting>();
+  Button* button = ui::makeButton(
+      card, "HapticsButton", {720, 496, 400, 56}, "VIBRATION ON", "HapticsSetting.Toggle",
+      [setting] { setting->Toggle(); }, kSecondary, kText);
+  setting->caption = ui::captionOf(*button);
+}
+
 void buildSettings(MenuScript& menu, GameObject* canvas) {
   GameObject* layer = dialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
   menu.settingsSprite = layer;
@@ -88,6 +98,7 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildControlOptions(card);
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
+  buildHapticsSwitch(card);
   menuButton(menu, card, "ExportProgressButton", {40, 366, 300, 60}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
   menuButton(menu, card, "ImportProgressButton", {360, 366, 300, 60}, "Import progress",

@@ -3,6 +3,7 @@
 #include "race/brake.h"
 #include "race/controls_hud.h"
 #include "race/general.h"
+#include "race/haptic_feedback.h"
 #include "race/hud_readout.h"
 #include "race/near_miss_popup.h"
 #include "race/secondary_brake.h"
@@ -47,6 +48,7 @@ void addNearMissPopup(GameObject* hud, RaceDirector& director) {
   auto* popup = hud->addComponent<NearMissPopup>();
   popup->director = &director;
   popup->label = label;
+  hud->addComponent<HapticFeedback>()->director = &director;
 }
 
 void addPedals(GameObject* hud) {
