@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "platform/engine/camera.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/race_director.h"
 #include "race/brake.h"
@@ -6,6 +9,7 @@
 #include "race/haptic_feedback.h"
 #include "race/hud_readout.h"
 #include "race/near_miss_popup.h"
+#include "race/rear_view_mirror.h"
 #include "race/secondary_brake.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
@@ -51,6 +55,28 @@ void addNearMissPopup(GameObject* hud, RaceDirector& director) {
   hud->addComponent<HapticFeedback>()->director = &director;
 }
 
+// The hood view's rear-view mirror on screen, over the car's own mirror at the top of the
+// windscreen, fed by a low camera at the car's back.
+constexpr int kMirrorWidth = 180;
+constexpr int kMirrorHeight = 64;
+
+void addRearViewMirror(Scene& scene, RaceDirector& director) {
+  GameObject* canvas = ui::makeCanvas(scene, "MirrorCanvas", 5);
+  GameObject* frame = ui::makePanel(canvas, "RearViewMirror", {500, 100, 280, 114}, {0.08f, 0.08f, 0.1f, 1});
+  auto* mirror = canvas->addComponent<RearViewMirror>();
+  mirror->director = &director;
+  mirror->frame = frame;
+  mirror->image = ui::makeRawImage(frame, "View", {10, 10, 260, 94});
+  auto* camera = scene.createObject("MirrorCamera")->addComponent<Camera>();
+  camera->fieldOfView = 34;
+  camera->farClip = 300;
+  camera->targetTexture = std::make_shared<Texture>(Texture{kMirrorWidth, kMirrorHeight, {}});
+  camera->flipped = true;
+  camera->setEnabled(false);
+  mirror->camera = camera;
+  frame->setActive(false);
+}
+
 void addPedals(GameObject* hud) {
   auto* layout = hud->addComponent<ControlsHud>();
   for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left),
@@ -74,6 +100,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   hud->getComponent<Canvas>()->focusNavigation = false;
   addReadouts(hud, director);
   addNearMissPopup(hud, director);
+  addRearViewMirror(scene, director);
   addPedals(hud);
   ui::makeButton(
       hud, "CameraButton", {1100, 140, 150, 72}, "CAMERA", "RaceDirector.CameraButton",

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/engine/component.h"
 #include "platform/engine/inspector.h"
+#include "platform/engine/texture.h"
 
 namespace ot {
 
@@ -23,6 +25,9 @@ class Camera : public Component {
   float depth = 0;
   uint32_t cullingMask = 0xFFFFFFFFu;
   bool clearSky = true;  // false: draws over the cameras below it
+  // Set: the camera draws into this texture at its size (a mirror's view), not on screen.
+  std::shared_ptr<Texture> targetTexture;
+  bool flipped = false;  // the texture is turned left to right, as a mirror shows it
 
   bool seesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   void showLayer(int layer) {
