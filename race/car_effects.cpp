@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/racing/player_tracker.h"
@@ -67,7 +68,12 @@ void CarEffects::update() {
   if (!vehicle || !tracker || !pieces_.get()) return;
   const bool braking = vehicle->brake > 0.3f && vehicle->speedKmh() > 2 && !tracker->crashed;
   if (tailLights) tailLights->color = braking ? tailLit : tailDim;
-  if (braking && vehicle->brake > 0.6f && vehicle->speedKmh() > kSmokeFromKmh) emitSmoke();
+  if (braking && vehicle->brake > 0.6f && vehicle->speedKmh() > kSmokeFromKmh) {
+    emitSmoke();
+    if (squeal && !squeal->isPlaying()) squeal->play();
+  }
+  if (tracker->nearMisses > seenNearMisses_ && tracker->nearMisses % 2 == 1 && horn) horn->play();
+  seenNearMisses_ = tracker->nearMisses;
   if (tracker->crashed && !burst_) {
     burst_ = true;
     pieces_->realTime = true;

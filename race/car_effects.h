@@ -5,10 +5,12 @@
 
 namespace ot {
 
+class AudioSource;
 class FlyingPieces;
 
-// The looks of the player's car in motion: brake lights while it brakes, tyre smoke under a
-// hard stop, sparks and a few pieces of debris at a crash. The pieces are plain meshes in
+// The looks of the player's car in motion: brake lights while it brakes, tyre smoke and a
+// squeal under a hard stop, a horn from the car it cuts in on at every other near miss,
+// sparks and a few pieces of debris at a crash. The pieces are plain meshes in
 // the world, with no collider and no draw from any random stream, so the race plays out
 // exactly as it would without them.
 class CarEffects : public Component {
@@ -31,6 +33,8 @@ class CarEffects : public Component {
   Material* debris = nullptr;
   float rearAxle = -1.4f;  // z of the rear wheels, along the car
   float track = 0.8f;      // x of the rear wheels either side of the centre
+  AudioSource* squeal = nullptr;
+  AudioSource* horn = nullptr;
 
   int activePieces() const;
 
@@ -43,6 +47,7 @@ class CarEffects : public Component {
   size_t nextPuff_ = 0;
   float sinceLastPuff_ = 0;
   bool burst_ = false;
+  int seenNearMisses_ = 0;
 };
 
 }  // namespace ot

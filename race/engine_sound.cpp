@@ -12,6 +12,7 @@ namespace ot {
 void EngineSound::inspect(Inspector& in) {
   Component::inspect(in);
   in.field("source", source);
+  in.field("wind", wind);
 }
 
 // The note climbs through each gear and drops back at the shift, while the whole climbs
@@ -30,6 +31,7 @@ void EngineSound::update() {
   if (!source || !vehicle) return;
   float share = vehicle->topSpeed > 0 ? std::clamp(vehicle->speedKmh() / vehicle->topSpeed, 0.0f, 1.0f) : 0.0f;
   source->pitch = kIdlePitch + (kTopSpeedPitch - kIdlePitch) * revs(share);
+  if (wind) wind->volume = kTopSpeedWind * share * share;
 }
 
 }  // namespace ot

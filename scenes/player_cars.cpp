@@ -89,10 +89,15 @@ void addEffects(Scene& scene, GameObject& car, const CarLook& look) {
   effects->debris = sharedMaterial(materials, "Effects/Debris", {0.1f, 0.1f, 0.11f, 1});
   effects->rearAxle = -look.wheelBase / 2;
   effects->track = look.width / 2 - look.wheelWidth / 2;
-  for (const char* clip : {"whoosh", "crash"}) {
-    GameObject* sound = car.createChild(std::string(clip) + "Sound");
-    sound->addComponent<AudioSource>()->clip = clip;
-  }
+  auto source = [&car](const char* clip) {
+    auto* sound = car.createChild(std::string(clip) + "Sound")->addComponent<AudioSource>();
+    sound->clip = clip;
+    return sound;
+  };
+  source("whoosh");
+  source("crash");
+  effects->squeal = source("squeal");
+  effects->horn = source("horn");
 }
 
 void addCarScript(GameObject& car, const CarModel& model, int carIndex, const CarPerformance& performance) {

@@ -101,6 +101,12 @@ void addSound(Scene& scene, RaceDirector& director) {
   auto* revs = engineObject->addComponent<EngineSound>();
   revs->director = &director;
   revs->source = engineSound;
+  auto* wind = scene.createObject("WindSound")->addComponent<AudioSource>();
+  wind->clip = "wind";
+  wind->loop = true;
+  wind->playOnAwake = true;
+  wind->volume = 0;
+  revs->wind = wind;
 }
 
 void addRaceUi(Scene& scene, RaceDirector& director) {

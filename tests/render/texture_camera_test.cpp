@@ -10,7 +10,8 @@ namespace {
 using test::RenderScene;
 
 Color texel(const Texture& t, int x, int y) {
-  const unsigned char* p = &t.rgba[(static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4];
+  const unsigned char* p =
+      &t.rgba[(static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
 }
 
@@ -20,19 +21,19 @@ TEST(TextureCameraTest, ACameraDrawsWhatItSeesIntoItsTextureAndNotOnScreen) {
   for (bool flipped : {false, true}) {
     SCOPED_TRACE(flipped);
     std::shared_ptr<Texture> texture = std::make_shared<Texture>(Texture{64, 32, {}});
-    test::EngineFixture f({{"s", [&](Scene& s) {
-                              s.render.sky = {0.5f, 0.5f, 0.5f, 1};
-                              s.render.ground = {0.5f, 0.5f, 0.5f, 1};
-                              RenderScene::addCamera(s, "Ahead");
-                              Camera* back = RenderScene::addCamera(s, "Behind");
-                              back->transform().setLocalEulerAngles({0, 180, 0});
-                              back->targetTexture = texture;
-                              back->flipped = flipped;
-                              // Behind the cameras and off to the world's right (-x seen from behind).
-                              RenderScene::addBox(s, "Behind", {3, 1, -8},
-                                                  s.engine().materials().get("Red", {1, 0, 0, 1}), {3, 3, 3});
-                              RenderScene::addBox(s, "Ahead", {0, 1, 8}, s.engine().materials().get("Blue", {0, 0, 1, 1}));
-                            }}});
+    test::EngineFixture f(
+        {{"s", [&](Scene& s) {
+            s.render.sky = {0.5f, 0.5f, 0.5f, 1};
+            s.render.ground = {0.5f, 0.5f, 0.5f, 1};
+            RenderScene::addCamera(s, "Ahead");
+            Camera* back = RenderScene::addCamera(s, "Behind");
+            back->transform().setLocalEulerAngles({0, 180, 0});
+            back->targetTexture = texture;
+            back->flipped = flipped;
+            // Behind the cameras and off to the world's right (-x seen from behind).
+            RenderScene::addBox(s, "Behind", {3, 1, -8}, s.engine().materials().get("Red", {1, 0, 0, 1}), {3, 3, 3});
+            RenderScene::addBox(s, "Ahead", {0, 1, 8}, s.engine().materials().get("Blue", {0, 0, 1, 1}));
+          }}});
     test::Snapshot shot;
     const OffscreenTarget& screen = shot.draw(f.engine());
     EXPECT_TRUE(test::isMostly(screen.pixel(640, 360), 'b'));
