@@ -11,6 +11,7 @@
 #include "race/near_miss_popup.h"
 #include "race/rear_view_mirror.h"
 #include "race/secondary_brake.h"
+#include "race/speed_streaks.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -77,6 +78,20 @@ void addRearViewMirror(Scene& scene, RaceDirector& director) {
   frame->setActive(false);
 }
 
+constexpr int kSpeedStreaks = 12;
+
+// Under the readouts, so the numbers stay clear; their places across the view move each frame.
+void addSpeedStreaks(GameObject* hud, RaceDirector& director) {
+  auto* streaks = hud->addComponent<SpeedStreaks>();
+  streaks->director = &director;
+  for (int i = 0; i < kSpeedStreaks; ++i) {
+    const float y = 170 + 420 * static_cast<float>((i * 7) % kSpeedStreaks) / kSpeedStreaks;
+    Image* streak = ui::makeImage(hud, "SpeedStreak", {0, y, 60, 3}, {1, 1, 1, 0});
+    streak->gameObject().setActive(false);
+    streaks->streaks.push_back(streak);
+  }
+}
+
 void addPedals(GameObject* hud) {
   auto* layout = hud->addComponent<ControlsHud>();
   for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left),
@@ -98,6 +113,7 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   GameObject* hud = ui::makeCanvas(scene, "RaceHud", 10);
   // The arrows and the pad drive the car here; they move no focus over the pedals.
   hud->getComponent<Canvas>()->focusNavigation = false;
+  addSpeedStreaks(hud, director);
   addReadouts(hud, director);
   addNearMissPopup(hud, director);
   addRearViewMirror(scene, director);
