@@ -28,7 +28,9 @@ constexpr float kVergeWidth = 400;
 constexpr float kCentreLinePiece = 4;
 constexpr float kKerbPiece = 8;
 
-constexpr float kBarrierPiece = 8;
+// Barriers stand beside the road, clear of the cars, so their pieces can be longer than the
+// kerb's; every piece is one more mesh to sort each frame.
+constexpr float kBarrierPiece = 20;
 
 // What keeps cars on the road beyond the kerb: a steel rail on posts, a concrete wall in
 // town, nothing in the open desert (the coast has its own sea rail).
@@ -98,12 +100,12 @@ void addLaneMarks(GameObject* segment, const RoadLook& look, const RoadLayout& r
   }
 }
 
-// Solid lines mark the hard shoulder between the outer lanes and the kerb.
+// Solid lines mark the hard shoulder between the outer lanes and the kerb; flat on the
+// tarmac, they are painted with the floors and may run the segment's whole length.
 void addEdgeLines(GameObject* segment, const RoadLook& look, const RoadLayout& road) {
   for (float side : {-1.0f, 1.0f})
-    for (float z = 0; z < kSegmentLength; z += kKerbPiece)
-      piece(segment, "EdgeLine", MeshKind::Quad, look.mark, {side * (road.halfWidth + 0.1f), 0.03f, z + kKerbPiece / 2},
-            {0.2f, 1, kKerbPiece});
+    piece(segment, "EdgeLine", MeshKind::Quad, look.mark, {side * (road.halfWidth + 0.1f), 0.03f, kSegmentLength / 2},
+          {0.2f, 1, kSegmentLength});
 }
 
 void addBarriers(GameObject* segment, const RoadLook& look, const RoadLayout& road) {

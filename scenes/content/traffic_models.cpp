@@ -96,6 +96,8 @@ void addUpperBox(GameObject* model, const TrafficLook& look, const UpperBox& box
   const float front = box.shift + box.length / 2;
   piece(model, "Windscreen", MeshKind::Box, look.glass, {0, at.y + box.height * 0.08f, front + 0.01f},
         {width * 0.8f, box.height * 0.55f, 0.02f});
+  // A load box behind the cabin hides its back.
+  if (b.load.length > 0) return;
   piece(model, "RearWindow", MeshKind::Box, look.glass, {0, at.y + box.height * 0.1f, front - box.length - 0.01f},
         {width * 0.75f, box.height * 0.45f, 0.02f});
 }
@@ -116,6 +118,8 @@ void addEnds(GameObject* model, const TrafficLook& look) {
   }
 }
 
+// No wheel arches: forty cars would pay for them in faces, and the hull's ends, centred on
+// the axles, already sort each wheel in front of the side behind it.
 void addWheels(GameObject* model, const TrafficLook& look) {
   const TrafficBody& b = look.body;
   const float r = b.wheelRadius;
