@@ -120,7 +120,7 @@ void addBarriers(GameObject* segment, const RoadLook& look, const RoadLayout& ro
         continue;
       }
       piece(segment, "Rail", MeshKind::Box, look.rail, {x, 0.62f, mid}, {0.12f, 0.32f, kBarrierPiece});
-      piece(segment, "Post", MeshKind::Box, look.post, {x + side * 0.12f, 0.35f, mid}, {0.12f, 0.7f, 0.14f});
+      asDetail(piece(segment, "Post", MeshKind::Box, look.post, {x + side * 0.12f, 0.35f, mid}, {0.12f, 0.7f, 0.14f}));
       if (look.bank)
         piece(segment, "SnowBank", MeshKind::Bevelled, look.bank, {x + side * 1.4f, 0.4f, mid},
               {2.2f, 0.8f, kBarrierPiece});

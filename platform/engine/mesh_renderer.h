@@ -15,6 +15,9 @@ class MeshRenderer : public Component {
   std::string_view className() const override { return "MeshRenderer"; }
   MeshKind mesh = MeshKind::Box;
   Material* material = nullptr;
+  // Above 0: a small detail (a lamp, a window band, a wheel's spokes), not drawn farther than
+  // this many metres from the camera, where it would cover a pixel or two.
+  float drawDistance = 0;
 };
 
 }  // namespace ot

@@ -140,6 +140,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
   if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach))
     return;
+  if (mesh.drawDistance > 0 && offset.length() > mesh.drawDistance) return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;

@@ -106,7 +106,8 @@ void addTrimAndLights(GameObject* root, const CarLook& look, MaterialLibrary& ma
   addPiece(root, "HeadLights", MeshKind::Box, head, {{0, lightY, half + 0.02f}, {w * 0.9f, 0.09f, 0.04f}});
   addPiece(root, "TailLights", MeshKind::Box, tail, {{0, lightY, -half - 0.02f}, {w * 0.9f, 0.08f, 0.04f}});
   for (float end : {-1.0f, 1.0f})
-    addPiece(root, "LightGarnish", MeshKind::Box, trim, {{0, lightY, end * (half + 0.03f)}, {w * 0.52f, 0.12f, 0.04f}});
+    asDetail(addPiece(root, "LightGarnish", MeshKind::Box, trim,
+                      {{0, lightY, end * (half + 0.03f)}, {w * 0.52f, 0.12f, 0.04f}}));
 }
 
 // Dark wells behind the wheels and a door line, each centred on the hull piece it marks.
@@ -118,11 +119,12 @@ void addHullLines(GameObject* root, const CarLook& look, MaterialLibrary& materi
   const float archTop = std::min(look.rideHeight + look.hullHeight * 0.85f, look.wheelRadius * 2 + 0.08f);
   const float archHeight = archTop - look.rideHeight;
   for (float axle : {-1.0f, 1.0f})
-    addPiece(root, "WheelArch", MeshKind::Box, shadow,
-             {{0, look.rideHeight + archHeight / 2, axle * look.wheelBase / 2},
-              {w + 0.01f, archHeight, look.wheelRadius * 2.3f}});
+    asDetail(addPiece(root, "WheelArch", MeshKind::Box, shadow,
+                      {{0, look.rideHeight + archHeight / 2, axle * look.wheelBase / 2},
+                       {w + 0.01f, archHeight, look.wheelRadius * 2.3f}}));
   if (look.pickupBed) return;
-  addPiece(root, "DoorLine", MeshKind::Box, shadow, {{0, y, 0}, {w + 0.012f, look.hullHeight * 0.7f, 0.025f}});
+  asDetail(
+      addPiece(root, "DoorLine", MeshKind::Box, shadow, {{0, y, 0}, {w + 0.012f, look.hullHeight * 0.7f, 0.025f}}));
 }
 
 // Tail pipes under the rear bumper, spread across the back.
@@ -134,7 +136,7 @@ void addExhausts(GameObject* root, const CarLook& look, MaterialLibrary& materia
     const float pair = i < 2 ? 0.3f : 0.38f;
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const float x = look.exhausts == 1 ? -0.3f * look.width : side * pair * look.width;
-    addPiece(root, "Exhaust", MeshKind::Cylinder, chrome, {{x, y, z}, {0.14f, 0.09f, 0.09f}, {0, 90, 0}});
+    asDetail(addPiece(root, "Exhaust", MeshKind::Cylinder, chrome, {{x, y, z}, {0.14f, 0.09f, 0.09f}, {0, 90, 0}}));
   }
 }
 

@@ -110,11 +110,12 @@ void addEnds(GameObject* model, const TrafficLook& look) {
   const float lampY = b.ride + b.hullHeight * 0.7f;
   for (float end : {-1.0f, 1.0f}) {
     const float face = end * half;
-    piece(model, "Bumper", MeshKind::Box, look.trim, {0, b.ride + 0.1f, face + end * 0.05f}, {b.width, 0.2f, 0.1f});
+    asDetail(piece(model, "Bumper", MeshKind::Box, look.trim, {0, b.ride + 0.1f, face + end * 0.05f},
+                   {b.width, 0.2f, 0.1f}));
     piece(model, end > 0 ? "HeadLights" : "TailLights", MeshKind::Box, end > 0 ? look.head : look.tail,
           {0, lampY, face + end * 0.02f}, {b.width * 0.86f, 0.14f, 0.04f});
-    piece(model, end > 0 ? "Grille" : "Garnish", MeshKind::Box, look.trim, {0, lampY, face + end * 0.03f},
-          {b.width * 0.5f, 0.2f, 0.04f});
+    asDetail(piece(model, end > 0 ? "Grille" : "Garnish", MeshKind::Box, look.trim, {0, lampY, face + end * 0.03f},
+                   {b.width * 0.5f, 0.2f, 0.04f}));
   }
 }
 

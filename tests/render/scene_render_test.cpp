@@ -212,5 +212,20 @@ TEST(SceneRenderTest, LongFacesReachingBehindTheCameraAndPastTheFarClipStillShow
   EXPECT_FALSE(test::isMostly(centreOf(t), 'b'));
 }
 
+TEST(SceneRenderTest, ADetailIsDrawnOnlyWithinItsDrawDistance) {
+  for (float distance : {20.0f, 60.0f}) {
+    SCOPED_TRACE(distance);
+    test::EngineFixture f({{"s", [&](Scene& s) {
+                              greySky(s);
+                              RenderScene::addCamera(s);
+                              RenderScene::addBox(s, "Detail", {0, 1, distance},
+                                                  s.engine().materials().get("Red", {1, 0, 0, 1}), {8, 8, 8})
+                                  ->drawDistance = 40;
+                            }}});
+    test::Snapshot shot;
+    EXPECT_EQ(test::isMostly(centreOf(shot.draw(f.engine())), 'r'), distance < 40);
+  }
+}
+
 }  // namespace
 }  // namespace ot
