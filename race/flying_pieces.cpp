@@ -28,6 +28,7 @@ void FlyingPieces::launch(size_t index, const Launch& how) {
   Piece& piece = pieces_[index];
   GameObject* object = piece.object.get();
   if (!object) return;
+  if (!object->activeSelf()) ++flying_;
   piece.how = how;
   piece.age = 0;
   object->transform().setPosition(how.at);
@@ -35,13 +36,10 @@ void FlyingPieces::launch(size_t index, const Launch& how) {
   object->setActive(true);
 }
 
-int FlyingPieces::active() const {
-  int count = 0;
-  for (const Piece& p : pieces_) count += p.object.get() && p.object->activeSelf() ? 1 : 0;
-  return count;
-}
+int FlyingPieces::active() const { return flying_; }
 
 void FlyingPieces::update() {
+  if (flying_ == 0) return;
   const Time& time = engine().time();
   const float dt = static_cast<float>(realTime ? time.unscaledDeltaTime() : time.deltaTime());
   for (Piece& p : pieces_) {
@@ -50,6 +48,7 @@ void FlyingPieces::update() {
     p.age += dt;
     if (p.age >= p.how.life) {
       object->setActive(false);
+      --flying_;
       continue;
     }
     if (p.how.falls) p.how.velocity.y -= kGravity * dt;

@@ -38,6 +38,7 @@ class FlyingPieces : public Component {
     float age = 0;
   };
   std::vector<Piece> pieces_;
+  int flying_ = 0;  // pieces in the air; none: nothing to move
 };
 
 }  // namespace ot

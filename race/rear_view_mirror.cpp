@@ -17,7 +17,9 @@ void RearViewMirror::inspect(Inspector& in) {
 
 bool RearViewMirror::shown() const {
   GameObject* car = director ? director->playerCar() : nullptr;
-  const GameObject* mirrors = car ? car->findChild("Mirrors") : nullptr;
+  if (!car) return false;
+  if (!mirrors_.get() || mirrors_->parent() != car) mirrors_.reset(car->findChild("Mirrors"));
+  const GameObject* mirrors = mirrors_.get();
   return mirrors && mirrors->activeInHierarchy();
 }
 

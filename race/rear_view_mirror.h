@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
 namespace ot {
@@ -24,6 +25,9 @@ class RearViewMirror : public Component {
   Vec3 eye{0, 1.3f, -2.3f};  // where the camera sits on the car, looking back
 
   bool shown() const;
+
+ private:
+  mutable Handle<GameObject> mirrors_;  // the car's own, found once
 };
 
 }  // namespace ot

@@ -29,7 +29,9 @@ void SpeedStreaks::update() {
   GameObject* car = director ? director->playerCar() : nullptr;
   const auto* vehicle = car ? car->getComponent<VehicleController>() : nullptr;
   const float share = vehicle && vehicle->topSpeed > 0 ? vehicle->speedKmh() / vehicle->topSpeed : 0;
+  const float was = strength;
   strength = std::clamp((share - kFromShare) / (1 - kFromShare), 0.0f, 1.0f);
+  if (strength <= 0 && was <= 0) return;
   clock_ += engine().time().deltaTime();
   for (size_t i = 0; i < streaks.size(); ++i) {
     Image* streak = streaks[i];
