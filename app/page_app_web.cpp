@@ -24,6 +24,7 @@
 #include "platform/web/page_links.h"
 #include "platform/web/page_pads.h"
 #include "platform/web/page_save.h"
+#include "platform/web/page_vibration.h"
 
 namespace ot {
 
@@ -103,6 +104,7 @@ std::string PageApp::open(Options options) {
     if (!openInNewTab(url)) engine.log().error("could not open a tab for " + url);
   });
   connectPageClipboard(engine.application().clipboard());
+  engine.application().setVibrator(vibratePhone);
   return "";
 }
 

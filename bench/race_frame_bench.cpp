@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/definitions/save_keys.h"
 #include "platform/definitions/scene_names.h"
 #include "platform/engine/engine.h"
@@ -8,6 +11,8 @@
 #include "platform/racing/race_director.h"
 #include "platform/racing/traffic_manager.h"
 #include "platform/racing/vehicle_controller.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/store/save_store.h"
 #include "save/cross_scene_state.h"
 #include "scenes/build_list.h"
@@ -67,6 +72,29 @@ void BM_RaceFrameWithTraffic(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RaceFrameWithTraffic)->Arg(0)->Arg(1)->ArgNames({"mode"})->Unit(benchmark::kMicrosecond);
+
+// The same race frame drawn by the software renderer at 1280x720: traffic, roadside, the
+// player's car and the HUD, as a player sees it.
+void BM_RaceFrameDrawn(benchmark::State& state) {
+  auto store = SaveStore::openInMemory();
+  EngineConfig config;
+  config.store = store.get();
+  Engine engine(config);
+  enterRace(engine, static_cast<int>(state.range(0)));
+  std::string error;
+  std::unique_ptr<FrameRenderer> renderer = FrameRenderer::create(error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  OffscreenTarget target{1280, 720};
+  for (auto _ : state) {
+    engine.frame(kFrame);
+    renderer->draw(engine, target.pixels());
+  }
+  state.counters["faces"] = static_cast<double>(renderer->scene().lastFaceCount());
+}
+BENCHMARK(BM_RaceFrameDrawn)->Arg(0)->Arg(1)->ArgNames({"mode"})->Unit(benchmark::kMillisecond);
 
 // The same one-way race frame with more and more traffic: the cost per car should stay flat.
 void BM_RaceFrameTrafficScaling(benchmark::State& state) {

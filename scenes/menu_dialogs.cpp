@@ -1,5 +1,6 @@
 #include <array>
 
+#include "menu/haptics_setting.h"
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr UiRect kCardRect{290, 80, 700, 560};
 // Wide enough for a second column beside the sound and control choices, tall enough for
 // the quality row under the frame rate.
-constexpr UiRect kSettingsRect{60, 40, 1160, 640};
+constexpr UiRect kSettingsRect{60, 20, 1160, 680};
 
 // A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
 GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
@@ -99,6 +100,15 @@ void buildQualityOptions(MenuScript& menu, GameObject* card) {
   buildChoiceRow(menu, card, options, menu.qualityImages);
 }
 
+// Below the frame rate: the phone's vibration on near misses and crashes.
+void buildHapticsSwitch(GameObject* card) {
+  auto* setting = card->addComponent<HapticsSetting>();
+  Button* button = ui::makeButton(
+      card, "HapticsButton", {40, 564, 300, 80}, "VIBRATION ON", "HapticsSetting.Toggle",
+      [setting] { setting->Toggle(); }, kSecondary, kText);
+  setting->caption = ui::captionOf(*button);
+}
+
 void buildSettings(MenuScript& menu, GameObject* canvas) {
   GameObject* layer = dialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
   menu.settingsSprite = layer;
@@ -110,6 +120,7 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildTiltSettings(menu, card);
   buildFrameRateOptions(menu, card);
   buildQualityOptions(menu, card);
+  buildHapticsSwitch(card);
   menuButton(menu, card, "ExportProgressButton", {40, 364, 300, 80}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
   menuButton(menu, card, "ImportProgressButton", {360, 364, 300, 80}, "Import progress",

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/audio_source.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
+#include "rewards/wheel_ticks.h"
 #include "scenes/menu_rewards.h"
 #include "scenes/menu_widgets.h"
 
@@ -72,6 +74,10 @@ void buildLuckyWheel(SpinningWheel& wheel, GameObject* layer) {
   wheel.claimRewardButton = wheelButton(card, "LuckyWheelPanel.CloseWheelButton", {310, 550, 250, 86}, "CLAIM",
                                         [panel] { panel->CloseWheelButton(); });
   wheel.claimRewardButton->interactable = false;
+  auto* ticks = card->addComponent<WheelTicks>();
+  ticks->wheel = &wheel;
+  ticks->source = card->createChild("TickSound")->addComponent<AudioSource>();
+  ticks->source->clip = "tick";
 }
 
 }  // namespace ot

@@ -8,15 +8,6 @@
 
 namespace ot {
 
-namespace {
-RawImage* makeRawImage(GameObject* parent, const std::string& name, UiRect rect) {
-  RawImage* image = parent->createChild(name)->addComponent<RawImage>();
-  image->position = {rect.x, rect.y};
-  image->size = {rect.w, rect.h};
-  return image;
-}
-}  // namespace
-
 void buildNativeAdWidgets(NativeAdPanel& native, GameObject* holder, UiRect rect) {
   GameObject* panel = ui::makePanel(holder, "AdNativePanel", rect, ui::kCard);
   const float pad = 16;
@@ -25,8 +16,8 @@ void buildNativeAdWidgets(NativeAdPanel& native, GameObject* holder, UiRect rect
   const float textW = rect.w - textX - 48;
   const float row = (rect.h - 2 * pad) / 3;
   native.adNativePanel = panel;
-  native.adIcon = makeRawImage(panel, "AdIcon", {pad, pad, icon, icon});
-  native.adChoices = makeRawImage(panel, "AdChoices", {rect.w - 40, 8, 32, 32});
+  native.adIcon = ui::makeRawImage(panel, "AdIcon", {pad, pad, icon, icon});
+  native.adChoices = ui::makeRawImage(panel, "AdChoices", {rect.w - 40, 8, 32, 32});
   native.adHeadline =
       ui::makeLabel(panel, "AdHeadline", {textX, pad, textW, row}, "", ui::kBodySize, ui::kText, TextAlign::Left);
   native.adAdvertiser = ui::makeLabel(panel, "AdAdvertiser", {textX, pad + row, textW, row}, "", ui::kSmallSize,

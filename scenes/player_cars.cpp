@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "platform/engine/audio_source.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/vehicle_controller.h"
+#include "race/car_effects.h"
 #include "race/car_script.h"
 #include "race/update_near_miss.h"
 #include "scenes/content/car_models.h"
@@ -73,6 +75,31 @@ void giveRaceBodyMaterial(Scene& scene, GameObject& body) {
   renderer->material = race;
 }
 
+// The race car's tail lights are its own, so its brake lights leave the showroom's alone.
+void addEffects(Scene& scene, GameObject& car, const CarLook& look) {
+  MaterialLibrary& materials = scene.engine().materials();
+  auto* effects = car.addComponent<CarEffects>();
+  if (GameObject* tail = car.findChild("TailLights"))
+    if (auto* renderer = tail->getComponent<MeshRenderer>()) {
+      renderer->material = sharedMaterial(materials, "PlayerTailLight", effects->tailDim, true);
+      effects->tailLights = renderer->material;
+    }
+  effects->smoke = sharedMaterial(materials, "Effects/TyreSmoke", {0.78f, 0.78f, 0.8f, 1});
+  effects->spark = sharedMaterial(materials, "Effects/Spark", {1, 0.78f, 0.25f, 1}, true);
+  effects->debris = sharedMaterial(materials, "Effects/Debris", {0.1f, 0.1f, 0.11f, 1});
+  effects->rearAxle = -look.wheelBase / 2;
+  effects->track = look.width / 2 - look.wheelWidth / 2;
+  auto source = [&car](const char* clip) {
+    auto* sound = car.createChild(std::string(clip) + "Sound")->addComponent<AudioSource>();
+    sound->clip = clip;
+    return sound;
+  };
+  source("whoosh");
+  source("crash");
+  effects->squeal = source("squeal");
+  effects->horn = source("horn");
+}
+
 void addCarScript(GameObject& car, const CarModel& model, int carIndex, const CarPerformance& performance) {
   auto* script = car.addComponent<CarScript>();
   static_cast<CarParts&>(*script) = carParts(model, carIndex);
@@ -95,6 +122,7 @@ GameObject* buildPlayerCar(Scene& scene, GameObject* parent, int carIndex) {
   car.addComponent<PlayerTracker>();
   addCarScript(car, model, carIndex, performance);
   addMirrors(scene, car, *model.hoodMount);
+  addEffects(scene, car, carContent(carIndex).look);
   return &car;
 }
 

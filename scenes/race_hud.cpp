@@ -1,11 +1,18 @@
+#include <memory>
+
+#include "platform/engine/camera.h"
 #include "platform/racing/pedal_button.h"
 #include "platform/racing/race_director.h"
 #include "race/background_pause.h"
 #include "race/brake.h"
 #include "race/controls_hud.h"
 #include "race/general.h"
+#include "race/haptic_feedback.h"
 #include "race/hud_readout.h"
+#include "race/near_miss_popup.h"
+#include "race/rear_view_mirror.h"
 #include "race/secondary_brake.h"
+#include "race/speed_streaks.h"
 #include "scenes/race_ui.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -41,6 +48,52 @@ void addReadouts(GameObject* hud, RaceDirector& director) {
   readout->timeLabel->plate = ui::kBackdrop;
 }
 
+void addNearMissPopup(GameObject* hud, RaceDirector& director) {
+  Text* label = ui::makeLabel(hud, "NearMissPopup", {390, 150, 500, 70}, "", ui::kTitleSize, ui::kAccent);
+  label->bold = true;
+  label->plate = ui::kBackdrop;
+  auto* popup = hud->addComponent<NearMissPopup>();
+  popup->director = &director;
+  popup->label = label;
+  hud->addComponent<HapticFeedback>()->director = &director;
+}
+
+// The hood view's rear-view mirror on screen, over the car's own mirror at the top of the
+// windscreen, fed by a low camera at the car's back.
+constexpr int kMirrorWidth = 180;
+constexpr int kMirrorHeight = 64;
+
+void addRearViewMirror(Scene& scene, RaceDirector& director) {
+  GameObject* canvas = ui::makeCanvas(scene, "MirrorCanvas", 5);
+  GameObject* frame = ui::makePanel(canvas, "RearViewMirror", {500, 100, 280, 114}, {0.08f, 0.08f, 0.1f, 1});
+  auto* mirror = canvas->addComponent<RearViewMirror>();
+  mirror->director = &director;
+  mirror->frame = frame;
+  mirror->image = ui::makeRawImage(frame, "View", {10, 10, 260, 94});
+  auto* camera = scene.createObject("MirrorCamera")->addComponent<Camera>();
+  camera->fieldOfView = 34;
+  camera->farClip = 300;
+  camera->targetTexture = std::make_shared<Texture>(Texture{kMirrorWidth, kMirrorHeight, {}});
+  camera->flipped = true;
+  camera->setEnabled(false);
+  mirror->camera = camera;
+  frame->setActive(false);
+}
+
+constexpr int kSpeedStreaks = 12;
+
+// Under the readouts, so the numbers stay clear; their places across the view move each frame.
+void addSpeedStreaks(GameObject* hud, RaceDirector& director) {
+  auto* streaks = hud->addComponent<SpeedStreaks>();
+  streaks->director = &director;
+  for (int i = 0; i < kSpeedStreaks; ++i) {
+    const float y = 170 + 420 * static_cast<float>((i * 7) % kSpeedStreaks) / kSpeedStreaks;
+    Image* streak = ui::makeImage(hud, "SpeedStreak", {0, y, 60, 3}, {1, 1, 1, 0});
+    streak->gameObject().setActive(false);
+    streaks->streaks.push_back(streak);
+  }
+}
+
 void addPedals(GameObject* hud) {
   auto* layout = hud->addComponent<ControlsHud>();
   for (Button* steer : {addPedal(hud, "Left", {24, 560, 130, 130}, "<", PedalButton::Role::Left, ui::kBottomLeft),
@@ -63,7 +116,10 @@ GameObject* buildRaceHud(Scene& scene, RaceDirector& director, General& general)
   GameObject* hud = ui::makeCanvas(scene, "RaceHud", 10);
   // The arrows and the pad drive the car here; they move no focus over the pedals.
   hud->getComponent<Canvas>()->focusNavigation = false;
+  addSpeedStreaks(hud, director);
   addReadouts(hud, director);
+  addNearMissPopup(hud, director);
+  addRearViewMirror(scene, director);
   addPedals(hud);
   ui::anchor(ui::makeButton(
                  hud, "CameraButton", {1100, 136, 150, 80}, "CAMERA", "RaceDirector.CameraButton",

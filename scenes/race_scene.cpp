@@ -15,6 +15,7 @@
 #include "race/engine_sound.h"
 #include "race/general.h"
 #include "race/smooth_camera.h"
+#include "race/speed_camera_feel.h"
 #include "save/cross_scene_state.h"
 #include "scenes/content/car_models.h"
 #include "scenes/content/traffic_models.h"
@@ -41,6 +42,7 @@ GameObject* addCameras(Scene& scene) {
   race->tag = "NewCamera";
   race->addComponent<Camera>()->setEnabled(false);
   race->addComponent<SmoothCamera>();
+  race->addComponent<SpeedCameraFeel>();
   race->addComponent<CameraInfo>();
   return race;
 }
@@ -99,6 +101,12 @@ void addSound(Scene& scene, RaceDirector& director) {
   auto* revs = engineObject->addComponent<EngineSound>();
   revs->director = &director;
   revs->source = engineSound;
+  auto* wind = scene.createObject("WindSound")->addComponent<AudioSource>();
+  wind->clip = "wind";
+  wind->loop = true;
+  wind->playOnAwake = true;
+  wind->volume = 0;
+  revs->wind = wind;
 }
 
 void addRaceUi(Scene& scene, RaceDirector& director) {

@@ -61,11 +61,28 @@ void cactus(const Spot& s, Random& random) {
         {rock * 1.6f, rock * 0.8f, rock}, {0, random.range(0.0f, 90.0f), 0});
 }
 
+// Now and then a flat-topped mesa stands far out in the desert.
+void mesa(const Spot& s, Random& random) {
+  const float height = random.range(14.0f, 26.0f);
+  const float width = random.range(30.0f, 50.0f);
+  const float x = s.x + s.side * (60 + width / 2);
+  piece(s.segment, "Mesa", MeshKind::Bevelled, s.style.main, {x, height / 2, s.z}, {width, height, 24});
+  piece(s.segment, "MesaFoot", MeshKind::Wedge, s.style.main, {x - s.side * (width / 2 + 6), height * 0.2f, s.z},
+        {24, height * 0.4f, 12}, {0, s.side * 90, 0});
+}
+
+void desert(const Spot& s, Random& random) {
+  if (random.value() < 0.2f) return mesa(s, random);
+  cactus(s, random);
+}
+
 void streetLight(const Spot& s, Random& random) {
   float poleX = s.x - s.side * 3.5f;
   piece(s.segment, "Pole", MeshKind::Box, s.style.main, {poleX, 4, s.z}, {0.25f, 8, 0.25f});
   piece(s.segment, "Arm", MeshKind::Box, s.style.main, {poleX - s.side * 1.2f, 8, s.z}, {2.4f, 0.2f, 0.25f});
   piece(s.segment, "Lamp", MeshKind::Box, s.style.glow, {poleX - s.side * 2.2f, 7.8f, s.z}, {0.9f, 0.25f, 0.5f});
+  // The pool of light the lamp throws on the tarmac below it.
+  piece(s.segment, "LampPool", MeshKind::Quad, s.style.pool, {poleX - s.side * 4, 0.025f, s.z}, {7, 1, 9});
   float height = random.range(6.0f, 16.0f);
   piece(s.segment, "Block", MeshKind::Box, s.style.main, {s.x + s.side * 10, height * 0.5f, s.z + 10},
         {10, height, 14});
@@ -93,8 +110,8 @@ void place(const Spot& s, Random& random) {
   switch (s.style.kind) {
     case SceneryKind::Hills: return random.value() < 0.3f ? hill(s, random) : tree(s, random);
     case SceneryKind::Buildings: return building(s, random);
-    case SceneryKind::Forest: return pine(s, random, false);
-    case SceneryKind::Desert: return cactus(s, random);
+    case SceneryKind::Forest: return random.value() < 0.25f ? tree(s, random) : pine(s, random, false);
+    case SceneryKind::Desert: return desert(s, random);
     case SceneryKind::Snow: return pine(s, random, true);
     case SceneryKind::StreetLights: return streetLight(s, random);
     case SceneryKind::Coast: return coast(s, random);
@@ -119,8 +136,11 @@ SceneryStyle sceneryStyle(Scene& scene, const Environment& environment, SceneryK
   if (kind == SceneryKind::Coast) accent = {0.12f, 0.3f, 0.45f, 1};
   bool lit = kind == SceneryKind::Buildings || kind == SceneryKind::StreetLights;
   Color glow = lit ? environment.sceneryAccent : Color{0.97f, 0.98f, 1, 1};
+  const Color r = environment.road;
+  const Color pool{r.r + (glow.r - r.r) * 0.22f, r.g + (glow.g - r.g) * 0.22f, r.b + (glow.b - r.b) * 0.22f, 1};
   return {kind, sharedMaterial(library, prefix + "Main", environment.sceneryMain),
-          sharedMaterial(library, prefix + "Accent", accent), sharedMaterial(library, prefix + "Glow", glow, lit)};
+          sharedMaterial(library, prefix + "Accent", accent), sharedMaterial(library, prefix + "Glow", glow, lit),
+          sharedMaterial(library, prefix + "LampPool", pool)};
 }
 
 void addSegmentScenery(GameObject* segment, const SceneryStyle& style, float edge, float length, Random& random) {

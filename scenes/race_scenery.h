@@ -12,6 +12,7 @@ struct SceneryStyle {
   Material* main;
   Material* accent;
   Material* glow;  // lamps and lit windows
+  Material* pool;  // the light of street lamps on the road
 };
 
 SceneryStyle sceneryStyle(Scene& scene, const Environment& environment, SceneryKind kind);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/engine/audio_source.h"
 #include "platform/racing/canvas_animations.h"
 #include "race/scoreboard.h"
 #include "scenes/ui/ui_kit.h"
@@ -76,6 +77,10 @@ void buildTotalRow(GameObject* card, Scoreboard& board) {
   slideIn(line, {-900, 0}, kSlideStagger * (kCategories.size() + 1));
   ui::makeLabel(line, "Title", {20, 0, 300, 64}, "TOTAL", ui::kBodySize, ui::kText, TextAlign::Left);
   board.totalMoney = countingLabel(line, "TotalMoney", {420, 0, 380, 64}, ui::kTitleSize, ui::kAccent);
+  // The cash ticks as it counts up, like a till.
+  auto* till = board.totalMoney->gameObject().createChild("TillTick")->addComponent<AudioSource>();
+  till->clip = "tick";
+  board.totalMoney->gameObject().getComponent<CountingLabel>()->tick = till;
   board.subTotalMoney =
       ui::makeLabel(line, "SubTotalMoney", {240, 0, 170, 64}, "", ui::kSmallSize, ui::kMutedText, TextAlign::Right);
   Image* badge = ui::makeImage(line, "DoubleScore", {180, 12, 120, 40}, ui::kSuccess);

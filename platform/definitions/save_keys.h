@@ -39,6 +39,7 @@ inline const std::string kTiltSensitivity = "TiltSensitivity";
 inline const std::string kTiltDeadZone = "TiltDeadZone";
 inline const std::string kFrameRate = "FrameRate";
 inline const std::string kQuality = "QUALITY";
+inline const std::string kHapticsOff = "HapticsOff";  // 1: no vibration on a near miss or crash
 
 // Prefixes and suffixes of the composite keys.
 inline const std::string kCarPrefix = "CAR";

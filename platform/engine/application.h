@@ -11,6 +11,7 @@ namespace ot {
 class Application {
  public:
   using UrlOpener = std::function<void(const std::string&)>;
+  using Vibrator = std::function<void(int milliseconds)>;
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -23,6 +24,11 @@ class Application {
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
   Clipboard& clipboard() { return clipboard_; }
+  // Shakes the phone for a moment; the desktop and the console have no vibrator and do nothing.
+  void vibrate(int milliseconds) const {
+    if (vibrator_ && milliseconds > 0) vibrator_(milliseconds);
+  }
+  void setVibrator(Vibrator vibrator) { vibrator_ = std::move(vibrator); }
 
   bool runInBackground = true;
   int targetFrameRate = -1;
@@ -36,6 +42,7 @@ class Application {
  private:
   bool quitRequested_ = false;
   UrlOpener urlOpener_;
+  Vibrator vibrator_;
   Clipboard clipboard_;
   std::vector<std::string> qualityNames_{"Fast", "Simple", "Good", "Beautiful"};
   int qualityLevel_ = 2;

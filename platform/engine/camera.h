@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "platform/engine/component.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/math.h"
+#include "platform/engine/texture.h"
 
 namespace ot {
 
@@ -26,6 +28,9 @@ class Camera : public Component {
   float depth = 0;
   uint32_t cullingMask = 0xFFFFFFFFu;
   bool clearSky = true;  // false: draws over the cameras below it
+  // Set: the camera draws into this texture at its size (a mirror's view), not on screen.
+  std::shared_ptr<Texture> targetTexture;
+  bool flipped = false;  // the texture is turned left to right, as a mirror shows it
 
   // The vertical field of view on a screen of this aspect (width / height): fieldOfView
   // itself from 16:9 up, so wider screens see more at the sides; on narrower ones it opens

@@ -4,16 +4,20 @@
 
 namespace ot {
 
-enum class MeshKind { Box, Wedge, Cylinder, Quad };
+enum class MeshKind { Box, Wedge, Cylinder, Quad, Bevelled };
 
 // Draws a unit mesh scaled by the object's transform: a box of 1x1x1, a wedge rising
-// towards +z, a cylinder along x (wheels), or a flat quad in the xz plane.
+// towards +z, a cylinder along x (wheels), a flat quad in the xz plane, or a box whose top
+// edges along z are chamfered (car hulls and cabins).
 class MeshRenderer : public Component {
  public:
   bool takesFrameCalls() const override { return false; }
   std::string_view className() const override { return "MeshRenderer"; }
   MeshKind mesh = MeshKind::Box;
   Material* material = nullptr;
+  // Above 0: a small detail (a lamp, a window band, a wheel's spokes), not drawn farther than
+  // this many metres from the camera, where it would cover a pixel or two.
+  float drawDistance = 0;
 };
 
 }  // namespace ot

@@ -1,18 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/engine/texture.h"
 #include "platform/engine/widget.h"
 
 namespace ot {
-
-// Pixels handed over at run time (an ad's icon): width x height RGBA bytes.
-struct Texture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgba;
-};
 
 class RawImage : public Widget {
  public:

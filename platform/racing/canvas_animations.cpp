@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/text.h"
@@ -49,6 +50,7 @@ void CountingLabel::startCounting() {
   label->text = kCountFrom;
   shownText_ = label->text;
   elapsed_ = 0;
+  sinceTick_ = 0;
   counting = true;
 }
 
@@ -69,6 +71,11 @@ void CountingLabel::update() {
   }
   label->text = formatFixed(target * (elapsed_ / duration), decimals_);
   shownText_ = label->text;
+  sinceTick_ += engine().time().unscaledDeltaTime();
+  if (tick && sinceTick_ >= tickEvery) {
+    sinceTick_ = 0;
+    tick->play();
+  }
 }
 
 void SlidingElement::inspect(Inspector& in) {

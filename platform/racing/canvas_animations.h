@@ -6,6 +6,8 @@
 
 namespace ot {
 
+class AudioSource;
+
 // A label that counts up to the number its text holds when told "GetNumber".
 class CountingLabel : public Component {
  public:
@@ -17,10 +19,13 @@ class CountingLabel : public Component {
   float duration = 1.5f;  // seconds to reach the number
   double target = 0;
   bool counting = false;
+  AudioSource* tick = nullptr;  // set: it ticks as the number runs up
+  float tickEvery = 0.07f;      // seconds
 
  private:
   void startCounting();
   double elapsed_ = 0;
+  double sinceTick_ = 0;
   int decimals_ = 0;
   std::string finalText_;  // the text as written, shown again exactly at the end
   std::string shownText_;  // the text the count wrote last

@@ -61,6 +61,23 @@ std::vector<MeshFace> cylinderFaces() {
   return faces;
 }
 
+// The chamfers run along z, so pieces laid end to end keep one profile across their joints.
+std::vector<MeshFace> bevelledFaces() {
+  const float h = 0.5f;
+  const float top = h - kBevelInset, shoulder = h - kBevelDrop;
+  const float up = kBevelInset / kBevelDrop;
+  return {
+      face({{-top, h, -h}, {top, h, -h}, {top, h, h}, {-top, h, h}}, {0, 1, 0}),
+      face({{-h, -h, -h}, {-h, -h, h}, {h, -h, h}, {h, -h, -h}}, {0, -1, 0}),
+      face({{-h, -h, -h}, {h, -h, -h}, {h, shoulder, -h}, {top, h, -h}, {-top, h, -h}, {-h, shoulder, -h}}, {0, 0, -1}),
+      face({{-h, -h, h}, {-h, shoulder, h}, {-top, h, h}, {top, h, h}, {h, shoulder, h}, {h, -h, h}}, {0, 0, 1}),
+      face({{-h, -h, -h}, {-h, shoulder, -h}, {-h, shoulder, h}, {-h, -h, h}}, {-1, 0, 0}),
+      face({{h, -h, -h}, {h, -h, h}, {h, shoulder, h}, {h, shoulder, -h}}, {1, 0, 0}),
+      face({{-h, shoulder, -h}, {-top, h, -h}, {-top, h, h}, {-h, shoulder, h}}, {-1, up, 0}),
+      face({{h, shoulder, -h}, {h, shoulder, h}, {top, h, h}, {top, h, -h}}, {1, up, 0}),
+  };
+}
+
 std::vector<MeshFace> quadFaces() {
   const float h = 0.5f;
   return {face({{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}, {0, 1, 0}, true)};
@@ -87,10 +104,12 @@ const UnitMesh& unitMesh(MeshKind kind) {
   static const UnitMesh wedge = sharingCorners(wedgeFaces());
   static const UnitMesh cylinder = sharingCorners(cylinderFaces());
   static const UnitMesh quad = sharingCorners(quadFaces());
+  static const UnitMesh bevelled = sharingCorners(bevelledFaces());
   switch (kind) {
     case MeshKind::Wedge: return wedge;
     case MeshKind::Cylinder: return cylinder;
     case MeshKind::Quad: return quad;
+    case MeshKind::Bevelled: return bevelled;
     case MeshKind::Box: break;
   }
   return box;

@@ -44,8 +44,9 @@ uint32_t orderedBits(float value) {
 
 void SceneRenderer::findCameras(const Engine& engine) {
   cameras_.clear();
+  textureCameras_.clear();
   for (Camera* c : engine.activeCameras())
-    if (c->enabled()) cameras_.push_back(c);
+    if (c->enabled()) (c->targetTexture ? textureCameras_ : cameras_).push_back(c);
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
@@ -56,7 +57,28 @@ bool SceneRenderer::paintsWholeView() const {
 
 void SceneRenderer::drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport) {
   lastFaceCount_ = 0;
+  for (const Camera* camera : textureCameras_) drawIntoTexture(engine, *camera);
   for (const Camera* camera : cameras_) drawCamera(engine, *camera, target, viewport);
+}
+
+void SceneRenderer::drawIntoTexture(Engine& engine, const Camera& camera) {
+  Texture& texture = *camera.targetTexture;
+  if (texture.width <= 0 || texture.height <= 0) return;
+  if (textureTarget_.width() != texture.width || textureTarget_.height() != texture.height)
+    textureTarget_.resize(texture.width, texture.height);
+  drawCamera(engine, camera, textureTarget_, textureTarget_.bounds());
+  texture.rgba.resize(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4);
+  unsigned char* out = texture.rgba.data();
+  for (int y = 0; y < texture.height; ++y) {
+    const uint32_t* row = textureTarget_.row(y);
+    for (int x = 0; x < texture.width; ++x, out += 4) {
+      const uint32_t p = row[camera.flipped ? texture.width - 1 - x : x];
+      out[0] = static_cast<unsigned char>(p >> 16);
+      out[1] = static_cast<unsigned char>(p >> 8);
+      out[2] = static_cast<unsigned char>(p);
+      out[3] = 255;
+    }
+  }
 }
 
 void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport) {
@@ -118,6 +140,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
   if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach))
     return;
+  if (mesh.drawDistance > 0 && offset.length() > mesh.drawDistance) return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;

@@ -20,11 +20,12 @@ namespace ot {
 // flat-shaded and painted far to near over the scene's sky and ground.
 class SceneRenderer {
  public:
-  // Finds the enabled cameras once a frame, in depth order, for the two calls below.
+  // Finds the enabled cameras once a frame, in depth order, for the two calls below; those
+  // that draw into a texture are kept apart.
   void findCameras(const Engine& engine);
   // Some camera clears the whole view with its sky.
   bool paintsWholeView() const;
-  // Draws what the cameras see into the viewport of the target.
+  // Draws what the cameras see into their textures, then into the viewport of the target.
   void drawCameras(Engine& engine, PixelBuffer& target, const PixelRect& viewport);
   // Faces drawn by the last call, for tests and benchmarks.
   size_t lastFaceCount() const { return lastFaceCount_; }
@@ -62,6 +63,7 @@ class SceneRenderer {
   };
 
   void drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport);
+  void drawIntoTexture(Engine& engine, const Camera& camera);
   void addGround(const CameraView& view, const FaceShading& shading, const RenderSettings& settings);
   void addMesh(const CameraView& view, const FaceShading& shading, const MeshRenderer& mesh);
   // A face is lit and fogged once, by the distance of its middle, so it fills with plain
@@ -76,6 +78,8 @@ class SceneRenderer {
   Quat cameraRotation_;
   float viewportWidth_ = 0, viewportHeight_ = 0;
   std::vector<const Camera*> cameras_;
+  std::vector<const Camera*> textureCameras_;
+  PixelBuffer textureTarget_;
   std::vector<Vec3> placed_;  // the corners of the mesh being added, in camera space
   std::vector<ScreenFace> faces_;
   std::vector<Vec2> corners_;

@@ -1,5 +1,6 @@
 #include "platform/render/sound_synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -67,6 +68,54 @@ std::vector<float> click(int rate) {
   return s;
 }
 
+// A tyre scrubbing the road: a wavering high tone over hiss.
+std::vector<float> squeal(int rate) {
+  std::vector<float> s(static_cast<size_t>(rate * 0.6));
+  Noise noise;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / rate;
+    float wobble = 1 + 0.03f * std::sin(kTwoPi * 9.0f * t);
+    float envelope = std::min(1.0f, t * 40) * std::min(1.0f, (0.6f - t) * 20);
+    s[i] = envelope * (0.22f * std::sin(kTwoPi * 2300.0f * wobble * t) + 0.06f * noise.next());
+  }
+  return s;
+}
+
+// A car horn: two detuned reedy tones, held for half a second.
+std::vector<float> horn(int rate) {
+  std::vector<float> s(static_cast<size_t>(rate * 0.5));
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / rate;
+    float envelope = std::min(1.0f, t * 60) * std::min(1.0f, (0.5f - t) * 30);
+    float a = std::sin(kTwoPi * 392.0f * t), b = std::sin(kTwoPi * 494.0f * t);
+    s[i] = 0.16f * envelope * (std::tanh(3 * a) + std::tanh(3 * b));
+  }
+  return s;
+}
+
+// Air rushing past: a second of soft, slowly swelling low noise, looped.
+std::vector<float> wind(int rate) {
+  std::vector<float> s(static_cast<size_t>(rate));
+  Noise noise;
+  float low = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / rate;
+    low += 0.04f * (noise.next() - low);
+    s[i] = 1.4f * low * (0.8f + 0.2f * std::sin(kTwoPi * t));
+  }
+  return s;
+}
+
+// The wheel's peg against its pointer: a short wooden knock.
+std::vector<float> tick(int rate) {
+  std::vector<float> s(static_cast<size_t>(rate * 0.025));
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / rate;
+    s[i] = 0.45f * std::sin(kTwoPi * 900.0f * t) * std::exp(-220.0f * t);
+  }
+  return s;
+}
+
 // Four bars of a soft arpeggio, looped as menu music.
 std::vector<float> music(int rate) {
   const float notes[] = {220.0f, 277.2f, 329.6f, 440.0f, 196.0f, 246.9f, 293.7f, 392.0f};
@@ -91,6 +140,10 @@ SoundKind soundForClip(const std::string& clip) {
   if (clip == "whoosh") return SoundKind::Whoosh;
   if (clip == "click") return SoundKind::Click;
   if (clip == "music") return SoundKind::Music;
+  if (clip == "squeal") return SoundKind::Squeal;
+  if (clip == "horn") return SoundKind::Horn;
+  if (clip == "wind") return SoundKind::Wind;
+  if (clip == "tick") return SoundKind::Tick;
   return SoundKind::None;
 }
 
@@ -101,6 +154,10 @@ std::vector<float> synthesize(SoundKind kind, int rate) {
     case SoundKind::Whoosh: return whoosh(rate);
     case SoundKind::Click: return click(rate);
     case SoundKind::Music: return music(rate);
+    case SoundKind::Squeal: return squeal(rate);
+    case SoundKind::Horn: return horn(rate);
+    case SoundKind::Wind: return wind(rate);
+    case SoundKind::Tick: return tick(rate);
     case SoundKind::Engine:
     case SoundKind::None: break;
   }

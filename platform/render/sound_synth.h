@@ -5,7 +5,7 @@
 namespace ot {
 
 // The game's few sounds, made from oscillators and noise instead of shipped files.
-enum class SoundKind { None, Engine, Ding, Crash, Whoosh, Click, Music };
+enum class SoundKind { None, Engine, Ding, Crash, Whoosh, Click, Music, Squeal, Horn, Wind, Tick };
 
 // The sound an audio source's clip name stands for; None for names the game has no sound for.
 SoundKind soundForClip(const std::string& clip);

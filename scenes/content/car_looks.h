@@ -16,6 +16,7 @@ struct CarLook {
   bool pickupBed;                              // open bed with walls behind the cabin
   bool hasHoodsAndSpoilers;                    // false: both item groups are empty
   Color body;                                  // the body's own colour before any paint
+  int exhausts;                                // tail pipes, 1 to 4
 };
 
 }  // namespace ot

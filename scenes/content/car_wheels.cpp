@@ -17,10 +17,17 @@ void addRim(GameObject* wheel, int style, MaterialLibrary& materials) {
   GameObject* item =
       addPiece(wheel, "Rim" + std::to_string(style + 1), MeshKind::Cylinder, dish, {{}, {1.08f, rim.size, rim.size}});
   for (int b = 0; b < rim.bars; ++b)
-    addPiece(item, "Spoke", MeshKind::Box, finish,
-             {{}, {1.04f, 0.14f, 0.96f}, {180.0f * static_cast<float>(b) / static_cast<float>(rim.bars), 0, 0}});
+    asDetail(
+        addPiece(item, "Spoke", MeshKind::Box, finish,
+                 {{}, {1.04f, 0.14f, 0.96f}, {180.0f * static_cast<float>(b) / static_cast<float>(rim.bars), 0, 0}}));
   addPiece(item, "Hub", MeshKind::Cylinder, sharedMaterial(materials, "RimHub" + std::to_string(style), rim.hub),
            {{}, {1.1f, 0.28f, 0.28f}});
+  // The tyre's sidewall, a grey ring around the rim, rides with each rim: the wheel's own
+  // children are the ten rims and nothing else.
+  constexpr float kSidewall = 0.86f;
+  asDetail(addPiece(item, "Sidewall", MeshKind::Cylinder,
+                    sharedMaterial(materials, "TyreSidewall", {0.13f, 0.13f, 0.14f, 1}),
+                    {{}, {1.03f / 1.08f, kSidewall / rim.size, kSidewall / rim.size}}));
   item->setActive(style == 0);
 }
 

@@ -20,6 +20,11 @@ GameObject* addPiece(GameObject* parent, std::string name, MeshKind mesh, Materi
 
 namespace ot {
 
+GameObject* asDetail(GameObject* piece) {
+  if (auto* renderer = piece->getComponent<MeshRenderer>()) renderer->drawDistance = kDetailDistance;
+  return piece;
+}
+
 Material* sharedMaterial(MaterialLibrary& materials, const std::string& name, Color color, bool emissive) {
   const bool isNew = materials.find(name) == nullptr;
   Material* material = materials.get(name, color);

@@ -26,6 +26,13 @@ GameObject* addPiece(GameObject* parent, std::string name, MeshKind mesh, Materi
 
 namespace ot {
 
+// How far from the camera the small details of cars (lamps, trim, window bands, spokes) are
+// still drawn.
+inline constexpr float kDetailDistance = 70;
+
+// Marks a built piece as such a detail; returns it.
+GameObject* asDetail(GameObject* piece);
+
 class MaterialLibrary;
 
 // A material shared by name; `color` and `emissive` apply when it is first made.

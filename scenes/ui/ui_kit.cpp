@@ -54,6 +54,10 @@ Image* makeImage(GameObject* parent, std::string name, UiRect rect, Color color)
   return image;
 }
 
+RawImage* makeRawImage(GameObject* parent, std::string name, UiRect rect) {
+  return placeWidget<RawImage>(parent->createChild(std::move(name)), rect);
+}
+
 Image* makeBar(GameObject* parent, std::string name, UiRect rect, Color fill) {
   Image* track = makeImage(parent, std::move(name), rect, kBarTrack);
   track->cornerRadius = rect.h / 2;

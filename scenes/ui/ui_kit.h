@@ -5,6 +5,7 @@
 #include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/image.h"
+#include "platform/engine/raw_image.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
@@ -43,6 +44,7 @@ Text* makeLabel(GameObject* parent, std::string name, UiRect rect, std::string t
                 Color color = kText, TextAlign align = TextAlign::Center);
 
 Image* makeImage(GameObject* parent, std::string name, UiRect rect, Color color);
+RawImage* makeRawImage(GameObject* parent, std::string name, UiRect rect);
 
 // A horizontal bar: a track with a filled image child named "Fill"; returns the fill.
 Image* makeBar(GameObject* parent, std::string name, UiRect rect, Color fill = kAccent);

@@ -36,7 +36,7 @@ TEST(SceneRenderTest, NearBoxHidesFarBoxWhateverTheCreationOrder) {
 }
 
 TEST(SceneRenderTest, EveryMeshKindDrawsAndQuadsShowFromAbove) {
-  for (MeshKind kind : {MeshKind::Box, MeshKind::Wedge, MeshKind::Cylinder, MeshKind::Quad}) {
+  for (MeshKind kind : {MeshKind::Box, MeshKind::Wedge, MeshKind::Cylinder, MeshKind::Quad, MeshKind::Bevelled}) {
     test::EngineFixture f({{"s", [&](Scene& s) {
                               greySky(s);
                               Camera* camera = RenderScene::addCamera(s, "Camera", {0, 6, 8});
@@ -210,6 +210,21 @@ TEST(SceneRenderTest, LongFacesReachingBehindTheCameraAndPastTheFarClipStillShow
     EXPECT_TRUE(test::isMostly(t.pixel(static_cast<int>(wall.x), static_cast<int>(wall.y)), 'r')) << "z " << z;
   }
   EXPECT_FALSE(test::isMostly(centreOf(t), 'b'));
+}
+
+TEST(SceneRenderTest, ADetailIsDrawnOnlyWithinItsDrawDistance) {
+  for (float distance : {20.0f, 60.0f}) {
+    SCOPED_TRACE(distance);
+    test::EngineFixture f({{"s", [&](Scene& s) {
+                              greySky(s);
+                              RenderScene::addCamera(s);
+                              RenderScene::addBox(s, "Detail", {0, 1, distance},
+                                                  s.engine().materials().get("Red", {1, 0, 0, 1}), {8, 8, 8})
+                                  ->drawDistance = 40;
+                            }}});
+    test::Snapshot shot;
+    EXPECT_EQ(test::isMostly(centreOf(shot.draw(f.engine())), 'r'), distance < 40);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/voice_mixer.h"
 
@@ -28,6 +30,19 @@ TEST(VoiceMixerTest, ClipNamesMapToSounds) {
   EXPECT_EQ(soundForClip("whoosh"), SoundKind::Whoosh);
   EXPECT_EQ(soundForClip("click"), SoundKind::Click);
   EXPECT_EQ(soundForClip("nonsense"), SoundKind::None);
+}
+
+// Every recorded-style sound is made, audible and within the -1..1 range the mixer adds up.
+TEST(VoiceMixerTest, EverySynthesisedSoundIsAudibleAndInRange) {
+  for (const char* clip : {"ding", "crash", "whoosh", "click", "music", "squeal", "horn", "wind", "tick"}) {
+    SCOPED_TRACE(clip);
+    const std::vector<float> samples = synthesize(soundForClip(clip), kRate);
+    ASSERT_FALSE(samples.empty());
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LE(peak, 1.0f);
+  }
 }
 
 TEST(VoiceMixerTest, OneShotsPlayOncePerPlayAndThenEnd) {

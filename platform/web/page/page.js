@@ -215,6 +215,10 @@
         Module._ot_page_save_copied(watcher, error ? 0 : 1);
       });
     },
+    // Phones without a vibrator, and desktops, have no navigator.vibrate.
+    vibrate(milliseconds) {
+      if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+    },
     openTab(url) {
       let address;
       try {
