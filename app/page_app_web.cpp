@@ -63,6 +63,8 @@ class PageApp {
  private:
   void frame(double seconds);
   void draw();
+  void redrawIfResized();
+  double pixelRatioCap();
   void copySave();
   void endedByQuit();
   void keepScreenOnInRace();
@@ -114,7 +116,8 @@ void PageApp::animationFrame(double now) {
   pageRunConsoleLines();
   Application& application = engine().application();
   if (application.quitRequested()) return endedByQuit();
-  if ((hidden_ && drewFirstFrame_) || !pacer_.due(now / 1000, application.targetFrameRate)) return;
+  if (hidden_ && drewFirstFrame_) return redrawIfResized();
+  if (!pacer_.due(now / 1000, application.targetFrameRate)) return;
   drewFirstFrame_ = true;
   double started = emscripten_get_now();
   frame(pacer_.secondsSinceLast());
@@ -162,8 +165,16 @@ void PageApp::keepScreenOnInRace() {
   pageKeepScreenOn(racing ? 1 : 0);
 }
 
+// Away, the game stands still, but the picture behind the cover keeps the canvas's size, so
+// the first frame back (and the layout the console reads) fits the screen.
+void PageApp::redrawIfResized() {
+  if (canvas_.resized(pixelRatioCap())) draw();
+}
+
+double PageApp::pixelRatioCap() { return renderQuality::pixelRatioCap(renderQuality::savedLevel(session_->store())); }
+
 void PageApp::draw() {
-  PixelBuffer& frame = canvas_.begin(renderQuality::pixelRatioCap(renderQuality::savedLevel(session_->store())));
+  PixelBuffer& frame = canvas_.begin(pixelRatioCap());
   // The frame is the game's screen: layout and touches follow the canvas and its safe area.
   engine().screen() = canvas_.screen();
   frameRenderer_->draw(engine(), frame);

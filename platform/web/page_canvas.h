@@ -14,6 +14,9 @@ class PageCanvas {
   // Follows the canvas's size on screen and the page's safe area; returns the frame to draw
   // into, at most pixelRatioCap pixels per CSS pixel.
   PixelBuffer& begin(double pixelRatioCap);
+  // Whether begin would draw at another size than the last frame: the canvas was resized or
+  // the cap changed.
+  bool resized(double pixelRatioCap) const;
   void present();
   // The frame as the game's screen: its pixels and the safe area in them.
   const Screen& screen() const { return screen_; }

@@ -40,6 +40,12 @@ PixelBuffer& PageCanvas::begin(double pixelRatioCap) {
   return frame_;
 }
 
+bool PageCanvas::resized(double pixelRatioCap) const {
+  RenderSize size =
+      renderSizeFor(measured(pageCanvasWidth()), measured(pageCanvasHeight()), pagePixelRatio(), pixelRatioCap);
+  return size.width != frame_.width() || size.height != frame_.height();
+}
+
 void PageCanvas::present() { pagePresent(frame_.data(), frame_.width(), frame_.height()); }
 
 Vec2 PageCanvas::toCanvas(Vec2 css, const CanvasLayout& layout) const {
