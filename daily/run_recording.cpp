@@ -86,6 +86,10 @@ std::string encodeRecording(const RunRecording& r) {
   putUint(out, r.samples.size(), 4);
   putUint(out, packed.size(), 4);
   out += packed;
+  std::string inputs = encodeInputs(r.inputs);
+  putUint(out, r.inputs.size(), 4);
+  putUint(out, inputs.size(), 4);
+  out += inputs;
   putUint(out, crc32(out), kChecksumSize);
   return toBase64(out);
 }
@@ -107,8 +111,10 @@ std::optional<RunRecording> decodeRecording(const std::string& text, std::string
     return std::nullopt;
   }
   Reader in(body.substr(kMagic.size()));
-  if (auto version = static_cast<int>(in.take(1)); version != RunRecording::kVersion) {
-    why = "version " + std::to_string(version) + ", this game reads version " + std::to_string(RunRecording::kVersion);
+  auto version = static_cast<int>(in.take(1));
+  if (version < RunRecording::kOldestReadVersion || version > RunRecording::kVersion) {
+    why = "version " + std::to_string(version) + ", this game reads versions up to " +
+          std::to_string(RunRecording::kVersion);
     return std::nullopt;
   }
   RunRecording r;
@@ -121,7 +127,10 @@ std::optional<RunRecording> decodeRecording(const std::string& text, std::string
   r.score = std::bit_cast<float>(static_cast<uint32_t>(in.take(4)));
   size_t steps = in.take(4);
   std::string_view packed = in.takeBytes(in.take(4));
-  if (!in.ok() || !in.atEnd() || !factsInRange(r) || steps > RunRecording::kMostSteps) {
+  size_t inputSteps = version > 1 ? in.take(4) : 0;
+  std::string_view inputs = version > 1 ? in.takeBytes(in.take(4)) : std::string_view{};
+  if (!in.ok() || !in.atEnd() || !factsInRange(r) || steps > RunRecording::kMostSteps ||
+      inputSteps > RunRecording::kMostSteps) {
     why = "damaged facts";
     return std::nullopt;
   }
@@ -130,7 +139,13 @@ std::optional<RunRecording> decodeRecording(const std::string& text, std::string
     why = "damaged track";
     return std::nullopt;
   }
+  std::optional<std::vector<StepInput>> driven = decodeInputs(inputs, inputSteps);
+  if (!driven) {
+    why = "damaged inputs";
+    return std::nullopt;
+  }
   r.samples = std::move(*samples);
+  r.inputs = std::move(*driven);
   return r;
 }
 

@@ -250,6 +250,8 @@ void RaceDirector::MainMenuButton() {
 }
 
 void RaceDirector::RestartButton() {
+  engine().time().setTimeScale(1);
+  if (RaceHooks::of(engine()).restartsElsewhere()) return;
   if (!RaceHooks::of(engine()).isLevelDone()) {
     reloadThroughLoadScreen(gameObject().scene().name());
     return;

@@ -102,14 +102,16 @@ TEST(RunRecording, DamagedOrForeignRecordingsAreRefusedWithAReason) {
       {"cut short", good.substr(0, good.size() - 8), "checksum failed"},
       {"one byte flipped", daily::toBase64(changed(30, static_cast<char>(bytes[30] ^ 0x10))), "checksum failed"},
       {"the checksum cut off", daily::toBase64(bytes.substr(0, bytes.size() - 4)), "checksum failed"},
-      {"another version", signedText(changed(4, 2)), "version 2, this game reads version 1"},
+      {"another version", signedText(changed(4, 3)), "version 3, this game reads versions up to 2"},
       {"a car past the last", signedText(changed(7, 40)), "damaged facts"},
       {"a mode past time trial", signedText(changed(6, 3)), "damaged facts"},
       {"a step count past an hour", signedText(changed(4 + 7 + 8 + 4 + 4 + 3, 0x7f)), "damaged facts"},
       {"a step count short of the track", signedText(changed(4 + 7 + 8 + 4 + 4, 0x7f)), "damaged track"},
-      {"a track byte that opens a long number", signedText(changed(bytes.size() - 5, static_cast<char>(255))),
+      {"a track byte that opens a long number", signedText(changed(bytes.size() - 13, static_cast<char>(255))),
        "damaged track"},
       {"a track that runs past its steps", signedText(changed(trackStart, static_cast<char>(254))), "damaged track"},
+      {"inputs claimed that are not there", signedText(changed(bytes.size() - 12, 5)), "damaged inputs"},
+      {"an input count past an hour", signedText(changed(bytes.size() - 9, 0x7f)), "damaged facts"},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -160,21 +162,29 @@ TEST(GhostStore, AKeptRunIsReplacedOnlyByABetterOneAndADamagedOneIsIgnoredWithAL
   EXPECT_TRUE(daily::ghostFor(*prefs, log, first.race, first.day)) << "a damaged ghost gives way to any run";
 }
 
-TEST(GhostStore, OnlyTodaysBestsAndGhostsStay) {
+TEST(GhostStore, OnlyBestsAndGhostsOfLongPastDaysGo) {
   auto prefs = SaveStore::openInMemory();
-  daily::recordDailyScore(*prefs, 20261223, 500);
-  daily::recordDailyScore(*prefs, 20261224, 300);
-  daily::recordDailyScore(*prefs, 20261224, 200);
-  prefs->setString(keys::dailyGhost(20261223), "old");
-  prefs->setString(keys::dailyGhost(20261224), "new");
+  constexpr int kToday = 20270105;
+  // A week and a day back across the new year, yesterday, and a day a clock moved back
+  // has left in the future.
+  for (int day : {20261228, 20261229, 20270104, kToday, 20270106}) {
+    daily::recordDailyScore(*prefs, day, static_cast<float>(day % 100));
+    prefs->setString(keys::dailyGhost(day), "run of " + std::to_string(day));
+  }
+  daily::recordDailyScore(*prefs, kToday, 2);
   prefs->setInt("DAILYXBEST", 1);
-  daily::removeOtherDays(*prefs, 20261224);
-  EXPECT_FALSE(prefs->hasKey(keys::dailyBest(20261223)));
-  EXPECT_FALSE(prefs->hasKey(keys::dailyGhost(20261223)));
-  EXPECT_EQ(daily::dailyBest(*prefs, 20261224), 300);
-  EXPECT_EQ(prefs->getString(keys::dailyGhost(20261224)), "new");
-  EXPECT_EQ(daily::dailyBestEver(*prefs), 500) << "the best of all days outlives its day";
+  prefs->setInt("DAILY2026BEST", 1);
+  daily::removeLongPastDays(*prefs, kToday);
+  EXPECT_FALSE(prefs->hasKey(keys::dailyBest(20261228)));
+  EXPECT_FALSE(prefs->hasKey(keys::dailyGhost(20261228)));
+  for (int day : {20261229, 20270104, 20270106}) {
+    EXPECT_TRUE(prefs->hasKey(keys::dailyBest(day))) << day;
+    EXPECT_EQ(prefs->getString(keys::dailyGhost(day)), "run of " + std::to_string(day));
+  }
+  EXPECT_EQ(daily::dailyBest(*prefs, kToday), 5);
+  EXPECT_EQ(daily::dailyBestEver(*prefs), 29) << "the best of all days outlives its day";
   EXPECT_TRUE(prefs->hasKey("DAILYXBEST")) << "a key of another shape is not the daily run's";
+  EXPECT_TRUE(prefs->hasKey("DAILY2026BEST"));
 }
 
 }  // namespace
