@@ -61,6 +61,13 @@ void Ghost::inspect(Inspector& in) {
   in.value("seed", [this] { return InspectValue{static_cast<int64_t>(race.seed)}; });
 }
 
+// Built with the race scene, at the end of the frame before its first: where scaled time and
+// the physics backlog stand now is where a replay starts its race.
+void Ghost::awake() {
+  openingTime_ = engine().time().time();
+  openingBacklog_ = engine().physicsBacklog();
+}
+
 void Ghost::start() {
   if (gapLabel) gapLabel->gameObject().setActive(false);
   int today = day != 0 ? day : daily::dateNumber(engine().clock().now());
@@ -133,6 +140,11 @@ void Ghost::followRecording(const daily::TrackSample& player) {
 }
 
 void Ghost::update() {
+  const Time& time = engine().time();
+  // A frame with no scaled time (paused) moves nothing and is left out.
+  if (time.deltaTime() > 0 && time.timeSinceLevelLoad() - time.deltaTime() < daily::RunRecording::kOpeningSeconds &&
+      openingFrames_.size() < daily::RunRecording::kMostOpeningFrames)
+    openingFrames_.push_back(time.deltaTime());
   if (shown) writeGap();
   if (!kept_ && director && director->raceEnded) keepFinishedRun();
 }
@@ -157,6 +169,9 @@ daily::RunRecording Ghost::recording() const {
   run.score = tracker ? tracker->score : 0;
   run.samples = samples_;
   run.inputs = inputs_;
+  run.openingTime = openingTime_;
+  run.openingBacklog = openingBacklog_;
+  run.openingFrames = openingFrames_;
   return run;
 }
 

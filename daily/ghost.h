@@ -27,6 +27,7 @@ class Ghost : public Component {
 
   std::string_view className() const override { return "Ghost"; }
   void inspect(Inspector& in) override;
+  void awake() override;
   void start() override;
   void fixedUpdate() override;
   void update() override;
@@ -66,6 +67,8 @@ class Ghost : public Component {
   GameObject* ghostCar_ = nullptr;
   std::vector<daily::TrackSample> samples_;
   std::vector<daily::StepInput> inputs_;
+  double openingTime_ = 0, openingBacklog_ = 0;
+  std::vector<double> openingFrames_;
   bool kept_ = false;
   bool driving_ = false;
 };

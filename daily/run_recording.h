@@ -35,6 +35,14 @@ struct RunRecording {
   float score = 0;
   std::vector<TrackSample> samples;
   std::vector<StepInput> inputs;
+  // Where the race scene came in: scaled time, the time not yet stepped by physics, and the
+  // scaled frame times of the first seconds, when the car is dressed after a delay. A replay
+  // plays these frames first, so what depends on frames falls where it fell.
+  double openingTime = 0;
+  double openingBacklog = 0;
+  std::vector<double> openingFrames;
+  static constexpr double kOpeningSeconds = 2;
+  static constexpr size_t kMostOpeningFrames = 1200;
 };
 
 // Base64 text of the packed recording: a magic word, the version, the run's facts, the

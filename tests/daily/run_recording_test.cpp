@@ -107,11 +107,13 @@ TEST(RunRecording, DamagedOrForeignRecordingsAreRefusedWithAReason) {
       {"a mode past time trial", signedText(changed(6, 3)), "damaged facts"},
       {"a step count past an hour", signedText(changed(4 + 7 + 8 + 4 + 4 + 3, 0x7f)), "damaged facts"},
       {"a step count short of the track", signedText(changed(4 + 7 + 8 + 4 + 4, 0x7f)), "damaged track"},
-      {"a track byte that opens a long number", signedText(changed(bytes.size() - 13, static_cast<char>(255))),
+      {"a track byte that opens a long number", signedText(changed(bytes.size() - 31, static_cast<char>(255))),
        "damaged track"},
       {"a track that runs past its steps", signedText(changed(trackStart, static_cast<char>(254))), "damaged track"},
-      {"inputs claimed that are not there", signedText(changed(bytes.size() - 12, 5)), "damaged inputs"},
-      {"an input count past an hour", signedText(changed(bytes.size() - 9, 0x7f)), "damaged facts"},
+      {"inputs claimed that are not there", signedText(changed(bytes.size() - 30, 5)), "damaged inputs"},
+      {"an input count past an hour", signedText(changed(bytes.size() - 27, 0x7f)), "damaged facts"},
+      {"a backlog that is no number", signedText(changed(bytes.size() - 7, 0x7f)), "damaged facts"},
+      {"opening frames claimed that are not there", signedText(changed(bytes.size() - 6, 1)), "damaged facts"},
   };
   for (const Case& c : cases) {
     std::string why;

@@ -35,8 +35,9 @@ TEST(ExactMath, EdgesFollowTheStandardFunctions) {
   struct Case {
     float y, x;
   };
-  for (Case c : {Case{0.0f, 0.0f}, Case{-0.0f, 0.0f}, Case{0.0f, -0.0f}, Case{-0.0f, -0.0f}, Case{1, 0}, Case{-1, -0.0f},
-                 Case{inf, inf}, Case{inf, -inf}, Case{-inf, 3}, Case{2, -inf}, Case{-2, inf}, Case{1, -1}})
+  for (Case c :
+       {Case{0.0f, 0.0f}, Case{-0.0f, 0.0f}, Case{0.0f, -0.0f}, Case{-0.0f, -0.0f}, Case{1, 0}, Case{-1, -0.0f},
+        Case{inf, inf}, Case{inf, -inf}, Case{-inf, 3}, Case{2, -inf}, Case{-2, inf}, Case{1, -1}})
     EXPECT_EQ(exact::atan2(c.y, c.x), std::atan2(c.y, c.x)) << c.y << " " << c.x;
   EXPECT_TRUE(std::isnan(exact::atan2(std::nanf(""), 1)));
   EXPECT_TRUE(std::isnan(exact::sin(inf)));
