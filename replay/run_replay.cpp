@@ -137,8 +137,8 @@ ReplayOutcome replayRun(const daily::RunRecording& run) {
   // A frame of 1/60 s drives at most one step, so the race cannot run past its inputs
   // unseen; a race whose steps stop coming (a car no longer driven) stops at its frame cap.
   const size_t mostFrames = (run.inputs.size() + 2) * 6 / 5 + kMostLoadingFrames;
-  for (size_t frame = 0; frame < mostFrames && tracker() && !tracker()->raceEnded &&
-                         ghost->drivenInputs().size() <= run.inputs.size();
+  for (size_t frame = 0;
+       frame < mostFrames && tracker() && !tracker()->raceEnded && ghost->drivenInputs().size() <= run.inputs.size();
        ++frame)
     game.engine->frame(kFrame);
   PlayerTracker* player = tracker();

@@ -11,8 +11,8 @@ struct ReplayOutcome {
   bool ok = false;
   std::string error;  // why the run could not be replayed, when not ok
   float score = 0;
-  float distance = 0;  // km
-  size_t steps = 0;    // physics steps driven
+  float distance = 0;      // km
+  size_t steps = 0;        // physics steps driven
   uint64_t stateHash = 0;  // the final state of the player's car and the traffic, bit for bit
 };
 
