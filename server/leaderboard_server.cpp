@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "server/submission_json.h"
@@ -106,6 +108,9 @@ int LeaderboardServer::bind() {
 
 void LeaderboardServer::serve() { http_->listen_after_bind(); }
 
-void LeaderboardServer::stop() { http_->stop(); }
+void LeaderboardServer::stop() {
+  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  http_->stop();
+}
 
 }  // namespace ot::server

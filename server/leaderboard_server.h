@@ -36,6 +36,7 @@ class LeaderboardServer {
   int bind();
   // Serves until stop() is called from another thread.
   void serve();
+  // Ends serve(); a call before serve() has begun waits until it has.
   void stop();
 
  private:
