@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <chrono>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "server/submission_json.h"
 
@@ -94,7 +94,10 @@ void LeaderboardServer::route() {
     std::optional<KeptRun> run = store_.atRank(dayOf(req), numberIn(req.matches[2], 1, 999999999).value_or(0));
     if (!run) return refuse(res, 404, "no run at this rank");
     reply(res, 200,
-          {{"rank", run->entry.rank}, {"name", run->entry.name}, {"score", run->entry.score}, {"recording", run->recording}});
+          {{"rank", run->entry.rank},
+           {"name", run->entry.name},
+           {"score", run->entry.score},
+           {"recording", run->recording}});
   });
   http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) refuse(res, res.status, res.status == 413 ? "the body is too large" : "no such resource");

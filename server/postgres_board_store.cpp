@@ -41,11 +41,13 @@ std::vector<BoardEntry> entriesOf(const Result& r, int64_t firstRank) {
   std::vector<BoardEntry> entries;
   if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) return entries;
   for (int row = 0; row < PQntuples(r.get()); ++row)
-    entries.push_back({firstRank + row, PQgetvalue(r.get(), row, 0), std::strtod(PQgetvalue(r.get(), row, 1), nullptr)});
+    entries.push_back(
+        {firstRank + row, PQgetvalue(r.get(), row, 0), std::strtod(PQgetvalue(r.get(), row, 1), nullptr)});
   return entries;
 }
 
-constexpr const char* kRanked = "SELECT name, score FROM runs WHERE day = $1 ORDER BY score DESC, seq LIMIT $2 OFFSET $3";
+constexpr const char* kRanked =
+    "SELECT name, score FROM runs WHERE day = $1 ORDER BY score DESC, seq LIMIT $2 OFFSET $3";
 
 // The player's place: name, score and rank, or nothing.
 std::optional<BoardEntry> placeOf(pg_conn* db, const std::string& day, const std::string& player) {

@@ -5,7 +5,7 @@ namespace ot::server {
 
 // A run as a player sends it, before anything in it is believed.
 struct Submission {
-  int day = 0;  // the board it is sent to
+  int day = 0;         // the board it is sent to
   std::string player;  // anonymous id the game made up
   std::string name;
   double claimedScore = 0;

@@ -47,7 +47,8 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-constexpr const char* kRanked = "SELECT name, score FROM runs WHERE day = ?1 ORDER BY score DESC, seq LIMIT ?2 OFFSET ?3";
+constexpr const char* kRanked =
+    "SELECT name, score FROM runs WHERE day = ?1 ORDER BY score DESC, seq LIMIT ?2 OFFSET ?3";
 
 }  // namespace
 
@@ -93,7 +94,8 @@ std::vector<BoardEntry> SqliteBoardStore::rows(int day, int64_t offset, int coun
   Statement ranked(db_, kRanked);
   ranked.bind(1, int64_t{day}).bind(2, int64_t{count}).bind(3, offset);
   std::vector<BoardEntry> entries;
-  while (ranked.row()) entries.push_back({offset + static_cast<int64_t>(entries.size()) + 1, ranked.text(0), ranked.real(1)});
+  while (ranked.row())
+    entries.push_back({offset + static_cast<int64_t>(entries.size()) + 1, ranked.text(0), ranked.real(1)});
   return entries;
 }
 
@@ -112,7 +114,8 @@ std::vector<BoardEntry> SqliteBoardStore::around(int day, const std::string& pla
 
 std::optional<KeptRun> SqliteBoardStore::atRank(int day, int64_t rank) {
   std::lock_guard hold(lock_);
-  Statement ranked(db_, "SELECT name, score, recording FROM runs WHERE day = ?1 ORDER BY score DESC, seq LIMIT 1 OFFSET ?2");
+  Statement ranked(db_,
+                   "SELECT name, score, recording FROM runs WHERE day = ?1 ORDER BY score DESC, seq LIMIT 1 OFFSET ?2");
   ranked.bind(1, int64_t{day}).bind(2, rank - 1);
   if (rank < 1 || !ranked.row()) return std::nullopt;
   return KeptRun{{rank, ranked.text(0), ranked.real(1)}, ranked.text(2)};

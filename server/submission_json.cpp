@@ -17,7 +17,8 @@ bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 
 bool isPlayerName(const std::string& name) {
   return !name.empty() && name.size() <= kMostNameLength && name.front() != ' ' && name.back() != ' ' &&
-         std::all_of(name.begin(), name.end(), [](char c) { return isAsciiAlnum(c) || c == ' ' || c == '-' || c == '_' || c == '.'; });
+         std::all_of(name.begin(), name.end(),
+                     [](char c) { return isAsciiAlnum(c) || c == ' ' || c == '-' || c == '_' || c == '.'; });
 }
 
 bool isPlayerId(const std::string& id) {
@@ -47,10 +48,14 @@ std::optional<Submission> parseSubmission(const std::string& body, int day, std:
   const std::string* name = text("name");
   const std::string* recording = text("recording");
   auto score = doc.find("score");
-  if (!player || !isPlayerId(*player)) why = "player must be the game's id";
-  else if (!name || !isPlayerName(*name)) why = "name must be 1 to 16 letters, digits, spaces, '-', '_' or '.'";
-  else if (!recording || recording->empty() || recording->size() > kMostRecordingLength) why = "recording missing or too long";
-  else if (score == doc.end() || !score->is_number()) why = "score must be a number";
+  if (!player || !isPlayerId(*player))
+    why = "player must be the game's id";
+  else if (!name || !isPlayerName(*name))
+    why = "name must be 1 to 16 letters, digits, spaces, '-', '_' or '.'";
+  else if (!recording || recording->empty() || recording->size() > kMostRecordingLength)
+    why = "recording missing or too long";
+  else if (score == doc.end() || !score->is_number())
+    why = "score must be a number";
   if (!why.empty()) return std::nullopt;
   return Submission{day, *player, *name, score->get<double>(), *recording};
 }
