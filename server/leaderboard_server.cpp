@@ -58,6 +58,7 @@ LeaderboardServer::LeaderboardServer(BoardStore& store, ServerConfig config)
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
   http_->set_keep_alive_timeout(5);
+  if (!config_.staticFolder.empty()) http_->set_mount_point("/", config_.staticFolder);
   route();
 }
 

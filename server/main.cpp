@@ -23,7 +23,8 @@ std::string defaultDatabase() {
 }
 
 int usage() {
-  std::cerr << "usage: overtake_server [--host ADDRESS] [--port N] [--threads N] [--database FILE|postgresql://...]\n";
+  std::cerr << "usage: overtake_server [--host ADDRESS] [--port N] [--threads N] [--database FILE|postgresql://...]"
+               " [--static DIR]\n";
   return 2;
 }
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
       config.threads = std::max(1, std::atoi(value.c_str()));
     else if (arg == "--database")
       database = value;
+    else if (arg == "--static")
+      config.staticFolder = value;
     else
       return usage();
   }
