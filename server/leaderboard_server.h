@@ -17,7 +17,7 @@ struct ServerConfig {
   std::string host = "127.0.0.1";
   int port = 8090;  // 0: any free port
   int threads = 8;
-  std::string staticFolder;  // served at /, so the page and the API share one origin
+  std::string staticFolder;   // served at /, so the page and the API share one origin
   double runsPerMinute = 12;  // per address
   double readsPerMinute = 600;
   // The boards open to runs; tests set the clock.

@@ -78,8 +78,7 @@ TEST_F(Api, TamperedOrWrongRunsAreRefusedWithAReason) {
     const char* error;
   };
   const Case cases[] = {
-      {"a higher claim", run.day, body(run, "player-0003", exact(run.score + 100)), 422,
-       "is not the replayed score"},
+      {"a higher claim", run.day, body(run, "player-0003", exact(run.score + 100)), 422, "is not the replayed score"},
       {"a flipped byte", run.day, body(flipped, "player-0003", exact(run.score)), 422, "the recording is damaged"},
       {"another day's board", runs[5].day, body(run, "player-0003", exact(run.score)), 422,
        "the recording is of another day"},
@@ -107,9 +106,10 @@ TEST_F(Api, BadAddressesAndHugeBodiesAreAnsweredNotServed) {
     const char* path;
     int status;
   };
-  for (Case c : {Case{"/api/daily/20270101/top?n=0", 400}, Case{"/api/daily/20270101/top?n=99999999999999999999", 400},
-                 Case{"/api/daily/20270101/around/nobody-at-all", 404}, Case{"/api/daily/20270101/ghost/1", 404},
-                 Case{"/api/daily/20270101/ghost/0", 404}, Case{"/api/daily/2027/top", 404}, Case{"/etc/passwd", 404}}) {
+  for (Case c :
+       {Case{"/api/daily/20270101/top?n=0", 400}, Case{"/api/daily/20270101/top?n=99999999999999999999", 400},
+        Case{"/api/daily/20270101/around/nobody-at-all", 404}, Case{"/api/daily/20270101/ghost/1", 404},
+        Case{"/api/daily/20270101/ghost/0", 404}, Case{"/api/daily/2027/top", 404}, Case{"/etc/passwd", 404}}) {
     auto got = client.Get(c.path);
     ASSERT_TRUE(got) << c.path;
     EXPECT_EQ(got->status, c.status) << c.path;

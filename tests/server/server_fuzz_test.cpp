@@ -42,8 +42,15 @@ std::string mutated(const std::string& text, std::mt19937& draw) {
 }
 
 std::string garbage(std::mt19937& draw) {
-  static const char* const kShapes[] = {"", "null", "[]", "{}", "{\"player\":1}", "{\"a\":{\"a\":{\"a\":[[[[[[", "\"\\ud800\"",
-                                        "{\"player\":\"player-0009\",\"name\":\"N\",\"score\":1e999,\"recording\":\"AAAA\"}"};
+  static const char* const kShapes[] = {
+      "",
+      "null",
+      "[]",
+      "{}",
+      "{\"player\":1}",
+      "{\"a\":{\"a\":{\"a\":[[[[[[",
+      "\"\\ud800\"",
+      "{\"player\":\"player-0009\",\"name\":\"N\",\"score\":1e999,\"recording\":\"AAAA\"}"};
   std::string text = kShapes[draw() % std::size(kShapes)];
   size_t extra = draw() % 64;
   for (size_t i = 0; i < extra; ++i) text.push_back(static_cast<char>(draw()));

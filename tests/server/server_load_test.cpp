@@ -32,9 +32,9 @@ void loadBoard(server::BoardStore& store) {
       for (int r = 0; r < kRunsPerClient; ++r) {
         char player[32];
         std::snprintf(player, sizeof player, "load-%02d-%02d", c, r);
-        std::string body = nlohmann::json{{"player", player}, {"name", player}, {"score", runs[0].score},
-                                          {"recording", runs[0].text}}
-                               .dump();
+        std::string body =
+            nlohmann::json{{"player", player}, {"name", player}, {"score", runs[0].score}, {"recording", runs[0].text}}
+                .dump();
         for (int retry = 0; retry < 2; ++retry) {
           auto sent = client.Post(("/api/daily/" + std::to_string(day) + "/runs").c_str(), body, "application/json");
           if (!sent || sent->status != 200) ++failures;
