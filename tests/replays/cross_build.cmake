@@ -18,5 +18,14 @@ file(READ "${DIR}/expected.txt" expected)
 if(NOT printed STREQUAL expected)
   message(FATAL_ERROR "the replays differ from the native build's:\n${printed}\nexpected:\n${expected}")
 endif()
+# And the other way round: this build drives one of those days as the native build did and
+# must record the very same bytes.
+set(record "${DIR}/record_2027-01-03.txt")
+execute_process(COMMAND ${LAUNCHER} "${OVERTAKE}" --headless --seed 21 --clock 2027-01-03T10:00:00 --script "${record}"
+  OUTPUT_VARIABLE recorded ERROR_QUIET RESULT_VARIABLE status WORKING_DIRECTORY "${RUN_DIR}")
+file(READ "${DIR}/runs/2027-01-03.run" native)
+if(NOT status EQUAL 0 OR NOT recorded STREQUAL native)
+  message(FATAL_ERROR "this build records the run of 2027-01-03 differently from the native build")
+endif()
 list(LENGTH runs count)
-message(STATUS "${count} runs replayed to the bit")
+message(STATUS "${count} runs replayed to the bit, one recorded to the byte")
