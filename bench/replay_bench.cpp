@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "daily/daily_run.h"
 #include "daily/ghost.h"
 #include "daily/run_recording.h"
+#include "daily_race_start.h"
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/player_tracker.h"
@@ -22,7 +22,6 @@
 #include "platform/store/save_store.h"
 #include "replay/run_replay.h"
 #include "save/cross_scene_state.h"
-#include "scenes/build_list.h"
 #include "server/board_store.h"
 #include "server/leaderboard_server.h"
 #include "server/run_verifier.h"
@@ -43,16 +42,7 @@ const daily::RunRecording& fiveMinuteRun() {
     config.store = store.get();
     config.clockStart = {2026, 12, 25, 10, 0, 0};
     Engine engine(config);
-    engine.scenes().setBuildList(gameBuildList());
-    engine.scenes().loadScene(0);
-    engine.scenes().applyPendingLoad();
-    daily::startDailyRun(engine);
-    RaceDirector* director = nullptr;
-    for (int i = 0; i < 900 && !director; ++i) {
-      engine.frame(1.0 / 60.0);
-      for (RaceDirector* candidate : engine.findObjectsOfType<RaceDirector>())
-        if (!candidate->menuScene && candidate->playerCar()) director = candidate;
-    }
+    RaceDirector* director = bench::startDailyRace(engine);
     if (!director) return daily::RunRecording{};
     GameObject* car = director->playerCar();
     auto* vehicle = car->getComponent<VehicleController>();
@@ -136,7 +126,8 @@ void BM_TopUnderLoad(benchmark::State& state) {
       httplib::Client client("127.0.0.1", port);
       for (int i = 0; !done; ++i) {
         server::Submission s = submissionOf(run, "poster-" + std::to_string(p) + "-" + std::to_string(i));
-        nlohmann::json body{{"player", s.player}, {"name", s.name}, {"score", s.claimedScore}, {"recording", s.recording}};
+        nlohmann::json body{
+            {"player", s.player}, {"name", s.name}, {"score", s.claimedScore}, {"recording", s.recording}};
         client.Post("/api/daily/20261225/runs", body.dump(), "application/json");
       }
     });

@@ -9,6 +9,7 @@
 #include "daily/base64.h"
 #include "server/board_store.h"
 #include "server_fixture.h"
+#include "support/signed_recording.h"
 
 namespace ot {
 namespace {
@@ -28,17 +29,7 @@ std::string mutated(const std::string& text, std::mt19937& draw) {
     size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(draw);
     bytes[at] = static_cast<char>(draw());
   }
-  if (draw() % 2 == 0) {
-    bytes.resize(bytes.size() - 4);
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-      crc ^= static_cast<uint8_t>(c);
-      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    crc = ~crc;
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((crc >> (8 * i)) & 0xff));
-  }
-  return daily::toBase64(bytes);
+  return draw() % 2 == 0 ? test::signedText(bytes) : daily::toBase64(bytes);
 }
 
 std::string garbage(std::mt19937& draw) {
