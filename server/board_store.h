@@ -25,9 +25,10 @@ class BoardStore {
  public:
   virtual ~BoardStore() = default;
   // Keeps the run when the player has none that day or a lower one (a run sent twice
-  // counts once); returns the player's rank and kept score afterwards.
-  virtual BoardEntry keepRun(int day, const std::string& player, const std::string& name, double score,
-                             const std::string& recording) = 0;
+  // counts once); returns the player's rank and kept score afterwards, or nullopt when the
+  // board could not be written.
+  virtual std::optional<BoardEntry> keepRun(int day, const std::string& player, const std::string& name, double score,
+                                            const std::string& recording) = 0;
   virtual std::vector<BoardEntry> top(int day, int count) = 0;
   // The player's row with up to `span` rows either side; empty when the player has no run.
   virtual std::vector<BoardEntry> around(int day, const std::string& player, int span) = 0;

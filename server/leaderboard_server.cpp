@@ -77,8 +77,9 @@ void LeaderboardServer::route() {
     if (!run) return refuse(res, 400, why);
     Verdict verdict = verifyRun(*run, config_.openDays());
     if (!verdict.accepted) return refuse(res, 422, verdict.error);
-    BoardEntry kept = store_.keepRun(run->day, run->player, run->name, verdict.score, run->recording);
-    reply(res, 200, {{"rank", kept.rank}, {"score", verdict.score}, {"best", kept.score}});
+    std::optional<BoardEntry> kept = store_.keepRun(run->day, run->player, run->name, verdict.score, run->recording);
+    if (!kept) return refuse(res, 503, "the board cannot be written now, send the run again later");
+    reply(res, 200, {{"rank", kept->rank}, {"score", verdict.score}, {"best", kept->score}});
   });
   http_->Get(std::string(kDay) + "/top", [this](const httplib::Request& req, httplib::Response& res) {
     std::optional<int64_t> n = req.has_param("n") ? numberIn(req.get_param_value("n"), 1, kMostTop) : 10;

@@ -117,16 +117,18 @@ void PostgresBoardStore::giveBack(pg_conn* db) {
   returned_.notify_one();
 }
 
-BoardEntry PostgresBoardStore::keepRun(int day, const std::string& player, const std::string& name, double score,
-                                       const std::string& recording) {
+std::optional<BoardEntry> PostgresBoardStore::keepRun(int day, const std::string& player, const std::string& name,
+                                                      double score, const std::string& recording) {
   Lease lease(*this);
   std::string d = std::to_string(day);
-  query(lease.db(),
-        "INSERT INTO runs (day, player, name, score, recording, seq) VALUES ($1, $2, $3, $4, $5, nextval('run_seq'))"
-        " ON CONFLICT (day, player) DO UPDATE SET name = excluded.name, score = excluded.score,"
-        " recording = excluded.recording, seq = excluded.seq WHERE excluded.score > runs.score",
-        {d, player, name, text(score), recording});
-  return placeOf(lease.db(), d, player).value_or(BoardEntry{});
+  Result kept = query(
+      lease.db(),
+      "INSERT INTO runs (day, player, name, score, recording, seq) VALUES ($1, $2, $3, $4, $5, nextval('run_seq'))"
+      " ON CONFLICT (day, player) DO UPDATE SET name = excluded.name, score = excluded.score,"
+      " recording = excluded.recording, seq = excluded.seq WHERE excluded.score > runs.score",
+      {d, player, name, text(score), recording});
+  if (!kept || PQresultStatus(kept.get()) != PGRES_COMMAND_OK) return std::nullopt;
+  return placeOf(lease.db(), d, player);
 }
 
 std::vector<BoardEntry> PostgresBoardStore::top(int day, int count) {

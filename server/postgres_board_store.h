@@ -20,8 +20,8 @@ class PostgresBoardStore : public BoardStore {
   PostgresBoardStore(const PostgresBoardStore&) = delete;
   PostgresBoardStore& operator=(const PostgresBoardStore&) = delete;
 
-  BoardEntry keepRun(int day, const std::string& player, const std::string& name, double score,
-                     const std::string& recording) override;
+  std::optional<BoardEntry> keepRun(int day, const std::string& player, const std::string& name, double score,
+                                    const std::string& recording) override;
   std::vector<BoardEntry> top(int day, int count) override;
   std::vector<BoardEntry> around(int day, const std::string& player, int span) override;
   std::optional<KeptRun> atRank(int day, int64_t rank) override;

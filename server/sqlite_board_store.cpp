@@ -67,16 +67,17 @@ std::unique_ptr<SqliteBoardStore> SqliteBoardStore::open(const std::string& path
 
 SqliteBoardStore::~SqliteBoardStore() { sqlite3_close(db_); }
 
-BoardEntry SqliteBoardStore::keepRun(int day, const std::string& player, const std::string& name, double score,
-                                     const std::string& recording) {
+std::optional<BoardEntry> SqliteBoardStore::keepRun(int day, const std::string& player, const std::string& name,
+                                                    double score, const std::string& recording) {
   std::lock_guard hold(lock_);
   Statement keep(db_,
                  "INSERT INTO runs (day, player, name, score, recording, seq)"
                  " VALUES (?1, ?2, ?3, ?4, ?5, (SELECT COALESCE(MAX(seq), 0) + 1 FROM runs))"
                  " ON CONFLICT (day, player) DO UPDATE SET name = excluded.name, score = excluded.score,"
                  " recording = excluded.recording, seq = excluded.seq WHERE excluded.score > runs.score");
-  keep.bind(1, int64_t{day}).bind(2, player).bind(3, name).bind(4, score).bind(5, recording).run();
-  return placeOf(day, player).value_or(BoardEntry{});
+  if (!keep.bind(1, int64_t{day}).bind(2, player).bind(3, name).bind(4, score).bind(5, recording).run())
+    return std::nullopt;
+  return placeOf(day, player);
 }
 
 std::optional<BoardEntry> SqliteBoardStore::placeOf(int day, const std::string& player) {

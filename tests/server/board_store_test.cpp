@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -39,14 +40,14 @@ std::string names(const std::vector<BoardEntry>& entries) {
 
 TEST_P(BoardStoreTest, RanksByScoreThenByWhoGotThereFirstAndKeepsEachPlayersBest) {
   server::BoardStore& s = *store_;
-  EXPECT_EQ(s.keepRun(1, "player-a", "Ann", 500, "ra").rank, 1);
-  EXPECT_EQ(s.keepRun(1, "player-b", "Bob", 700, "rb").rank, 1);
-  EXPECT_EQ(s.keepRun(1, "player-c", "Cy", 500, "rc").rank, 3) << "a tie goes to the earlier run";
-  BoardEntry worse = s.keepRun(1, "player-a", "Ann", 100, "worse");
+  EXPECT_EQ(s.keepRun(1, "player-a", "Ann", 500, "ra")->rank, 1);
+  EXPECT_EQ(s.keepRun(1, "player-b", "Bob", 700, "rb")->rank, 1);
+  EXPECT_EQ(s.keepRun(1, "player-c", "Cy", 500, "rc")->rank, 3) << "a tie goes to the earlier run";
+  BoardEntry worse = s.keepRun(1, "player-a", "Ann", 100, "worse").value();
   EXPECT_EQ(worse.rank, 2);
   EXPECT_EQ(worse.score, 500) << "a lower run does not replace the kept one";
-  EXPECT_EQ(s.keepRun(1, "player-c", "Cy", 900, "rc2").rank, 1);
-  EXPECT_EQ(s.keepRun(1, "player-c", "Cy", 900, "rc2").rank, 1) << "a run sent twice counts once";
+  EXPECT_EQ(s.keepRun(1, "player-c", "Cy", 900, "rc2")->rank, 1);
+  EXPECT_EQ(s.keepRun(1, "player-c", "Cy", 900, "rc2")->rank, 1) << "a run sent twice counts once";
   s.keepRun(2, "player-a", "Ann", 5, "other day");
   EXPECT_EQ(names(s.top(1, 10)), "1:Cy 2:Bob 3:Ann ");
   EXPECT_EQ(names(s.top(1, 2)), "1:Cy 2:Bob ");
@@ -73,6 +74,18 @@ TEST_P(BoardStoreTest, TextIsStoredAsGivenNeverAsSql) {
   EXPECT_EQ(store_->top(3, 1).at(0).name, odd);
   EXPECT_EQ(store_->atRank(3, 1)->recording, odd);
   EXPECT_EQ(store_->around(3, odd, 0).size(), 1u);
+}
+
+TEST(SqliteBoardStore, AFailedWriteIsReportedNotRanked) {
+  test::TempBoardFile file;
+  std::string error;
+  auto store = server::openBoardStore(file.path, error);
+  ASSERT_TRUE(store) << error;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.path.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "DROP TABLE runs", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_FALSE(store->keepRun(1, "player-a", "Ann", 5, "r"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BoardStoreTest, testing::Values(false, true),
