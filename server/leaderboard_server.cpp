@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "server/bounded_task_queue.h"
 #include "server/submission_json.h"
 
 namespace ot::server {
@@ -16,6 +17,7 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kMostBodyBytes = 300 * 1024;
+constexpr int kWaitingPerWorker = 4;
 constexpr int kMostTop = 100;
 constexpr int kAroundSpan = 5;
 constexpr const char* kDay = R"(/api/daily/(\d{8}))";
@@ -53,7 +55,9 @@ LeaderboardServer::LeaderboardServer(BoardStore& store, ServerConfig config)
       runs_(config_.runsPerMinute, config_.runsPerMinute / 4 + 1),
       reads_(config_.readsPerMinute, config_.readsPerMinute / 4 + 1) {
   int threads = config_.threads;
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+  http_->new_task_queue = [threads] {
+    return new BoundedTaskQueue(static_cast<size_t>(threads), static_cast<size_t>(threads) * kWaitingPerWorker);
+  };
   http_->set_payload_max_length(kMostBodyBytes);
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
