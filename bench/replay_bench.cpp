@@ -121,6 +121,7 @@ void BM_TopUnderLoad(benchmark::State& state) {
   std::thread serving([&http] { http.serve(); });
   std::atomic<bool> done{false};
   std::vector<std::thread> posters;
+  posters.reserve(4);
   for (int p = 0; p < 4; ++p)
     posters.emplace_back([&, p] {
       httplib::Client client("127.0.0.1", port);

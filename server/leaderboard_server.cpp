@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t kMostBodyBytes = 300 * 1024;
+constexpr size_t kMostBodyBytes = size_t{300} * 1024;
 constexpr int kWaitingPerWorker = 4;
 constexpr int kMostTop = 100;
 constexpr int kAroundSpan = 5;

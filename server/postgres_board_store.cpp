@@ -30,6 +30,7 @@ std::string text(double value) {
 // Runs one statement with its parameters bound, never spliced into the text.
 Result query(pg_conn* db, const char* sql, const std::vector<std::string>& params) {
   std::vector<const char*> values;
+  values.reserve(params.size());
   for (const std::string& p : params) values.push_back(p.c_str());
   return {PQexecParams(db, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
           &PQclear};

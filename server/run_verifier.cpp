@@ -13,7 +13,7 @@ namespace ot::server {
 namespace {
 
 // Half an hour of racing: longer daily runs are not believed, which caps a replay's cost.
-constexpr size_t kMostReplaySteps = 50 * 60 * 30;
+constexpr size_t kMostReplaySteps = size_t{50} * 60 * 30;
 constexpr long long kHour = 3600;
 
 int dateAt(long long unixSeconds) {

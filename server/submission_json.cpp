@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kMostNameLength = 16;
 constexpr size_t kLeastIdLength = 8, kMostIdLength = 64;
-constexpr size_t kMostRecordingLength = 256 * 1024;
+constexpr size_t kMostRecordingLength = size_t{256} * 1024;
 
 bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 

@@ -16,6 +16,7 @@ std::vector<StepInput> held(size_t steps, StepInput input) { return std::vector<
 
 TEST(InputTrack, EveryKindOfDrivingSurvivesTheRoundTrip) {
   std::vector<StepInput> tilt;
+  tilt.reserve(500);
   for (int i = 0; i < 500; ++i) tilt.push_back({255, 0, static_cast<int8_t>((i * 7) % 255 - 127)});
   std::vector<StepInput> buttons = held(3000, {255, 0, 0});
   for (StepInput change : {StepInput{255, 0, 127}, StepInput{0, 255, 0}, StepInput{255, 0, -127}})

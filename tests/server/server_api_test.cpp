@@ -115,7 +115,7 @@ TEST_F(Api, BadAddressesAndHugeBodiesAreAnsweredNotServed) {
     EXPECT_EQ(got->status, c.status) << c.path;
     EXPECT_TRUE(json::accept(got->body)) << c.path;
   }
-  auto huge = post(20270101, std::string(400 * 1024, '{'));
+  auto huge = post(20270101, std::string(size_t{400} * 1024, '{'));
   ASSERT_TRUE(huge);
   EXPECT_EQ(huge->status, 413);
 }

@@ -26,6 +26,7 @@ void loadBoard(server::BoardStore& store) {
   const int day = runs[0].day;
   std::atomic<int> failures{0};
   std::vector<std::thread> clients;
+  clients.reserve(kClients);
   for (int c = 0; c < kClients; ++c) {
     clients.emplace_back([&, c] {
       httplib::Client client = server.client();
