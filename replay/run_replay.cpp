@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "ads/ads_manager.h"
+#include "ads/native_ad_loading.h"
+#include "ads/native_ad_pause.h"
 #include "daily/daily_road.h"
 #include "daily/daily_run.h"
 #include "daily/ghost.h"
@@ -47,10 +50,30 @@ class StateHash {
   uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
+// What a game keeps per thread rather than per engine: a replay on the game's own thread
+// (the console's) gives it back as it was.
+struct ThreadGameState {
+  ThreadGameState()
+      : crossScene(ot::crossScene()),
+        ads(AdsManager::instance),
+        loadingPanel(NativeAdLoading::instance),
+        pausePanel(NativeAdPause::instance) {}
+  void restore() const {
+    ot::crossScene() = crossScene;
+    AdsManager::instance = ads;
+    NativeAdLoading::instance = loadingPanel;
+    NativeAdPause::instance = pausePanel;
+  }
+  CrossSceneState crossScene;
+  Handle<AdsManager> ads;
+  Handle<NativeAdLoading> loadingPanel;
+  Handle<NativeAdPause> pausePanel;
+};
+
 // A game of its own for one replay: the day's clock, an empty save with the run's car. The
-// thread's cross-scene state is the replay's while it lasts, and the game's again after.
+// thread's game state is the replay's while it lasts, and the game's again after.
 struct ReplayGame {
-  explicit ReplayGame(const daily::RunRecording& run) : store(SaveStore::openInMemory()), before(crossScene()) {
+  explicit ReplayGame(const daily::RunRecording& run) : store(SaveStore::openInMemory()) {
     crossScene().reset();
     EngineConfig config;
     config.store = store.get();
@@ -67,7 +90,7 @@ struct ReplayGame {
 
   ~ReplayGame() {
     engine.reset();
-    crossScene() = before;
+    before.restore();
   }
   ReplayGame(const ReplayGame&) = delete;
   ReplayGame& operator=(const ReplayGame&) = delete;
@@ -75,7 +98,7 @@ struct ReplayGame {
   Ghost* ghost() const { return engine->findObjectOfType<Ghost>(); }
 
   std::unique_ptr<SaveStore> store;
-  CrossSceneState before;
+  ThreadGameState before;
   std::unique_ptr<Engine> engine;
 };
 
