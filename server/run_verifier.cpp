@@ -24,9 +24,10 @@ int dateAt(long long unixSeconds) {
 
 Verdict refused(std::string why) { return {false, std::move(why), 0}; }
 
+// Enough digits that two scores that differ never read the same.
 std::string scoreText(double score) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", score);
+  std::snprintf(text, sizeof text, "%.9g", score);
   return text;
 }
 
