@@ -5,7 +5,7 @@
 
 namespace ot {
 
-Handle<AdsManager> AdsManager::instance;
+thread_local Handle<AdsManager> AdsManager::instance;
 
 namespace {
 // The manager one engine has registered.

@@ -32,8 +32,9 @@ class AdsManager : public Component {
   void start() override;
   void onApplicationPause(bool paused) override;
 
-  // The manager registered last, in any engine.
-  static Handle<AdsManager> instance;
+  // The manager registered last, in any engine of this thread (a leaderboard server replays
+  // runs on several threads, each in a game of its own).
+  static thread_local Handle<AdsManager> instance;
   // The manager registered in `engine`, or null when there is none or its object is being
   // destroyed. Game code reaches the ads through this, so engines never share a manager.
   static AdsManager* registered(Engine& engine);

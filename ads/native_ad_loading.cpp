@@ -5,7 +5,7 @@
 
 namespace ot {
 
-Handle<NativeAdLoading> NativeAdLoading::instance;
+thread_local Handle<NativeAdLoading> NativeAdLoading::instance;
 
 void NativeAdLoading::awake() {
   instance.reset(this);

@@ -18,8 +18,8 @@ class NativeAdLoading : public NativeAdPanel {
   void HideNativeAd() override;
   Task FakeLoading();
 
-  // The panel created last.
-  static Handle<NativeAdLoading> instance;
+  // The panel created last on this thread.
+  static thread_local Handle<NativeAdLoading> instance;
 
  private:
   void startFakeLoading();

@@ -2,7 +2,7 @@
 
 namespace ot {
 
-Handle<NativeAdPause> NativeAdPause::instance;
+thread_local Handle<NativeAdPause> NativeAdPause::instance;
 
 void NativeAdPause::awake() {
   instance.reset(this);

@@ -11,8 +11,8 @@ class NativeAdPause : public NativeAdPanel {
   void start() override;
   void HideNativeAd() override;
 
-  // The panel created last.
-  static Handle<NativeAdPause> instance;
+  // The panel created last on this thread.
+  static thread_local Handle<NativeAdPause> instance;
 };
 
 }  // namespace ot

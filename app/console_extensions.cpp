@@ -4,6 +4,7 @@
 #include "app/console/console.h"
 #include "app/racing_commands.h"
 #include "app/render_commands.h"
+#include "app/replay_commands.h"
 
 namespace ot {
 
@@ -11,6 +12,7 @@ void addConsoleExtensions(Console& console) {
   addRacingCommands(console);
   addAdsCommands(console);
   addRenderCommands(console);
+  addReplayCommands(console);
 }
 
 }  // namespace ot

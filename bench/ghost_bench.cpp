@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "daily/daily_run.h"
 #include "daily/run_recording.h"
 #include "daily/run_track.h"
+#include "daily_race_start.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_bot.h"
 #include "platform/racing/race_director.h"
 #include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
-#include "scenes/build_list.h"
 
 namespace ot {
 namespace {
@@ -39,16 +38,7 @@ const DrivenPoses& fiveMinuteDrive() {
     config.store = store.get();
     config.clockStart = {2026, 12, 25, 10, 0, 0};
     Engine engine(config);
-    engine.scenes().setBuildList(gameBuildList());
-    engine.scenes().loadScene(0);
-    engine.scenes().applyPendingLoad();
-    daily::startDailyRun(engine);
-    RaceDirector* director = nullptr;
-    for (int i = 0; i < 900 && !director; ++i) {
-      engine.frame(1.0 / 60.0);
-      for (RaceDirector* candidate : engine.findObjectsOfType<RaceDirector>())
-        if (!candidate->menuScene && candidate->playerCar()) director = candidate;
-    }
+    RaceDirector* director = bench::startDailyRace(engine);
     if (!director) return d;
     GameObject* car = director->playerCar();
     car->getComponent<VehicleController>()->externalInput = true;

@@ -6,9 +6,11 @@
 
 #include "daily/daily_road.h"
 #include "daily/ghost_store.h"
+#include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/text.h"
+#include "platform/store/save_store.h"
 
 namespace ot {
 
@@ -40,7 +42,10 @@ void DailyBoard::update() {
   auto environment = static_cast<size_t>(road.environment - 1);
   std::string name =
       environment < roadNames.size() ? roadNames[environment] : "ROAD " + std::to_string(road.environment);
-  show(roadLabel, name + ", " + kModeNames[static_cast<size_t>(road.mode) % kModeNames.size()]);
+  // The daily run opens its road for the day even when the player has not unlocked it.
+  bool unlocked = road.environment == 1 || engine().prefs().getInt(keys::envUnlocked(road.environment)) == 1;
+  show(roadLabel,
+       name + ", " + kModeNames[static_cast<size_t>(road.mode) % kModeNames.size()] + (unlocked ? "" : ", TODAY ONLY"));
   show(bestLabel, "BEST TODAY " + wholeNumber(daily::dailyBest(engine().prefs(), road.day)) + "   ALL DAYS " +
                       wholeNumber(daily::dailyBestEver(engine().prefs())));
 }

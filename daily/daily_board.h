@@ -8,8 +8,9 @@ namespace ot {
 
 class Text;
 
-// The game-mode screen's card of today's daily run: its road and mode, the day's best and
-// the best of all days, refreshed each frame so a new day shows at once.
+// The game-mode screen's card of today's daily run: its road and mode (and "today only"
+// when the road is not one the player has unlocked), the day's best and the best of all
+// days, refreshed each frame so a new day shows at once.
 class DailyBoard : public Component {
  public:
   std::string_view className() const override { return "DailyBoard"; }

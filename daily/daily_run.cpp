@@ -18,10 +18,17 @@ void startDailyRun(Engine& engine) {
   crossScene().daily = {true, road.day, road.seed};
   crossScene().loading.leveltoload = environmentRoute(road.environment);
   engine.prefs().setInt(keys::kSelectedModeIndex, road.mode);
-  removeOtherDays(engine.prefs(), road.day);
+  removeLongPastDays(engine.prefs(), road.day);
   engine.log().info("Daily run " + std::to_string(road.day) + ": environment " + std::to_string(road.environment) +
                     ", mode " + std::to_string(road.mode) + ", seed " + std::to_string(road.seed));
   engine.scenes().loadScene(scenes::kLoadingIndex);
+}
+
+bool restartOnNewDay(Engine& engine) {
+  const auto& run = crossScene().daily;
+  if (!run.active || run.day == dateNumber(engine.clock().now())) return false;
+  startDailyRun(engine);
+  return true;
 }
 
 void registerDailyFields(Engine& engine) {

@@ -1,7 +1,9 @@
 #include "daily/ghost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "daily/daily_road.h"
 #include "daily/ghost_store.h"
@@ -13,6 +15,7 @@
 #include "platform/racing/player_tracker.h"
 #include "platform/racing/race_director.h"
 #include "platform/racing/race_hooks.h"
+#include "platform/racing/vehicle_controller.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
@@ -27,6 +30,21 @@ int levelOf(const SaveStore& prefs, int car, const std::string& suffix) {
   return std::clamp(prefs.getInt(keys::carKey(car, suffix)), 0, kTopLevel);
 }
 
+// "10 M AHEAD" / "10 M BEHIND" / "LEVEL": a gap that rounds to nothing has no side.
+std::string gapText(float metres) {
+  double whole = std::round(std::fabs(static_cast<double>(metres)));
+  if (!std::isfinite(whole) || whole < 1) return "LEVEL";
+  char text[48];
+  std::snprintf(text, sizeof text, "%.0f M %s", whole, metres > 0 ? "AHEAD" : "BEHIND");
+  return text;
+}
+
+std::string wholeScore(float score) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", std::isfinite(score) ? std::floor(static_cast<double>(score)) : 0.0);
+  return text;
+}
+
 }  // namespace
 
 void Ghost::inspect(Inspector& in) {
@@ -35,9 +53,19 @@ void Ghost::inspect(Inspector& in) {
   in.field("gap", gap);
   in.field("ghostScore", ghostScore);
   in.field("recordedSteps", recordedSteps);
+  in.field("newBest", newBest);
+  in.field("resultTitle", resultTitle);
+  in.field("resultLine", resultLine);
   in.field("day", day);
   in.field("gapLabel", gapLabel);
   in.value("seed", [this] { return InspectValue{static_cast<int64_t>(race.seed)}; });
+}
+
+// Built with the race scene, at the end of the frame before its first: where scaled time and
+// the physics backlog stand now is where a replay starts its race.
+void Ghost::awake() {
+  openingTime_ = engine().time().time();
+  openingBacklog_ = engine().physicsBacklog();
 }
 
 void Ghost::start() {
@@ -66,13 +94,38 @@ void Ghost::showGhost() {
   engine().log().info(line);
 }
 
+PlayerTracker* Ghost::tracker() const {
+  GameObject* car = director ? director->playerCar() : nullptr;
+  return car ? car->getComponent<PlayerTracker>() : nullptr;
+}
+
 void Ghost::fixedUpdate() {
   GameObject* car = director ? director->playerCar() : nullptr;
+  auto* vehicle = car ? car->getComponent<VehicleController>() : nullptr;
+  if (vehicle && !driving_ && (day != 0 || replayInputs)) {
+    driving_ = true;
+    vehicle->beforeStep = [this](VehicleController& v) { driveStep(v); };
+  }
   if (!car || director->raceEnded || samples_.size() >= daily::RunRecording::kMostSteps) return;
   daily::TrackSample now = daily::quantise(car->transform().position(), car->transform().localEulerAngles().y);
   samples_.push_back(now);
   recordedSteps = static_cast<int>(samples_.size());
   if (shown) followRecording(now);
+}
+
+// The car drives with the whole-number inputs it records, so a replay fed them drives the
+// same. Recording ends with the step the tracker ends the race in, which is the same step
+// however the frames fall.
+void Ghost::driveStep(VehicleController& vehicle) {
+  PlayerTracker* player = tracker();
+  if ((player && player->raceEnded) || inputs_.size() >= daily::RunRecording::kMostSteps) return;
+  daily::StepInput input = daily::StepInput::of(vehicle.gas, vehicle.brake, vehicle.steer);
+  if (replayInputs)
+    input = inputs_.size() < replayInputs->size() ? (*replayInputs)[inputs_.size()] : daily::StepInput{};
+  vehicle.gas = input.gasValue();
+  vehicle.brake = input.brakeValue();
+  vehicle.steer = input.steerValue();
+  inputs_.push_back(input);
 }
 
 // Step n of the race shows step n of the kept run; after its end the ghost stays where it
@@ -87,14 +140,18 @@ void Ghost::followRecording(const daily::TrackSample& player) {
 }
 
 void Ghost::update() {
+  const Time& time = engine().time();
+  // A frame with no scaled time (paused) moves nothing and is left out.
+  if (time.deltaTime() > 0 && time.timeSinceLevelLoad() - time.deltaTime() < daily::RunRecording::kOpeningSeconds &&
+      openingFrames_.size() < daily::RunRecording::kMostOpeningFrames)
+    openingFrames_.push_back(time.deltaTime());
   if (shown) writeGap();
   if (!kept_ && director && director->raceEnded) keepFinishedRun();
 }
 
 void Ghost::writeGap() {
   if (!gapLabel) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "GHOST %+.0f M", static_cast<double>(gap));
+  std::string text = gapText(gap);
   if (gapLabel->text != text) gapLabel->text = text;
 }
 
@@ -111,6 +168,10 @@ daily::RunRecording Ghost::recording() const {
   PlayerTracker* tracker = car ? car->getComponent<PlayerTracker>() : nullptr;
   run.score = tracker ? tracker->score : 0;
   run.samples = samples_;
+  run.inputs = inputs_;
+  run.openingTime = openingTime_;
+  run.openingBacklog = openingBacklog_;
+  run.openingFrames = openingFrames_;
   return run;
 }
 
@@ -118,8 +179,31 @@ void Ghost::keepFinishedRun() {
   kept_ = true;
   if (samples_.empty()) return;
   daily::RunRecording run = recording();
-  if (day != 0) daily::recordDailyScore(engine().prefs(), day, run.score);
+  if (day != 0) {
+    SaveStore& prefs = engine().prefs();
+    bool hadBest = prefs.hasKey(keys::dailyBest(day));
+    float oldBest = daily::dailyBest(prefs, day);
+    daily::recordDailyScore(prefs, day, run.score);
+    writeResults(run, hadBest, oldBest);
+  }
   daily::keepRun(engine().prefs(), run);
+}
+
+void Ghost::writeResults(const daily::RunRecording& run, bool hadBest, float oldBest) {
+  newBest = !hadBest || run.score > oldBest;
+  if (resultTitle) resultTitle->text = "DAILY RUN";
+  if (!resultLine) return;
+  std::string line = newBest ? "NEW BEST TODAY" : "BEST TODAY " + wholeScore(oldBest);
+  std::string against = gapText(gap);
+  if (shown) line += against == "LEVEL" ? "   LEVEL WITH THE GHOST" : "   " + against + " OF THE GHOST";
+  // A run begun before midnight counts for the day it began on.
+  if (day != daily::dateNumber(engine().clock().now())) {
+    char date[32];
+    std::snprintf(date, sizeof date, "   COUNTS FOR %04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
+    line += date;
+  }
+  resultLine->text = line;
+  resultLine->gameObject().setActive(true);
 }
 
 }  // namespace ot

@@ -1,9 +1,11 @@
 #include "daily/ghost_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/definitions/save_keys.h"
+#include "platform/engine/date_stamp.h"
 #include "platform/engine/log.h"
 #include "platform/store/save_store.h"
 
@@ -21,16 +23,29 @@ std::optional<RunRecording> readSlot(const SaveStore& prefs, const std::string& 
   return run;
 }
 
-// "DAILY" + digits + suffix, the digits not `today`.
-bool isOtherDaysKey(const std::string& key, int today) {
+// Days since 0001-01-01 of a yyyymmdd date.
+int64_t dayNumber(int64_t date) {
+  constexpr int64_t kSecondsPerDay = 86400;
+  LocalDateTime midnight{
+      static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100), static_cast<int>(date % 100), 0, 0, 0};
+  return toSerialSeconds(midnight) / kSecondsPerDay;
+}
+
+// "DAILY" + digits + suffix of a day more than a week before `today`. A day after today is
+// kept: the clock was only moved back, and the run of that day is still the player's best.
+bool isLongPastDaysKey(const std::string& key, int today) {
+  constexpr int64_t kDaysKept = 7;
+  constexpr size_t kDateDigits = 8;
   for (const std::string* suffix : {&keys::kDailyBestSuffix, &keys::kDailyGhostSuffix}) {
     size_t head = keys::kDailyPrefix.size();
     if (key.size() <= head + suffix->size() || key.rfind(keys::kDailyPrefix, 0) != 0 ||
         key.compare(key.size() - suffix->size(), suffix->size(), *suffix) != 0)
       continue;
     std::string digits = key.substr(head, key.size() - head - suffix->size());
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    return digits != std::to_string(today);
+    if (digits.size() != kDateDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    return dayNumber(std::stoll(digits)) < dayNumber(today) - kDaysKept;
   }
   return false;
 }
@@ -65,9 +80,9 @@ float dailyBest(const SaveStore& prefs, int day) { return prefs.getFloat(keys::d
 
 float dailyBestEver(const SaveStore& prefs) { return prefs.getFloat(keys::kDailyBestEver); }
 
-void removeOtherDays(SaveStore& prefs, int today) {
+void removeLongPastDays(SaveStore& prefs, int today) {
   for (const std::string& key : prefs.keys())
-    if (isOtherDaysKey(key, today)) prefs.deleteKey(key);
+    if (isLongPastDaysKey(key, today)) prefs.deleteKey(key);
 }
 
 }  // namespace ot::daily

@@ -28,7 +28,8 @@ void recordDailyScore(SaveStore& prefs, int day, float score);
 float dailyBest(const SaveStore& prefs, int day);
 float dailyBestEver(const SaveStore& prefs);
 
-// Removes the bests and ghosts of every day but `today`.
-void removeOtherDays(SaveStore& prefs, int today);
+// Removes the bests and ghosts of the days more than a week before `today`; the days after
+// it stay, for a clock that was moved back.
+void removeLongPastDays(SaveStore& prefs, int today);
 
 }  // namespace ot::daily

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "daily/base64.h"
 
@@ -61,6 +62,44 @@ class Reader {
   bool short_ = false;
 };
 
+// The opening frames as runs of one frame time: a byte of count, then the time's bits.
+void putOpening(std::string& out, const RunRecording& r) {
+  putUint(out, std::bit_cast<uint64_t>(r.openingTime), 8);
+  putUint(out, std::bit_cast<uint64_t>(r.openingBacklog), 8);
+  std::vector<std::pair<int, double>> runs;
+  for (double frame : r.openingFrames) {
+    if (!runs.empty() && runs.back().second == frame && runs.back().first < 255)
+      ++runs.back().first;
+    else
+      runs.emplace_back(1, frame);
+  }
+  putUint(out, runs.size(), 2);
+  for (const auto& [count, frame] : runs) {
+    putUint(out, static_cast<uint64_t>(count), 1);
+    putUint(out, std::bit_cast<uint64_t>(frame), 8);
+  }
+}
+
+// A frame the engine could have run: longer ones are cut to its longest step.
+bool isFrameTime(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= 1.0 / 3.0; }
+
+bool takeOpening(Reader& in, RunRecording& r) {
+  r.openingTime = std::bit_cast<double>(in.take(8));
+  r.openingBacklog = std::bit_cast<double>(in.take(8));
+  size_t runs = in.take(2);
+  for (size_t i = 0; i < runs && in.ok(); ++i) {
+    auto count = static_cast<size_t>(in.take(1));
+    double frame = std::bit_cast<double>(in.take(8));
+    if (count == 0 || !isFrameTime(frame) || r.openingFrames.size() + count > RunRecording::kMostOpeningFrames)
+      return false;
+    r.openingFrames.insert(r.openingFrames.end(), count, frame);
+  }
+  // The engine steps with a hair of tolerance, so its backlog can sit a hair below zero.
+  constexpr double kLeastBacklog = -0.02, kMostBacklog = 1;
+  return in.ok() && std::isfinite(r.openingTime) && r.openingTime >= 0 && std::isfinite(r.openingBacklog) &&
+         r.openingBacklog > kLeastBacklog && r.openingBacklog < kMostBacklog;
+}
+
 bool factsInRange(const RunRecording& r) {
   bool levels = true;
   for (int level : r.upgradeLevels) levels = levels && level >= 0 && level <= kTopLevel;
@@ -86,6 +125,11 @@ std::string encodeRecording(const RunRecording& r) {
   putUint(out, r.samples.size(), 4);
   putUint(out, packed.size(), 4);
   out += packed;
+  std::string inputs = encodeInputs(r.inputs);
+  putUint(out, r.inputs.size(), 4);
+  putUint(out, inputs.size(), 4);
+  out += inputs;
+  putOpening(out, r);
   putUint(out, crc32(out), kChecksumSize);
   return toBase64(out);
 }
@@ -107,8 +151,10 @@ std::optional<RunRecording> decodeRecording(const std::string& text, std::string
     return std::nullopt;
   }
   Reader in(body.substr(kMagic.size()));
-  if (auto version = static_cast<int>(in.take(1)); version != RunRecording::kVersion) {
-    why = "version " + std::to_string(version) + ", this game reads version " + std::to_string(RunRecording::kVersion);
+  auto version = static_cast<int>(in.take(1));
+  if (version < RunRecording::kOldestReadVersion || version > RunRecording::kVersion) {
+    why = "version " + std::to_string(version) + ", this game reads versions up to " +
+          std::to_string(RunRecording::kVersion);
     return std::nullopt;
   }
   RunRecording r;
@@ -121,7 +167,11 @@ std::optional<RunRecording> decodeRecording(const std::string& text, std::string
   r.score = std::bit_cast<float>(static_cast<uint32_t>(in.take(4)));
   size_t steps = in.take(4);
   std::string_view packed = in.takeBytes(in.take(4));
-  if (!in.ok() || !in.atEnd() || !factsInRange(r) || steps > RunRecording::kMostSteps) {
+  size_t inputSteps = version > 1 ? in.take(4) : 0;
+  std::string_view inputs = version > 1 ? in.takeBytes(in.take(4)) : std::string_view{};
+  bool opening = version == 1 || takeOpening(in, r);
+  if (!opening || !in.ok() || !in.atEnd() || !factsInRange(r) || steps > RunRecording::kMostSteps ||
+      inputSteps > RunRecording::kMostSteps) {
     why = "damaged facts";
     return std::nullopt;
   }
@@ -130,7 +180,13 @@ std::optional<RunRecording> decodeRecording(const std::string& text, std::string
     why = "damaged track";
     return std::nullopt;
   }
+  std::optional<std::vector<StepInput>> driven = decodeInputs(inputs, inputSteps);
+  if (!driven) {
+    why = "damaged inputs";
+    return std::nullopt;
+  }
   r.samples = std::move(*samples);
+  r.inputs = std::move(*driven);
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/input_track.h"
 #include "daily/run_track.h"
 
 namespace ot::daily {
@@ -18,9 +19,11 @@ struct RaceKey {
   friend bool operator==(const RaceKey&, const RaceKey&) = default;
 };
 
-// One recorded run: the car as it drove at every physics step, and what it drove.
+// One recorded run: the car as it drove at every physics step, the inputs it drove with
+// (a daily run's: the leaderboard replays them), and what it drove.
 struct RunRecording {
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
+  static constexpr int kOldestReadVersion = 1;  // ghosts kept before inputs were recorded
   // An hour of physics steps: a recording says how many steps it holds, and a longer claim
   // is not believed.
   static constexpr size_t kMostSteps = 50 * 60 * 60;
@@ -31,10 +34,19 @@ struct RunRecording {
   int day = 0;                         // yyyymmdd of a daily run, 0 for a free ride
   float score = 0;
   std::vector<TrackSample> samples;
+  std::vector<StepInput> inputs;
+  // Where the race scene came in: scaled time, the time not yet stepped by physics, and the
+  // scaled frame times of the first seconds, when the car is dressed after a delay. A replay
+  // plays these frames first, so what depends on frames falls where it fell.
+  double openingTime = 0;
+  double openingBacklog = 0;
+  std::vector<double> openingFrames;
+  static constexpr double kOpeningSeconds = 2;
+  static constexpr size_t kMostOpeningFrames = 1200;
 };
 
 // Base64 text of the packed recording: a magic word, the version, the run's facts, the
-// packed track and a CRC-32 of all before it.
+// packed track, the packed inputs and a CRC-32 of all before it.
 std::string encodeRecording(const RunRecording& recording);
 
 // The recording, or nullopt with the reason in `why` (another version, a failed checksum,

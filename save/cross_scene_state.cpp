@@ -35,8 +35,10 @@ void registerCrossSceneFields(StaticFields& table) {
   add("FreeCash", "check", s.singletons.freeCashCheck);
 }
 
+// One per thread: the game runs on one, and a leaderboard server replays runs on several
+// at once, each in a game of its own.
 CrossSceneState& crossScene() {
-  static CrossSceneState state;
+  thread_local CrossSceneState state;
   return state;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/race_hooks_setup.h"
 
+#include "daily/daily_run.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/racing/race_hooks.h"
@@ -20,6 +21,7 @@ void installRaceHooks(Engine& engine) {
   };
   hooks.selectedCar = [] { return crossScene().menu.selectedCar; };
   hooks.carOnShow = [] { return crossScene().menu.carcounter; };
+  hooks.restartElsewhere = [&engine] { return daily::restartOnNewDay(engine); };
 }
 
 }  // namespace ot

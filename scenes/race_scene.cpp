@@ -63,7 +63,7 @@ daily::RaceKey raceKey(Scene& scene, const TrafficManager& traffic) {
   return {scene.buildIndex(), traffic.mode, seed};
 }
 
-void addGhost(Scene& scene, RaceDirector& director, const TrafficManager& traffic) {
+void addGhost(Scene& scene, RaceDirector& director, const TrafficManager& traffic, General& general) {
   auto* ghost = scene.createObject("Ghost")->addComponent<Ghost>();
   ghost->director = &director;
   ghost->race = raceKey(scene, traffic);
@@ -71,6 +71,10 @@ void addGhost(Scene& scene, RaceDirector& director, const TrafficManager& traffi
   ghost->carModel = [](Scene& s, GameObject* parent, int car) { return buildCarModel(s, parent, car).root; };
   ghost->gapLabel = ui::makeLabel(director.raceHud, "GhostGap", {490, 84, 300, 44}, "", ui::kBodySize, ui::kAccent);
   ghost->gapLabel->plate = ui::kBackdrop;
+  ghost->resultTitle = general.levelcompleteLabel;
+  ghost->resultLine =
+      ui::makeLabel(director.gameOverCanvas, "DailyResult", {190, 572, 900, 26}, "", ui::kSmallSize, ui::kAccent);
+  ghost->resultLine->gameObject().setActive(false);
 }
 
 RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {
@@ -109,7 +113,7 @@ void addSound(Scene& scene, RaceDirector& director) {
   revs->wind = wind;
 }
 
-void addRaceUi(Scene& scene, RaceDirector& director) {
+General& addRaceUi(Scene& scene, RaceDirector& director) {
   auto* general = scene.createObject("RaceUI")->addComponent<General>();
   general->body = playerBodyMaterial(scene.engine());
   director.raceHud = buildRaceHud(scene, director, *general);
@@ -118,6 +122,7 @@ void addRaceUi(Scene& scene, RaceDirector& director) {
   director.gameOverCanvas = end.canvas;
   if (scene.buildIndex() == scenes::kLevelsIndex)
     buildLevelHud(scene, *director.raceHud, end.mainMenuButton->gameObject(), end.restartButton->gameObject());
+  return *general;
 }
 
 }  // namespace
@@ -128,8 +133,8 @@ void buildRaceScene(Scene& scene, const Environment& environment) {
   buildRaceWorld(scene, environment, {traffic->roadHalfWidth(), traffic->laneWidth, traffic->twoWay()}, raceCamera);
   RaceDirector* director = addDirector(scene, *traffic);
   addSound(scene, *director);
-  addRaceUi(scene, *director);
-  if (scene.buildIndex() != scenes::kLevelsIndex) addGhost(scene, *director, *traffic);
+  General& general = addRaceUi(scene, *director);
+  if (scene.buildIndex() != scenes::kLevelsIndex) addGhost(scene, *director, *traffic, general);
   buildSaveWarningBanner(scene);
 }
 

@@ -47,6 +47,11 @@ class Engine {
 
   // One frame of `unscaledDelta` seconds of real time.
   void frame(double unscaledDelta);
+  // Scaled time not yet stepped by physics. A replay sets it (and the scaled time) to what
+  // the recorded run had as its race scene came in, so its steps and delayed calls fall on
+  // the same frames.
+  double physicsBacklog() const { return physicsAccumulator_; }
+  void setPhysicsBacklog(double seconds) { physicsAccumulator_ = seconds; }
 
   // The application goes to the background (true) or returns (false).
   void setApplicationPaused(bool paused);

@@ -29,6 +29,8 @@ class Time {
     ++frameCount_;
   }
   void markLevelLoaded() { levelLoadTime_ = time_; }
+  // Sets scaled time, the level loaded at it: a replay's race begins at its recording's time.
+  void restartLevelAt(double time) { time_ = levelLoadTime_ = time; }
   void setInFixedStep(bool inStep) { inFixedStep_ = inStep; }
 
  private:

@@ -187,8 +187,14 @@ void RaceDirector::update() {
     endRace(true);
   else if (RaceHooks::of(engine()).isLevelComplete())
     endRace(false);
-  else if (mode == TimeTrial)
-    countDown();
+}
+
+// The clock runs by physics steps, so a time trial ends on the same step however the frames
+// fall, and a replay of it scores what the race did.
+void RaceDirector::fixedUpdate() {
+  PlayerTracker* player = tracker();
+  if (menuScene || raceEnded || mode != TimeTrial || (player && player->crashed)) return;
+  countDown();
 }
 
 // Time trial: the clock runs down, each checkpoint passed adds time, and running out ends
@@ -250,6 +256,8 @@ void RaceDirector::MainMenuButton() {
 }
 
 void RaceDirector::RestartButton() {
+  engine().time().setTimeScale(1);
+  if (RaceHooks::of(engine()).restartsElsewhere()) return;
   if (!RaceHooks::of(engine()).isLevelDone()) {
     reloadThroughLoadScreen(gameObject().scene().name());
     return;

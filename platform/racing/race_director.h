@@ -30,6 +30,7 @@ class RaceDirector : public Component {
   void awake() override;
   void start() override;
   void update() override;
+  void fixedUpdate() override;
 
   // Scene set-up.
   std::vector<CarPrefab> playerCars;  // catalogue order

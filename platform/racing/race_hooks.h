@@ -19,10 +19,12 @@ struct RaceHooks {
   std::function<int()> selectedCar;                // the car chosen in the garage
   std::function<int()> carOnShow;                  // the car last shown in the garage
   std::function<void()> clearLevelDone;            // a race director starts a new race
+  std::function<bool()> restartElsewhere;          // true: the game sent a restart to another race
 
   // Null-safe reads and calls: a hook the game has not filled in reads as false / 0.
   bool isLevelComplete() const { return levelComplete && levelComplete(); }
   bool isLevelDone() const { return levelDone && levelDone(); }
+  bool restartsElsewhere() const { return restartElsewhere && restartElsewhere(); }
   int selectedCarIndex() const { return selectedCar ? selectedCar() : 0; }
   int carOnShowIndex() const { return carOnShow ? carOnShow() : 0; }
   static void call(const std::function<void()>& hook) {

@@ -8,6 +8,7 @@
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact_math.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/pad_mapping.h"
 #include "platform/racing/kit_settings.h"
@@ -110,6 +111,7 @@ float VehicleController::currentSteerAngle() const {
 }
 
 void VehicleController::fixedUpdate() {
+  if (beforeStep) beforeStep(*this);
   if (auto* body = body_.getOrFind([this] { return getComponent<Rigidbody>(); }); body && body->isKinematic) return;
   if (!canControl) {
     gas = 0;
@@ -127,7 +129,7 @@ void VehicleController::fixedUpdate() {
     lateral_ = 0;
   }
   transform().localPosition = p;
-  float yaw = std::atan2(lateral_, std::max(speed_, 1.0f)) * 180 / kPi;
+  float yaw = exact::atan2(lateral_, std::max(speed_, 1.0f)) * 180 / kPi;
   transform().setLocalEulerAngles({0, yaw, 0});
 }
 
@@ -150,7 +152,7 @@ void VehicleController::moveAlong(float dt) {
 
 void VehicleController::moveAcross(float dt) {
   float angle = currentSteerAngle() * std::clamp(steer, -1.0f, 1.0f) * kPi / 180;
-  float target = speed_ * std::sin(angle) * kGrip;
+  float target = speed_ * exact::sin(angle) * kGrip;
   lateral_ += (target - lateral_) * std::min(1.0f, dt * kLateralResponse);
 }
 

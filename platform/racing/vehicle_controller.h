@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
@@ -35,6 +37,10 @@ class VehicleController : public Component {
   float gas = 0;
   float brake = 0;
   float steer = 0;
+
+  // Called first in every physics step with the car: a recorder reads gas, brake and steer
+  // here and a replay sets them.
+  std::function<void(VehicleController&)> beforeStep;
 
   PedalButton* gasPedal = nullptr;
   PedalButton* brakePedal = nullptr;

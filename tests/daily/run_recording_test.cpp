@@ -11,6 +11,7 @@
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/log.h"
 #include "platform/store/save_store.h"
+#include "support/signed_recording.h"
 
 namespace ot {
 namespace {
@@ -69,19 +70,6 @@ TEST(RunRecording, ExtremeMovesSurviveTheRoundTrip) {
   EXPECT_EQ(back->samples, run.samples);
 }
 
-// Re-signs bytes after a change, as a forger (or another version of the game) would.
-std::string signedText(std::string bytes) {
-  bytes.resize(bytes.size() - 4);
-  uint32_t crc = 0xFFFFFFFFu;
-  for (char c : bytes) {
-    crc ^= static_cast<uint8_t>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  crc = ~crc;
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((crc >> (8 * i)) & 0xff));
-  return daily::toBase64(bytes);
-}
-
 TEST(RunRecording, DamagedOrForeignRecordingsAreRefusedWithAReason) {
   const std::string good = daily::encodeRecording(sampleRun(500));
   const std::string bytes = *daily::fromBase64(good);
@@ -102,14 +90,19 @@ TEST(RunRecording, DamagedOrForeignRecordingsAreRefusedWithAReason) {
       {"cut short", good.substr(0, good.size() - 8), "checksum failed"},
       {"one byte flipped", daily::toBase64(changed(30, static_cast<char>(bytes[30] ^ 0x10))), "checksum failed"},
       {"the checksum cut off", daily::toBase64(bytes.substr(0, bytes.size() - 4)), "checksum failed"},
-      {"another version", signedText(changed(4, 2)), "version 2, this game reads version 1"},
-      {"a car past the last", signedText(changed(7, 40)), "damaged facts"},
-      {"a mode past time trial", signedText(changed(6, 3)), "damaged facts"},
-      {"a step count past an hour", signedText(changed(4 + 7 + 8 + 4 + 4 + 3, 0x7f)), "damaged facts"},
-      {"a step count short of the track", signedText(changed(4 + 7 + 8 + 4 + 4, 0x7f)), "damaged track"},
-      {"a track byte that opens a long number", signedText(changed(bytes.size() - 5, static_cast<char>(255))),
+      {"another version", test::signedText(changed(4, 3)), "version 3, this game reads versions up to 2"},
+      {"a car past the last", test::signedText(changed(7, 40)), "damaged facts"},
+      {"a mode past time trial", test::signedText(changed(6, 3)), "damaged facts"},
+      {"a step count past an hour", test::signedText(changed(4 + 7 + 8 + 4 + 4 + 3, 0x7f)), "damaged facts"},
+      {"a step count short of the track", test::signedText(changed(4 + 7 + 8 + 4 + 4, 0x7f)), "damaged track"},
+      {"a track byte that opens a long number", test::signedText(changed(bytes.size() - 31, static_cast<char>(255))),
        "damaged track"},
-      {"a track that runs past its steps", signedText(changed(trackStart, static_cast<char>(254))), "damaged track"},
+      {"a track that runs past its steps", test::signedText(changed(trackStart, static_cast<char>(254))),
+       "damaged track"},
+      {"inputs claimed that are not there", test::signedText(changed(bytes.size() - 30, 5)), "damaged inputs"},
+      {"an input count past an hour", test::signedText(changed(bytes.size() - 27, 0x7f)), "damaged facts"},
+      {"a backlog that is no number", test::signedText(changed(bytes.size() - 7, 0x7f)), "damaged facts"},
+      {"opening frames claimed that are not there", test::signedText(changed(bytes.size() - 6, 1)), "damaged facts"},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -128,7 +121,7 @@ TEST(RunRecording, RandomDamageNeverCrashesTheReader) {
       b[next() % b.size()] = static_cast<char>(next());
     if (round % 3 == 0) b.resize(next() % b.size());
     std::string why;
-    daily::decodeRecording(signedText(b.size() >= 8 ? b : bytes), why);
+    daily::decodeRecording(test::signedText(b.size() >= 8 ? b : bytes), why);
   }
 }
 
@@ -160,21 +153,29 @@ TEST(GhostStore, AKeptRunIsReplacedOnlyByABetterOneAndADamagedOneIsIgnoredWithAL
   EXPECT_TRUE(daily::ghostFor(*prefs, log, first.race, first.day)) << "a damaged ghost gives way to any run";
 }
 
-TEST(GhostStore, OnlyTodaysBestsAndGhostsStay) {
+TEST(GhostStore, OnlyBestsAndGhostsOfLongPastDaysGo) {
   auto prefs = SaveStore::openInMemory();
-  daily::recordDailyScore(*prefs, 20261223, 500);
-  daily::recordDailyScore(*prefs, 20261224, 300);
-  daily::recordDailyScore(*prefs, 20261224, 200);
-  prefs->setString(keys::dailyGhost(20261223), "old");
-  prefs->setString(keys::dailyGhost(20261224), "new");
+  constexpr int kToday = 20270105;
+  // A week and a day back across the new year, yesterday, and a day a clock moved back
+  // has left in the future.
+  for (int day : {20261228, 20261229, 20270104, kToday, 20270106}) {
+    daily::recordDailyScore(*prefs, day, static_cast<float>(day % 100));
+    prefs->setString(keys::dailyGhost(day), "run of " + std::to_string(day));
+  }
+  daily::recordDailyScore(*prefs, kToday, 2);
   prefs->setInt("DAILYXBEST", 1);
-  daily::removeOtherDays(*prefs, 20261224);
-  EXPECT_FALSE(prefs->hasKey(keys::dailyBest(20261223)));
-  EXPECT_FALSE(prefs->hasKey(keys::dailyGhost(20261223)));
-  EXPECT_EQ(daily::dailyBest(*prefs, 20261224), 300);
-  EXPECT_EQ(prefs->getString(keys::dailyGhost(20261224)), "new");
-  EXPECT_EQ(daily::dailyBestEver(*prefs), 500) << "the best of all days outlives its day";
+  prefs->setInt("DAILY2026BEST", 1);
+  daily::removeLongPastDays(*prefs, kToday);
+  EXPECT_FALSE(prefs->hasKey(keys::dailyBest(20261228)));
+  EXPECT_FALSE(prefs->hasKey(keys::dailyGhost(20261228)));
+  for (int day : {20261229, 20270104, 20270106}) {
+    EXPECT_TRUE(prefs->hasKey(keys::dailyBest(day))) << day;
+    EXPECT_EQ(prefs->getString(keys::dailyGhost(day)), "run of " + std::to_string(day));
+  }
+  EXPECT_EQ(daily::dailyBest(*prefs, kToday), 5);
+  EXPECT_EQ(daily::dailyBestEver(*prefs), 29) << "the best of all days outlives its day";
   EXPECT_TRUE(prefs->hasKey("DAILYXBEST")) << "a key of another shape is not the daily run's";
+  EXPECT_TRUE(prefs->hasKey("DAILY2026BEST"));
 }
 
 }  // namespace
