@@ -21,17 +21,9 @@ constexpr Color kWheelRim{0.96f, 0.97f, 1.0f, 1};
 constexpr Color kHub{0.13f, 0.15f, 0.21f, 1};
 
 // What a sector's art says: its prize, or that it has none.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-// GCC 12 at -O3 sees an impossible overlap in libstdc++'s string insert (a known false positive).
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 std::string sectorCaption(const WheelSector& sector) {
   return sector.prize > 0 ? "$" + std::to_string(sector.prize) : "NONE";
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 // The wheel turns counter-clockwise as its angle grows, so the sector read at angle a sits
 // a degrees clockwise from the pointer at the top: each slice is turned back by its middle.

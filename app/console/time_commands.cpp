@@ -63,7 +63,8 @@ void Console::addTimeCommands() {
       if (holds) return "";
       if (i >= count) {
         std::string timedOut = "not true within " + formatNumber(limit) + " s";
-        return lastUnresolved.empty() ? timedOut : timedOut + " (" + lastUnresolved + ")";
+        if (!lastUnresolved.empty()) timedOut.append(" (").append(lastUnresolved).append(")");
+        return timedOut;
       }
       if (!step()) return "";
     }
