@@ -102,6 +102,8 @@ class AdsManager : public Component {
   template <class... Args>
   std::function<void(Args...)> onMainThread(std::type_identity_t<std::function<void(AdsManager&, Args...)>> step);
   AdsSdk* sdk() const;
+  // The consent form is up, or will be again: no full-screen ad goes over it.
+  bool consentPending() const;
   void log(const std::string& line) const;
   void logError(const std::string& line) const;
   template <class Ad>
