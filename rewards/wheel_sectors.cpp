@@ -11,10 +11,16 @@ float normalizedWheelAngle(float degrees) {
   return angle >= 360.0f ? 0.0f : angle;
 }
 
-std::optional<WheelSector> sectorAt(float angle) {
-  for (const WheelSector& sector : kWheelSectors)
-    if (angle > sector.lowerAngle && angle <= sector.upperAngle) return sector;
+std::optional<size_t> sectorIndexAt(float angle) {
+  for (size_t i = 0; i < kWheelSectors.size(); ++i)
+    if (angle > kWheelSectors[i].lowerAngle && angle <= kWheelSectors[i].upperAngle) return i;
   return std::nullopt;
+}
+
+std::optional<WheelSector> sectorAt(float angle) {
+  std::optional<size_t> index = sectorIndexAt(angle);
+  if (!index) return std::nullopt;
+  return kWheelSectors[*index];
 }
 
 std::string sectorLabel(const WheelSector& sector) {

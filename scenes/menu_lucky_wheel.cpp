@@ -64,7 +64,8 @@ void buildLuckyWheel(SpinningWheel& wheel, GameObject* layer) {
   GameObject* card = makePanel(layer, "Card", kWheelCard, kCard);
   makeLabel(card, "Title", {0, 16, kWheelCard.w, 60}, "LUCKY WHEEL", kTitleSize, kAccent)->bold = true;
   wheel.wheel = buildWheel(card);
-  wheel.rewardLabel = makeLabel(card, "RewardLabel", {0, 478, kWheelCard.w, 50}, "GOOD LUCK!", kBodySize, kText);
+  wheel.rewardLabel = makeLabel(card, "RewardLabel", {0, 478, kWheelCard.w, 50},
+                                std::string(SpinningWheel::kReadyLabel), kBodySize, kText);
   wheel.rewardLabel->bold = true;
   wheel.spinButton = wheelButton(
       card, "SpinningWheel.SpinButton", {40, 550, 250, 86}, "SPIN", [&wheel] { wheel.SpinButton(); }, kSecondary);
