@@ -44,6 +44,8 @@ class AdsManager : public Component {
   void RequestInterstitial();
   void LoadOpenAd();
   void watchRewarded();
+  // The held rewarded ad with a reward of the caller's; false when none is ready.
+  bool showRewarded(RewardCallback onReward);
   void ShowRewardedInterstitialAd();
   void showInterstitial();
   bool showInterstitialFakeReward();

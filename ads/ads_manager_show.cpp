@@ -15,12 +15,15 @@ Panel* panelIn(const Engine& engine, const Handle<Panel>& latest) {
 }
 }  // namespace
 
-void AdsManager::watchRewarded() {
+void AdsManager::watchRewarded() { showRewarded(earnNothing); }
+
+bool AdsManager::showRewarded(RewardCallback onReward) {
   std::lock_guard lock(gate_->mutex);
-  if (!rewardedAd_ || !rewardedAd_->canShowAd()) return;
+  if (!rewardedAd_ || !rewardedAd_->canShowAd()) return false;
   ResetNativeAd();
   ShowingInterstitial = true;
-  rewardedAd_->show(earnNothing);
+  rewardedAd_->show(std::move(onReward));
+  return true;
 }
 
 void AdsManager::ShowRewardedInterstitialAd() {

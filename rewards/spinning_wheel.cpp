@@ -1,9 +1,12 @@
 #include "rewards/spinning_wheel.h"
 
+#include "ads/ads_manager.h"
+#include "ads/reward_hand_over.h"
 #include "menu/set_shown.h"
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/image.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/text.h"
@@ -155,6 +158,26 @@ void SpinningWheel::FreeGiftButton() {
 void SpinningWheel::ViewStaticAD() {
   creditCash(prefs(), kStaticOfferCash);
   prefs().setString(keys::kStaticTime, now());
+}
+
+// TimeCheck never locks the button, so a paid video locks it here; the stamp then keeps it
+// locked for the wait (and a menu opened later starts with it locked).
+void SpinningWheel::ViewVideoAd() {
+  AdsManager* ads = AdsManager::registered(engine());
+  if (!ads) return;
+  Engine& game = engine();
+  Handle<SpinningWheel> self(this);
+  ads->showRewarded(keptRewardOnMainThread(game, [&game, self] {
+    payVideoOffer(game);
+    if (SpinningWheel* wheel = self.get()) setInteractable(wheel->videoButton, false);
+  }));
+}
+
+void SpinningWheel::payVideoOffer(Engine& engine) {
+  SaveStore& prefs = engine.prefs();
+  creditCash(prefs, kVideoOfferCash);
+  prefs.setString(keys::kVideoTime, formatGeneral(engine.clock().now(), engine.culture()));
+  engine.log().info("video reward = " + std::to_string(kVideoOfferCash));
 }
 
 float SpinningWheel::wheelAngle() const {

@@ -12,6 +12,7 @@
 namespace ot {
 
 class Button;
+class Engine;
 class Image;
 class SaveStore;
 class Text;
@@ -23,6 +24,7 @@ class Widget;
 class SpinningWheel : public Component {
  public:
   static constexpr int kStaticOfferCash = 50;
+  static constexpr int kVideoOfferCash = 100;
   static constexpr float kFirstTimer = 3;
   static constexpr float kTimerAfterSpin = 2;
   static constexpr float kSlowingStep = 0.2f;
@@ -54,8 +56,11 @@ class SpinningWheel : public Component {
   void ClaimReward();
   void FreeGiftButton();
   void ViewStaticAD();
+  // The video offer's reward: cash and the stamp that starts its wait. Only save keys, so
+  // it is paid even if the menu has gone by the time the ad pays.
+  static void payVideoOffer(Engine& engine);
   void SpinButton() {}
-  void ViewVideoAd() {}
+  void ViewVideoAd();
   void ShowAD(const std::string&) {}
 
   // The wheel's z rotation, 0 to under 360 degrees.
