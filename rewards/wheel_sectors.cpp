@@ -1,4 +1,5 @@
 #include "rewards/wheel_sectors.h"
+#include "save/cash.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ std::optional<WheelSector> sectorAt(float angle) {
 }
 
 std::string sectorLabel(const WheelSector& sector) {
-  return sector.prize > 0 ? "Earned $ " + std::to_string(sector.prize) : "NO REWARD";
+  return sector.prize > 0 ? "Earned " + cashText(sector.prize) : "NO REWARD";
 }
 
 }  // namespace ot

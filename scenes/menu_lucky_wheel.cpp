@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include "save/cash.h"
 
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
@@ -21,9 +22,7 @@ constexpr Color kWheelRim{0.96f, 0.97f, 1.0f, 1};
 constexpr Color kHub{0.13f, 0.15f, 0.21f, 1};
 
 // What a sector's art says: its prize, or that it has none.
-std::string sectorCaption(const WheelSector& sector) {
-  return sector.prize > 0 ? "$" + std::to_string(sector.prize) : "NONE";
-}
+std::string sectorCaption(const WheelSector& sector) { return sector.prize > 0 ? cashText(sector.prize) : "NONE"; }
 
 // The wheel turns counter-clockwise as its angle grows, so the sector read at angle a sits
 // a degrees clockwise from the pointer at the top: each slice is turned back by its middle.
