@@ -45,6 +45,8 @@ class AdsManager : public Component {
   void RequestInterstitial();
   void LoadOpenAd();
   void watchRewarded();
+  // The held rewarded ad with a reward of the caller's; false when none is ready.
+  bool showRewarded(RewardCallback onReward);
   void ShowRewardedInterstitialAd();
   void showInterstitial();
   bool showInterstitialFakeReward();
@@ -103,6 +105,8 @@ class AdsManager : public Component {
   template <class... Args>
   std::function<void(Args...)> onMainThread(std::type_identity_t<std::function<void(AdsManager&, Args...)>> step);
   AdsSdk* sdk() const;
+  // The consent form is up, or will be again: no full-screen ad goes over it.
+  bool consentPending() const;
   void log(const std::string& line) const;
   void logError(const std::string& line) const;
   template <class Ad>

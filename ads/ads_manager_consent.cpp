@@ -2,6 +2,11 @@
 
 namespace ot {
 
+bool AdsManager::consentPending() const {
+  AdsSdk* ads = sdk();
+  return ads && ads->consent().consentStatus() == ConsentStatus::Required;
+}
+
 // The consent steps run on the main thread: the form is a screen.
 void AdsManager::OnConsentInfoUpdated(std::optional<FormError> error) {
   if (error) return logError(error->toString());

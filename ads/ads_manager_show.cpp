@@ -15,12 +15,15 @@ Panel* panelIn(const Engine& engine, const Handle<Panel>& latest) {
 }
 }  // namespace
 
-void AdsManager::watchRewarded() {
+void AdsManager::watchRewarded() { showRewarded(earnNothing); }
+
+bool AdsManager::showRewarded(RewardCallback onReward) {
   std::lock_guard lock(gate_->mutex);
-  if (!rewardedAd_ || !rewardedAd_->canShowAd()) return;
+  if (!rewardedAd_ || !rewardedAd_->canShowAd()) return false;
   ResetNativeAd();
   ShowingInterstitial = true;
-  rewardedAd_->show(earnNothing);
+  rewardedAd_->show(std::move(onReward));
+  return true;
 }
 
 void AdsManager::ShowRewardedInterstitialAd() {
@@ -39,6 +42,10 @@ void AdsManager::showInterstitial() {
 
 bool AdsManager::showInterstitialFakeReward() {
   std::lock_guard lock(gate_->mutex);
+  if (consentPending()) {
+    logError("Consent is not resolved yet: no ad over the consent form.");
+    return false;
+  }
   if (!interstitialAd1_ || !interstitialAd1_->canShowAd()) {
     logError("Interstitial ad is not ready yet.");
     return false;
@@ -57,6 +64,10 @@ void AdsManager::ResetShowingInterstitial() {
 
 void AdsManager::ShowAppOpenAd() {
   std::lock_guard lock(gate_->mutex);
+  if (consentPending()) {
+    logError("Consent is not resolved yet: no ad over the consent form.");
+    return;
+  }
   if (NativeAdLoading* loading = panelIn(engine(), NativeAdLoading::instance); loading && loading->adNativePanel)
     loading->adNativePanel->setActive(false);
   ResetNativeAd();
@@ -68,12 +79,12 @@ void AdsManager::ShowAppOpenAd() {
   appOpenAd_->show();
 }
 
-// Back in the foreground: the app-open ad, unless one of our own full-screen ads is up or
-// the loading screen is.
+// Back in the foreground: the app-open ad, unless one of our own full-screen ads is up, the
+// loading screen is, or the consent form.
 void AdsManager::onApplicationPause(bool paused) {
   if (paused || !registered_ || registered(engine()) != this) return;
   std::lock_guard lock(gate_->mutex);
-  if (ShowingInterstitial || panelIn(engine(), NativeAdLoading::instance) || !appOpenAd_) return;
+  if (ShowingInterstitial || panelIn(engine(), NativeAdLoading::instance) || !appOpenAd_ || consentPending()) return;
   ShowAppOpenAd();
   log("Showing OpenAds");
 }

@@ -25,6 +25,17 @@ void NativeAdLoading::start() {
       if (NativeAdLoading* panel = self.get()) panel->startFakeLoading();
     });
   }));
+  startTask(GiveUpOnNativeAd());
+}
+
+// Real time, as the loading waits count it. An answer that comes later still fills the panel.
+Task NativeAdLoading::GiveUpOnNativeAd() {
+  const double bound = engine().time().unscaledTime() + kNativeAnswerBound;
+  while (!fakeLoadingStarted_ && engine().time().unscaledTime() + 1e-9 < bound) co_await nextFrame();
+  if (!fakeLoadingStarted_) {
+    engine().log().info("Native ad not answered, loading goes on.");
+    startFakeLoading();
+  }
 }
 
 void NativeAdLoading::HideNativeAd() { hide(true); }

@@ -33,6 +33,14 @@ std::string latency(const std::vector<Token>& a, SimulatedAdNetwork& network) {
   return "";
 }
 
+std::string cap(const std::vector<Token>& a, SimulatedAdNetwork& network) {
+  if (a.size() != 2) return "use ads cap SECONDS";
+  double seconds = 0;
+  if (std::string why = NumberArgs::seconds(a[1].text, seconds); !why.empty()) return why;
+  network.setInterstitialCap(seconds);
+  return "";
+}
+
 std::string nativeFail(const std::vector<Token>& a, SimulatedAdNetwork& network) {
   bool on = false;
   if (a.size() != 3 || !parseSwitch(a[1].text, on)) return "use ads native-fail on|off PART";
@@ -47,13 +55,14 @@ std::string adsCommand(const std::vector<Token>& a, SimulatedAdNetwork& network)
   if (what == "fill") return formatSwitch(a, &SimulatedAdNetwork::setFill, network);
   if (what == "open-fail") return formatSwitch(a, &SimulatedAdNetwork::setOpenFail, network);
   if (what == "latency") return latency(a, network);
+  if (what == "cap") return cap(a, network);
   if (what == "native-fail") return nativeFail(a, network);
   if ((what == "watch" || what == "skip") && a.size() == 1) {
     network.setWatchRewarded(what == "watch");
     return "";
   }
   if (what == "close" && a.size() == 1) return network.closeShownAd() ? "" : "no ad is on screen";
-  return "use ads fill|open-fail on|off [FORMAT], ads latency SECONDS, ads watch|skip, ads close, "
+  return "use ads fill|open-fail on|off [FORMAT], ads latency SECONDS, ads cap SECONDS, ads watch|skip, ads close, "
          "ads native-fail on|off PART";
 }
 
@@ -84,6 +93,9 @@ void addAdsCommands(Console& console) {
          "interstitial, app-open, native, banner; none = all"},
         {"latency SECONDS", "load answer delay (default 0.5), counted on the game's unscaled clock"},
         {"open-fail on|off [FORMAT]", "shown ads fail to open"},
+        {"cap SECONDS",
+         "the network fills at most one interstitial per SECONDS of play and answers no fill inside that (0: no "
+         "cap, the headless default)"},
         {"watch", "rewarded ads shown from now on run to the end of their countdown and pay (default)"},
         {"skip", "rewarded ads shown from now on close themselves 1 s after they open, without paying"},
         {"close", "close the full-screen ad on screen as its close button would; fails when no ad is on screen"},

@@ -29,7 +29,9 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   Engine& engine = *engine_;
   engine_->application().setUrlOpener([&engine](const std::string& url) { engine.log().info("open URL " + url); });
   // Headless runs see no ad unless a script asks for fill; the window fills from the start.
-  network_ = &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless});
+  network_ =
+      &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless,
+                                            options.headless ? 0.0 : SimulatedAdNetwork::kPlayerInterstitialCap});
   engine_->scenes().setBuildList(gameBuildList());
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
     notice == StoreNotice::Error ? engine.log().error(line) : engine.log().info(line);

@@ -1,4 +1,5 @@
 #include "menu/item_badges.h"
+#include "save/cash.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ void ItemBadges::inspect(Inspector& in) {
 
 void ItemBadges::update() {
   const CustomisationCategory& info = customisationCategory(category);
-  const std::string priceText = "$ " + std::to_string(price);
+  const std::string priceText = cashText(price);
   for (size_t i = 0; i < badges.size(); ++i)
     if (Text* badge = badges[i])
       badge->text = itemOwned(engine().prefs(), info, static_cast<int>(i) + 1) ? kOwnedTick : priceText;

@@ -1,4 +1,5 @@
 #include "menu/menu_script.h"
+#include "save/cash.h"
 
 #include "menu/main_menu_car_script.h"
 #include "menu/panel_moves.h"
@@ -79,7 +80,7 @@ void MenuScript::update() {
   setText(bestScoreTwoWay, std::to_string(prefs().getInt(keys::kBestScoreTwoWay)));
   setText(bestScoreTimeTrail, std::to_string(prefs().getInt(keys::kBestScoreTimeAttack)));
   messages_.runTimers();
-  setText(currencyLabel, "$ " + std::to_string(prefs().getInt(keys::kCurrency)));
+  setText(currencyLabel, cashText(prefs().getInt(keys::kCurrency)));
   garage_.showCarOnShow();
 }
 

@@ -40,16 +40,16 @@ void RaceChoice::selectEnvironment(int environment) {
   AdsManager* ads = AdsManager::registered(engine());
   std::shared_ptr<RewardedInterstitialAd> ad = ads ? ads->rewardedInterstitialAd() : nullptr;
   if (!ad) return;
-  MenuScript& owner = menu();
-  ad->show(rewardOnMainThread(owner, "Env" + std::to_string(environment),
-                              [&owner, environment] { owner.HandleUserEarnedRewardEnv(environment); }));
+  Engine& game = engine();
+  ad->show(keptRewardOnMainThread(game, [&game, environment] { unlockEnvironmentIn(game, environment); }));
 }
 
-void RaceChoice::unlockEnvironment(int environment) {
+void RaceChoice::unlockEnvironmentIn(Engine& engine, int environment) {
   if (environment < 2 || !isEnvironment(environment)) return;
-  prefs().setInt(keys::envUnlocked(environment), 1);
-  prefs().setInt(keys::kFirstEnvBought, 1);
-  engine().log().info("Env" + std::to_string(environment) + " Unclocked");
+  SaveStore& prefs = engine.prefs();
+  prefs.setInt(keys::envUnlocked(environment), 1);
+  prefs.setInt(keys::kFirstEnvBought, 1);
+  engine.log().info("Env" + std::to_string(environment) + " Unclocked");
 }
 
 void RaceChoice::chooseFreeRideMode(TrafficMode mode) { chooseTrafficMode(mode); }

@@ -16,7 +16,9 @@ class RaceChoice : MenuPart {
   explicit RaceChoice(MenuScript& menu) : MenuPart(menu) {}
 
   void selectEnvironment(int environment);
-  void unlockEnvironment(int environment);
+  void unlockEnvironment(int environment) { unlockEnvironmentIn(engine(), environment); }
+  // Only save keys and a log line, so a reward that comes after the menu has gone still unlocks.
+  static void unlockEnvironmentIn(Engine& engine, int environment);
   void chooseFreeRideMode(TrafficMode mode);
   void chooseLevelsMode(TrafficMode mode);
   // Today's road, mode and traffic with the chosen car.

@@ -118,7 +118,7 @@ void Scoreboard::credit(int64_t amount) {
 }
 
 void Scoreboard::showCashAdded() {
-  if (cashAddedLabel) cashAddedLabel->text = "+ $" + groupedText(cashAdded) + " added";
+  if (cashAddedLabel) cashAddedLabel->text = "+ " + cashText(cashAdded) + " added";
 }
 
 void Scoreboard::ViewVideoAd() {

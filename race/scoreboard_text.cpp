@@ -44,17 +44,4 @@ std::string generalText(float value) {
   return text;
 }
 
-std::string groupedText(int64_t value) {
-  const bool negative = value < 0;
-  // Through unsigned arithmetic so that the most negative value has a magnitude too.
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  const std::string digits = std::to_string(magnitude);
-  std::string grouped = negative ? "-" : "";
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 }  // namespace ot

@@ -12,7 +12,4 @@ std::string fixedText(double value, int decimals);
 // with an exponent above ("1.234568E+07").
 std::string generalText(float value);
 
-// Whole cash with a comma between thousands: "4,116", "-25,000".
-std::string groupedText(int64_t value);
-
 }  // namespace ot

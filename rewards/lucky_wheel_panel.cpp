@@ -27,6 +27,7 @@ void LuckyWheelPanel::startSpin() {
   spinningWheel->spinAmount = random.range(minSpinAmount, maxSpinAmount);
   if (spinsStarted == 0) spinningWheel->timer = random.range(minTimer, maxTimer);
   spinningWheel->spin = true;
+  spinningWheel->startedSpinning();
   // The wheel is already turning and nothing is won yet.
   if (spinningWheel->spinButton) spinningWheel->spinButton->interactable = false;
   if (spinningWheel->claimRewardButton) spinningWheel->claimRewardButton->interactable = false;

@@ -1,9 +1,13 @@
 #include "rewards/spinning_wheel.h"
 
+#include "ads/ads_manager.h"
+#include "ads/reward_hand_over.h"
 #include "menu/set_shown.h"
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/image.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/text.h"
 #include "platform/engine/widget.h"
@@ -42,6 +46,7 @@ void SpinningWheel::update() {
   TimeCheck();
   if (spin) runFullSpeed();
   if (stopSpin) runSlowing();
+  runPrizeMoment();
   if (giveinaam) settle();
 }
 
@@ -84,18 +89,58 @@ void SpinningWheel::runSlowing() {
   }
 }
 
+// Paid at once; the panel stays up with the won sector lit, so the player sees the prize.
 void SpinningWheel::settle() {
-  if (std::optional<WheelSector> sector = sectorAt(wheelAngle())) {
-    reward = sector->prize;
-    if (rewardLabel) rewardLabel->text = sectorLabel(*sector);
-    ClaimReward();
+  if (std::optional<size_t> index = sectorIndexAt(wheelAngle())) {
+    const WheelSector& sector = kWheelSectors[*index];
+    reward = sector.prize;
+    if (rewardLabel) rewardLabel->text = sectorLabel(sector);
+    payPrize();
+    showPrize(*index);
   }
   setInteractable(claimRewardButton, true);
   giveinaam = false;
 }
 
+void SpinningWheel::showPrize(size_t sector) {
+  endPrize();
+  GameObject* slice = wheel ? wheel->gameObject().findChild("Sector" + std::to_string(sector)) : nullptr;
+  Image* image = slice ? slice->getComponent<Image>() : nullptr;
+  prizeLeft_ = kPrizeShownSeconds;
+  if (!image) return;
+  litSector_ = image;
+  litSectorColor_ = image->color;
+  image->color = Color{1.0f, 0.98f, 0.86f, 1.0f};
+}
+
+// Ends when the player closes the panel (CLAIM) or the time is up. Unscaled time: it is
+// part of the menu's screens, not of a race.
+void SpinningWheel::runPrizeMoment() {
+  if (prizeLeft_ <= 0) return;
+  bool open = spinWheelPanel && spinWheelPanel->activeInHierarchy();
+  prizeLeft_ -= engine().time().unscaledDeltaTime();
+  if (open && prizeLeft_ > 1e-9) return;
+  setShown(spinWheelPanel, false);
+  endPrize();
+}
+
+void SpinningWheel::endPrize() {
+  if (litSector_) litSector_->color = litSectorColor_;
+  litSector_ = nullptr;
+  prizeLeft_ = 0;
+}
+
+void SpinningWheel::startedSpinning() {
+  endPrize();
+  if (rewardLabel) rewardLabel->text = std::string(kReadyLabel);
+}
+
 void SpinningWheel::ClaimReward() {
   setShown(spinWheelPanel, false);
+  payPrize();
+}
+
+void SpinningWheel::payPrize() {
   engine().log().info("reward = " + std::to_string(reward));
   creditCash(prefs(), reward);
   setInteractable(claimRewardButton, false);
@@ -113,6 +158,26 @@ void SpinningWheel::FreeGiftButton() {
 void SpinningWheel::ViewStaticAD() {
   creditCash(prefs(), kStaticOfferCash);
   prefs().setString(keys::kStaticTime, now());
+}
+
+// TimeCheck never locks the button, so a paid video locks it here; the stamp then keeps it
+// locked for the wait (and a menu opened later starts with it locked).
+void SpinningWheel::ViewVideoAd() {
+  AdsManager* ads = AdsManager::registered(engine());
+  if (!ads) return;
+  Engine& game = engine();
+  Handle<SpinningWheel> self(this);
+  ads->showRewarded(keptRewardOnMainThread(game, [&game, self] {
+    payVideoOffer(game);
+    if (SpinningWheel* wheel = self.get()) setInteractable(wheel->videoButton, false);
+  }));
+}
+
+void SpinningWheel::payVideoOffer(Engine& engine) {
+  SaveStore& prefs = engine.prefs();
+  creditCash(prefs, kVideoOfferCash);
+  prefs.setString(keys::kVideoTime, formatGeneral(engine.clock().now(), engine.culture()));
+  engine.log().info("video reward = " + std::to_string(kVideoOfferCash));
 }
 
 float SpinningWheel::wheelAngle() const {
@@ -146,6 +211,7 @@ void SpinningWheel::inspect(Inspector& in) {
   in.field("stopSpin", stopSpin);
   in.field("giveinaam", giveinaam);
   in.value("wheelAngle", [this] { return InspectValue{static_cast<double>(wheelAngle())}; });
+  in.value("prizeShown", [this] { return InspectValue{prizeShown()}; });
   const std::pair<const char*, void (SpinningWheel::*)()> handlers[] = {
       {"TimeCheck", &SpinningWheel::TimeCheck},           {"ClaimReward", &SpinningWheel::ClaimReward},
       {"FreeGiftButton", &SpinningWheel::FreeGiftButton}, {"ViewStaticAD", &SpinningWheel::ViewStaticAD},

@@ -1,4 +1,5 @@
 #include "rewards/wheel_sectors.h"
+#include "save/cash.h"
 
 #include <cmath>
 
@@ -11,14 +12,20 @@ float normalizedWheelAngle(float degrees) {
   return angle >= 360.0f ? 0.0f : angle;
 }
 
-std::optional<WheelSector> sectorAt(float angle) {
-  for (const WheelSector& sector : kWheelSectors)
-    if (angle > sector.lowerAngle && angle <= sector.upperAngle) return sector;
+std::optional<size_t> sectorIndexAt(float angle) {
+  for (size_t i = 0; i < kWheelSectors.size(); ++i)
+    if (angle > kWheelSectors[i].lowerAngle && angle <= kWheelSectors[i].upperAngle) return i;
   return std::nullopt;
 }
 
+std::optional<WheelSector> sectorAt(float angle) {
+  std::optional<size_t> index = sectorIndexAt(angle);
+  if (!index) return std::nullopt;
+  return kWheelSectors[*index];
+}
+
 std::string sectorLabel(const WheelSector& sector) {
-  return sector.prize > 0 ? "Earned $ " + std::to_string(sector.prize) : "NO REWARD";
+  return sector.prize > 0 ? "Earned " + cashText(sector.prize) : "NO REWARD";
 }
 
 }  // namespace ot

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ float normalizedWheelAngle(float degrees);
 
 // The sector an angle of 0 to under 360 falls in; none for exactly 0, which no sector holds.
 std::optional<WheelSector> sectorAt(float angle);
+// Its place in kWheelSectors.
+std::optional<size_t> sectorIndexAt(float angle);
 
 // What the result label shows for a sector: "Earned $ " and the prize, or "NO REWARD".
 std::string sectorLabel(const WheelSector& sector);

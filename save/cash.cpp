@@ -20,4 +20,6 @@ int32_t creditCash(SaveStore& prefs, int64_t amount) {
   return cash;
 }
 
+std::string cashText(int64_t amount) { return "$ " + std::to_string(amount); }
+
 }  // namespace ot

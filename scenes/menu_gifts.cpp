@@ -1,3 +1,4 @@
+#include "save/cash.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
 
@@ -19,8 +20,7 @@ void buildFirstRunCash(MenuScript& menu, GameObject* canvas) {
   menu.firstTimeCashSprite = layer;
   UiRect rect{340, 160, 600, 400};
   GameObject* card = giftCard(layer, rect, "WELCOME!");
-  makeLabel(card, "Gift", {0, 110, rect.w, 70}, "$ " + std::to_string(DailyGifts::kFirstRunCash), 64, kText)->bold =
-      true;
+  makeLabel(card, "Gift", {0, 110, rect.w, 70}, cashText(DailyGifts::kFirstRunCash), 64, kText)->bold = true;
   makeLabel(card, "Text", {0, 190, rect.w, 40}, "to start your garage", kBodySize, kMutedText);
   menuButton(menu, card, "ClaimCashButton", {150, 270, 300, 100}, "CLAIM", &MenuScript::ClaimCashButton);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include "save/cash.h"
 
 #include "platform/engine/audio_source.h"
 #include "platform/engine/button.h"
@@ -23,9 +24,7 @@ constexpr Color kWheelRim{0.96f, 0.97f, 1.0f, 1};
 constexpr Color kHub{0.13f, 0.15f, 0.21f, 1};
 
 // What a sector's art says: its prize, or that it has none.
-std::string sectorCaption(const WheelSector& sector) {
-  return sector.prize > 0 ? "$" + std::to_string(sector.prize) : "NONE";
-}
+std::string sectorCaption(const WheelSector& sector) { return sector.prize > 0 ? cashText(sector.prize) : "NONE"; }
 
 // The wheel turns counter-clockwise as its angle grows, so the sector read at angle a sits
 // a degrees clockwise from the pointer at the top: each slice is turned back by its middle.
@@ -66,7 +65,8 @@ void buildLuckyWheel(SpinningWheel& wheel, GameObject* layer) {
   GameObject* card = makePanel(layer, "Card", kWheelCard, kCard);
   makeLabel(card, "Title", {0, 16, kWheelCard.w, 60}, "LUCKY WHEEL", kTitleSize, kAccent)->bold = true;
   wheel.wheel = buildWheel(card);
-  wheel.rewardLabel = makeLabel(card, "RewardLabel", {0, 478, kWheelCard.w, 50}, "GOOD LUCK!", kBodySize, kText);
+  wheel.rewardLabel = makeLabel(card, "RewardLabel", {0, 478, kWheelCard.w, 50},
+                                std::string(SpinningWheel::kReadyLabel), kBodySize, kText);
   wheel.rewardLabel->bold = true;
   wheel.spinButton = wheelButton(
       card, "SpinningWheel.SpinButton", {40, 550, 250, 86}, "SPIN", [&wheel] { wheel.SpinButton(); }, kSecondary);

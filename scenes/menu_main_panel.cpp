@@ -1,3 +1,4 @@
+#include "save/cash.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
 
@@ -7,7 +8,7 @@ using namespace ui;
 
 void buildMenuTopBar(MenuScript& menu, GameObject* canvas) {
   GameObject* bar = anchor(makePanel(canvas, "CashBar", {1000, 16, 260, 64}, kCard), kTopRight);
-  menu.currencyLabel = makeLabel(bar, "Cash", {0, 0, 260, 64}, "$ 0", kBodySize, kAccent);
+  menu.currencyLabel = makeLabel(bar, "Cash", {0, 0, 260, 64}, cashText(0), kBodySize, kAccent);
   menu.currencyLabel->bold = true;
 }
 

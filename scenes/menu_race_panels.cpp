@@ -1,4 +1,5 @@
 #include "daily/daily_board.h"
+#include "scenes/content/environments.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
 
@@ -8,15 +9,13 @@ using namespace ui;
 
 namespace {
 
-constexpr const char* kEnvironmentNames[MenuScript::kEnvironmentCount] = {
-    "HIGHWAY", "CITY", "DESERT", "FOREST", "SNOW", "OPEN ROAD", "SUNSET RUN", "CANYON", "NIGHT", "RAIN"};
-
 // Today's road, the same for every player: the button and its card under the two modes.
 void buildDailyRun(MenuScript& menu, GameObject* screen) {
   menuButton(menu, screen, "DailyRunButton", {180, 560, 440, 120}, "DAILY RUN", &MenuScript::DailyRunButton, kDanger,
              kText);
   auto* board = screen->addComponent<DailyBoard>();
-  board->roadNames.assign(std::begin(kEnvironmentNames), std::end(kEnvironmentNames));
+  for (int environment = 1; environment <= MenuScript::kEnvironmentCount; ++environment)
+    board->roadNames.emplace_back(environmentName(environment));
   board->roadLabel = makeLabel(screen, "DailyRoad", {660, 570, 440, 44}, "", kBodySize, kText);
   board->bestLabel = makeLabel(screen, "DailyBest", {660, 624, 440, 40}, "", kSmallSize, kMutedText);
 }
@@ -42,7 +41,7 @@ void buildEnvironmentButton(MenuScript& menu, GameObject* screen, int environmen
   int row = (environment - 1) / 5;
   UiRect rect{40 + column * 244.0f, 150 + row * 210.0f, 224, 180};
   Button* button = menuButtonCalling(
-      screen, "SelectEnv" + std::to_string(environment), rect, kEnvironmentNames[environment - 1],
+      screen, "SelectEnv" + std::to_string(environment), rect, std::string(environmentName(environment)),
       [&menu, environment] { menu.SelectEnv(environment); }, kCard, kText);
   if (environment == 1) return;
   GameObject* lock = makePanel(&button->gameObject(), "Lock", {0, 120, 224, 60}, kLocked);

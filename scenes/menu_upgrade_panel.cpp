@@ -1,4 +1,5 @@
 #include "menu/upgrades_display.h"
+#include "save/cash.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_widgets.h"
 
@@ -47,8 +48,8 @@ void buildSlots(const MenuScript& menu, GameObject* panel, UpgradesDisplay::Slot
     bought->cornerRadius = 10;
     bought->setEnabled(false);
     *slots.bought[i] = bought;
-    *slots.toBuy[i] = makeLabel(slot, "Price", {0, 50, kSlotWidth, 48},
-                                "$ " + std::to_string(menu.prices.upgradeStep(level - 1)), kSmallSize, kAccent);
+    *slots.toBuy[i] = makeLabel(slot, "Price", {0, 50, kSlotWidth, 48}, cashText(menu.prices.upgradeStep(level - 1)),
+                                kSmallSize, kAccent);
   }
 }
 

@@ -169,6 +169,12 @@ ReadResult AddressReader::read(const std::string& text) const {
   Address a;
   std::string error;
   if (!parseAddress(text, a, error)) return {{}, error};
+  ReadResult result = resolve(a);
+  result.unresolved = !result.error.empty();
+  return result;
+}
+
+ReadResult AddressReader::resolve(const Address& a) const {
   ReadResult base;
   if (!a.path.empty()) {
     GameObject* object = objectAtPath(a.path);

@@ -25,6 +25,8 @@ bool parseAddress(const std::string& text, Address& out, std::string& error);
 struct ReadResult {
   InspectValue value;
   std::string error;
+  // The address is well formed but names nothing live (yet): a later frame may resolve it.
+  bool unresolved = false;
 };
 
 // Reads fields and finds handlers of the live components, by the names scripts use.
@@ -40,6 +42,7 @@ class AddressReader {
   GameObject* objectAtPath(const std::string& path) const;
 
  private:
+  ReadResult resolve(const Address& address) const;
   ReadResult readMember(const Address& address) const;
   Engine& engine_;
 };

@@ -53,7 +53,8 @@ class Console {
   std::string tap(const std::string& handler);
   std::string tapPath(const std::string& path);
   std::string playTouches(const std::vector<std::vector<Touch>>& frames);
-  std::string evaluate(const std::vector<Token>& expression, bool& holds);
+  // An error with `unresolved` set means the address names nothing live yet.
+  std::string evaluate(const std::vector<Token>& expression, bool& holds, bool& unresolved);
   std::string printCommand(const std::vector<Token>& args);
   std::string prefSet(const std::vector<Token>& args);
   std::string saveCommand(const std::vector<Token>& args);

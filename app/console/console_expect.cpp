@@ -18,7 +18,7 @@ InspectValue prefValue(SaveStore& store, const std::string& key) {
 }  // namespace
 
 // The expressions of `expect` and `until`.
-std::string Console::evaluate(const std::vector<Token>& e, bool& holds) {
+std::string Console::evaluate(const std::vector<Token>& e, bool& holds, bool& unresolved) {
   if (e.empty()) return "missing expression";
   Engine& engine = session_.engine();
   const std::string& head = e[0].text;
@@ -52,6 +52,7 @@ std::string Console::evaluate(const std::vector<Token>& e, bool& holds) {
   size_t at = negated ? 1 : 0;
   if (e.size() <= at) return "missing address";
   ReadResult r = reader_.read(e[at].text);
+  unresolved = r.unresolved;
   if (!r.error.empty()) return r.error;
   if (e.size() == at + 1) {
     holds = truthOf(r.value) != negated;

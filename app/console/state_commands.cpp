@@ -33,7 +33,8 @@ void Console::addStateCommands() {
   };
   auto expect = [this](const std::vector<Token>& a) -> std::string {
     bool holds = false;
-    if (std::string error = evaluate(a, holds); !error.empty()) return error;
+    bool unresolved = false;
+    if (std::string error = evaluate(a, holds, unresolved); !error.empty()) return error;
     return holds ? "" : "not true: " + join(a, 0);
   };
   auto printValues = [this](const std::vector<Token>& a) { return printCommand(a); };

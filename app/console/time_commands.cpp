@@ -53,11 +53,19 @@ void Console::addTimeCommands() {
       expression.resize(a.size() - 2);
     }
     int count = framesFor(limit);
+    std::string lastUnresolved;
     for (int i = 0;; ++i) {
       bool holds = false;
-      if (std::string error = evaluate(expression, holds); !error.empty()) return error;
+      bool unresolved = false;
+      std::string error = evaluate(expression, holds, unresolved);
+      if (!error.empty() && !unresolved) return error;
+      lastUnresolved = error;
       if (holds) return "";
-      if (i >= count) return "not true within " + formatNumber(limit) + " s";
+      if (i >= count) {
+        std::string timedOut = "not true within " + formatNumber(limit) + " s";
+        if (!lastUnresolved.empty()) timedOut.append(" (").append(lastUnresolved).append(")");
+        return timedOut;
+      }
       if (!step()) return "";
     }
   };
@@ -84,7 +92,7 @@ void Console::addTimeCommands() {
   addCommand({"frames", {{"N", "run N frames"}}, one, frames});
   addCommand({"wait", {{"SECONDS", "run frames until SECONDS of unscaled time have passed"}}, one, wait});
   addCommand({"until", {{"EXPR [within SECONDS]",
-                         "run frames until the expect expression EXPR holds; fails after SECONDS (default 60)"}},
+                         "run frames until the expect expression EXPR holds (an address that does not resolve yet does not hold yet); fails after SECONDS (default 60), with the last resolution error if there was one"}},
               {1, Arity::kAny}, until});
   addCommand({"background", {{"", "the application goes to the background"}}, none, paused(true)});
   addCommand({"foreground", {{"", "the application returns from the background"}}, none, paused(false)});

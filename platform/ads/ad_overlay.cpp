@@ -53,6 +53,7 @@ bool AdOverlay::present(AdPresentation presentation) {
   Time& time = engine().time();
   heldTimeScale_ = time.timeScale();
   time.setTimeScale(0);
+  holdWrites_ = time.timeScaleWrites();
   formatLabel_->text = formatTitle(shown_->format);
   root_->setActive(true);
   refresh();
@@ -95,7 +96,10 @@ bool AdOverlay::close() {
   std::function<void()> closed = std::move(shown_->onClosed);
   shown_.reset();
   root_->setActive(false);
-  engine().time().setTimeScale(heldTimeScale_);
+  // A scene loaded under the ad sets the time scale it wants: writing back the one held
+  // when the ad opened would stop its time.
+  Time& time = engine().time();
+  if (time.timeScaleWrites() == holdWrites_) time.setTimeScale(heldTimeScale_);
   if (closed) closed();
   return true;
 }

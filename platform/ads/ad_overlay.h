@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,7 @@ class AdOverlay : public Component {
   double elapsed_ = 0;
   bool earned_ = false;
   double heldTimeScale_ = 1;
+  int64_t holdWrites_ = 0;  // the time's scale writes once the overlay held it
   GameObject* root_ = nullptr;
   Text* formatLabel_ = nullptr;
   Text* countdownLabel_ = nullptr;

@@ -36,7 +36,8 @@ void DeliveryThread::advanceClock(double unscaledNow) {
 
 void DeliveryThread::settle() {
   std::unique_lock lock(mutex_);
-  if (!lockstep_) return;
+  // A pass with nothing due would run nothing: skip the round trip to the thread.
+  if (!lockstep_ || !hasDue()) return;
   passAsked_ = true;
   wake_.notify_one();
   settled_.wait(lock, [this] { return !passAsked_ || stopping_; });

@@ -30,7 +30,7 @@ class DeliveryThread {
 
   void advanceClock(double unscaledNow);
   // Lockstep only: runs everything due by now (also work that work posts) and returns when
-  // the thread is idle again.
+  // the thread is idle again; returns at once when nothing is due.
   void settle();
 
  private:

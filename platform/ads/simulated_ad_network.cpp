@@ -72,6 +72,7 @@ SimulatedAdNetwork& SimulatedAdNetwork::install(Engine& engine, Setup setup) {
 
 SimulatedAdNetwork::SimulatedAdNetwork(Setup setup) : delivery_(setup.lockstep) {
   if (setup.fill) setFor(settings_.filled, std::nullopt, true);
+  settings_.interstitialCap = setup.interstitialCap;
 }
 
 void SimulatedAdNetwork::setFill(std::optional<AdFormat> format, bool fill) {
@@ -82,6 +83,11 @@ void SimulatedAdNetwork::setFill(std::optional<AdFormat> format, bool fill) {
 void SimulatedAdNetwork::setLatency(double seconds) {
   std::lock_guard lock(mutex_);
   settings_.latency = seconds < 0 ? 0 : seconds;
+}
+
+void SimulatedAdNetwork::setInterstitialCap(double seconds) {
+  std::lock_guard lock(mutex_);
+  settings_.interstitialCap = seconds < 0 ? 0 : seconds;
 }
 
 void SimulatedAdNetwork::setOpenFail(std::optional<AdFormat> format, bool fail) {
@@ -119,10 +125,20 @@ SimulatedAdNetwork::Settings SimulatedAdNetwork::settings() const {
 
 double SimulatedAdNetwork::answerTime() const { return delivery_.clock() + settings().latency; }
 
-std::optional<AdError> SimulatedAdNetwork::loadError(AdFormat format, const std::string& unitId) const {
+std::optional<AdError> SimulatedAdNetwork::loadError(AdFormat format, const std::string& unitId) {
   if (unitId.empty()) return kBadUnit;
-  if (!settings().filled.contains(format)) return kNoFill;
+  Settings now = settings();
+  if (!now.filled.contains(format)) return kNoFill;
+  if (format == AdFormat::Interstitial && !takeInterstitialFill(now.interstitialCap)) return kNoFill;
   return std::nullopt;
+}
+
+bool SimulatedAdNetwork::takeInterstitialFill(double cap) {
+  const double now = delivery_.clock();
+  std::lock_guard lock(mutex_);
+  if (cap > 0 && lastInterstitialFill_ && now - *lastInterstitialFill_ < cap) return false;
+  lastInterstitialFill_ = now;
+  return true;
 }
 
 void SimulatedAdNetwork::initialize(std::function<void()> onInitialized) {

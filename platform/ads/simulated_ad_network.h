@@ -34,10 +34,13 @@ std::optional<ConsentAnswer> consentAnswerNamed(std::string_view name);
 class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_shared_from_this<SimulatedAdNetwork> {
  public:
   static constexpr double kDefaultLatency = 0.5;
+  // The window's and the page's fill cap, as real networks cap how often they fill one.
+  static constexpr double kPlayerInterstitialCap = 90;
 
   struct Setup {
-    bool fill = false;     // every format filled from the start
-    bool lockstep = true;  // answers only inside settle() (headless runs, tests)
+    bool fill = false;           // every format filled from the start
+    bool lockstep = true;        // answers only inside settle() (headless runs, tests)
+    double interstitialCap = 0;  // seconds of play between two filled interstitials; 0: no cap
   };
   // Creates the network, its ad overlay, consent form and banner strip on an object kept
   // across loads, and makes it the engine's ads SDK. The engine owns it.
@@ -47,6 +50,7 @@ class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_
   // Settings; any thread. A format of none means every format.
   void setFill(std::optional<AdFormat> format, bool fill);
   void setLatency(double seconds);
+  void setInterstitialCap(double seconds);
   void setOpenFail(std::optional<AdFormat> format, bool fail);
   void setWatchRewarded(bool watch);
   void setNativeRegistrationFails(NativePart part, bool fails);
@@ -92,13 +96,16 @@ class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_
     std::set<AdFormat> filled;
     std::set<AdFormat> openFails;
     double latency = kDefaultLatency;
+    double interstitialCap = 0;
     bool watch = true;
     std::set<NativePart> nativeFails;
     ConsentAnswer consent = ConsentAnswer::NotRequired;
   };
   template <class Ad, class Simulated>
   void load(AdFormat format, const std::string& unitId, LoadCallback<Ad> onLoaded);
-  std::optional<AdError> loadError(AdFormat format, const std::string& unitId) const;
+  // At the answer time, on the network's thread; a filled interstitial starts the cap.
+  std::optional<AdError> loadError(AdFormat format, const std::string& unitId);
+  bool takeInterstitialFill(double cap);
   double answerTime() const;
   Settings settings() const;
   void failToOpen(const std::shared_ptr<SimulatedAdState>& ad, const AdError& error);
@@ -106,6 +113,7 @@ class SimulatedAdNetwork : public AdsSdk, public ConsentSdk, public std::enable_
   mutable std::mutex mutex_;
   Settings settings_;
   uint64_t nextId_ = 1;
+  std::optional<double> lastInterstitialFill_;  // on the game's unscaled clock
   std::vector<std::weak_ptr<SimulatedBannerState>> banners_;
   Handle<AdOverlay> overlay_;
   Handle<ConsentFormModal> consentForm_;

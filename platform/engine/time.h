@@ -13,7 +13,12 @@ class Time {
   double deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   double unscaledDeltaTime() const { return unscaledDeltaTime_; }
   double timeScale() const { return timeScale_; }
-  void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  void setTimeScale(double scale) {
+    timeScale_ = scale < 0 ? 0 : scale;
+    ++timeScaleWrites_;
+  }
+  // Counts setTimeScale calls, so a holder of the time can tell whether anyone else set it.
+  int64_t timeScaleWrites() const { return timeScaleWrites_; }
   double time() const { return time_; }
   double unscaledTime() const { return unscaledTime_; }
   double timeSinceLevelLoad() const { return time_ - levelLoadTime_; }
@@ -41,6 +46,7 @@ class Time {
   double unscaledTime_ = 0;
   double levelLoadTime_ = 0;
   int64_t frameCount_ = 0;
+  int64_t timeScaleWrites_ = 0;
   bool inFixedStep_ = false;
 };
 

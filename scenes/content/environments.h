@@ -12,7 +12,7 @@ enum class SceneryKind { Hills, Buildings, Forest, Desert, Snow, StreetLights, C
 // The look of one race scene: sky, fog, ground, road and what stands beside it.
 struct Environment {
   std::string_view sceneName;
-  std::string_view title;  // shown on the loading screen
+  std::string_view title;  // the environment's name, as every screen writes it
   Color sky;
   Color fog;
   float fogStart;
@@ -32,5 +32,8 @@ struct Environment {
 const std::vector<Environment>& environments();
 // The environment of a scene, or null when the scene is no race scene.
 const Environment* environmentFor(std::string_view sceneName);
+// The name of the menu's environment 1..10 (its button, the daily card, the loading screen
+// of its scene); empty for any other number.
+std::string_view environmentName(int environment);
 
 }  // namespace ot

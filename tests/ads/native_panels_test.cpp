@@ -113,5 +113,20 @@ TEST_F(NativePanels, AnInterstitialOnTheLoadingScreenHidesItsNativeAdAndDoesNotH
   EXPECT_EQ(fixture.engine().time().timeScale(), 1);
 }
 
+// A paused race stays paused under an ad; a scene loaded under it keeps the time it set.
+TEST_F(NativePanels, AClosingAdGivesTheTimeScaleBackOnlyIfNothingElseSetIt) {
+  Time& time = fixture.engine().time();
+  for (bool sceneSetsTime : {false, true}) {
+    time.setTimeScale(0);
+    ads.manager->RequestInterstitial();
+    ads.seconds(0.6);
+    ASSERT_TRUE(ads.manager->showInterstitialFakeReward());
+    if (sceneSetsTime) time.setTimeScale(1);
+    ads.seconds(AdOverlay::kPlainDuration + 0.1);
+    EXPECT_FALSE(ads.network.adShowing());
+    EXPECT_EQ(time.timeScale(), sceneSetsTime ? 1 : 0) << sceneSetsTime;
+  }
+}
+
 }  // namespace
 }  // namespace ot

@@ -40,9 +40,9 @@ TEST_F(ScoreboardTest, OneLineSaysWhatTheRaceReallyAddedToTheCash) {
     const char* afterRace;
     const char* afterDoubleReward;
   };
-  for (const Case& c : {Case{0, "+ $3,316 added", "+ $6,766 added"},
-                        Case{INT_MAX - 1000, "+ $1,000 added", "+ $1,000 added"},  // held at the top
-                        Case{INT_MAX, "+ $0 added", "+ $0 added"}}) {
+  for (const Case& c : {Case{0, "+ $ 3316 added", "+ $ 6766 added"},
+                        Case{INT_MAX - 1000, "+ $ 1000 added", "+ $ 1000 added"},  // held at the top
+                        Case{INT_MAX, "+ $ 0 added", "+ $ 0 added"}}) {
     test::ResultsScene results;
     test::EngineFixture game{{results.entry()}};
     game.store().setInt("Currency", c.startCash);

@@ -30,15 +30,6 @@ TEST(ScoreboardText, GeneralFormatIsPlainBelowTenMillion) {
   EXPECT_EQ(generalText(12345678), "1.234568E+07");
 }
 
-TEST(ScoreboardText, GroupedCashPutsACommaBetweenThousands) {
-  EXPECT_EQ(groupedText(0), "0");
-  EXPECT_EQ(groupedText(999), "999");
-  EXPECT_EQ(groupedText(4116), "4,116");
-  EXPECT_EQ(groupedText(1000000), "1,000,000");
-  EXPECT_EQ(groupedText(-25000), "-25,000");
-  EXPECT_EQ(groupedText(INT64_MIN), "-9,223,372,036,854,775,808");
-}
-
 TEST(ScoreboardEarnings, SumsInSinglePrecisionInTheStatedOrder) {
   const Earnings e = earningsOf({0, 12.345f, 7, 3.7f, 2.25f}, {100, 50, 20, 30});
   EXPECT_EQ(e.distance, 1234);

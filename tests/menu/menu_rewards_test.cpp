@@ -49,13 +49,14 @@ TEST_F(EnvironmentReward, NothingIsShownWithoutAHeldAd) {
   EXPECT_FALSE(game.store().hasKey("ENV9"));
 }
 
-TEST_F(EnvironmentReward, ARewardArrivingAfterTheMenuIsGoneIsDroppedAndLogged) {
+// The unlock only writes save keys, so the menu need not be there when it is paid.
+TEST_F(EnvironmentReward, ARewardArrivingAfterTheMenuIsGoneStillUnlocksTheRoad) {
   game.menu().SelectEnv(7);
   ASSERT_TRUE(ads.network.adShowing());
   game.menu().gameObject().destroy();
   ads.seconds(AdOverlay::kRewardedCountdown + 0.5);
-  EXPECT_FALSE(game.store().hasKey("ENV7"));
-  EXPECT_TRUE(game.engine().log().contains("Reward dropped"));
+  EXPECT_EQ(game.store().getInt("ENV7"), 1);
+  EXPECT_FALSE(game.engine().log().contains("Reward dropped"));
 }
 
 }  // namespace

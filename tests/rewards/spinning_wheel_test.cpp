@@ -63,16 +63,23 @@ TEST_F(SpinningWheelTest, ExactlyZeroPaysNothingAndStampsNothing) {
   EXPECT_FALSE(wheel().giveinaam);
 }
 
-TEST_F(SpinningWheelTest, ClaimingHidesThePanelPaysLogsAndStamps) {
+TEST_F(SpinningWheelTest, SettlingPaysLogsAndStampsAndThePrizeStaysUpForAWhile) {
   rig.prefs().setInt(keys::kCurrency, 1000);
   settleAt(100);
-  EXPECT_FALSE(wheel().spinWheelPanel->activeSelf());
+  EXPECT_TRUE(wheel().spinWheelPanel->activeSelf()) << "the player sees what they won";
+  EXPECT_TRUE(wheel().prizeShown());
   EXPECT_TRUE(rig.engine().log().contains("reward = 20"));
   EXPECT_EQ(cash(), 1020);
   EXPECT_TRUE(wheel().spinButton->interactable);
   EXPECT_TRUE(wheel().claimRewardButton->interactable) << "made usable again once the prize is paid";
   EXPECT_EQ(rig.prefs().getInt(keys::kClickable), 0);
   EXPECT_EQ(rig.prefs().getString(keys::kHello), rig.stampHoursAgo(0));
+  rig.frames(static_cast<int>(SpinningWheel::kPrizeShownSeconds * 60) - 2);
+  EXPECT_TRUE(wheel().spinWheelPanel->activeSelf());
+  rig.frames(2);
+  EXPECT_FALSE(wheel().spinWheelPanel->activeSelf());
+  EXPECT_FALSE(wheel().prizeShown());
+  EXPECT_EQ(cash(), 1020) << "paid once";
   wheel().ClaimReward();
   EXPECT_FALSE(wheel().claimRewardButton->interactable);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -13,9 +15,10 @@ namespace ot {
 namespace {
 
 struct SaveSyncWatchTest : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("overtake-sync-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // The process id keeps two suites on one machine (two CI jobs, two clones) apart.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("overtake-sync-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string db = (dir / "save.db").string();
   std::string wal = db + "-wal";
 
