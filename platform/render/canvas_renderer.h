@@ -4,9 +4,9 @@
 #include "platform/engine/raw_image.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
+#include "platform/render/canvas_painter.h"
 #include "platform/render/canvas_pose.h"
 #include "platform/render/letterbox.h"
-#include "platform/render/rasterizer.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/text_cache.h"
 
@@ -20,18 +20,13 @@ class CanvasRenderer {
  public:
   explicit CanvasRenderer(TextCache& text) : text_(text) {}
 
-  void drawCanvases(const Engine& engine, PixelBuffer& target, const Letterbox& box);
+  void drawCanvases(const Engine& engine, CanvasPainter& painter, const Letterbox& box);
 
  private:
   void drawObject(GameObject& object, const UiRect& clip, const CanvasPose& pose, float alpha);
   CanvasPose poseOf(const GameObject& object, const CanvasPose& above) const;
   void drawWidget(const Widget& widget);
   Color faded(Color color) const { return {color.r, color.g, color.b, color.a * alpha_}; }
-  // Turned drawing: each output pixel looks up the unturned picture it shows.
-  void drawTurnedMask(const uint8_t* mask, int width, int height, Vec2 topLeft, Rgba8 color);
-  void drawTurnedImage(const Texture& texture, const UiRect& rect, Rgba8 tint);
-  template <class Sample>
-  void drawTurned(const UiRect& rect, Sample sample);
   void drawImage(const Image& image);
   void drawRawImage(const RawImage& image);
   void drawText(const Text& text);
@@ -40,8 +35,7 @@ class CanvasRenderer {
   void drawFocusRing(const Widget& widget);
 
   TextCache& text_;
-  PixelBuffer* target_ = nullptr;
-  Rasterizer* raster_ = nullptr;
+  CanvasPainter* painter_ = nullptr;
   Letterbox box_;
   PixelRect area_;
   CanvasPose pose_;

@@ -1,5 +1,7 @@
 #include "platform/render/frame_renderer.h"
 
+#include "platform/render/software_canvas_painter.h"
+
 namespace ot {
 
 std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
@@ -31,7 +33,8 @@ void FrameRenderer::draw(Engine& engine, PixelBuffer& target) {
   scene_.findCameras(engine);
   paintBars(target, area);
   scene_.drawCameras(engine, target, area);
-  canvas_.drawCanvases(engine, target, box);
+  SoftwareCanvasPainter painter(target);
+  canvas_.drawCanvases(engine, painter, box);
   target.resetClip();
   text_.endFrame();
 }
