@@ -41,14 +41,19 @@ void addRenderCommands(Console& console) {
     navigator.process(engine);
   });
   auto writer = std::make_shared<ScreenshotWriter>();
+  setScreenshotCapture(console,
+                       [writer](Engine& engine, const std::string& path) { return writer->capture(engine, path); });
+}
+
+void setScreenshotCapture(Console& console, ScreenshotCapture capture) {
   console.addCommand(
       {"screenshot",
        {{"FILE.png", "draw the current frame into a PNG (in --screenshot-dir when the name is relative)"}},
        {1, 1},
-       [&console, writer](const std::vector<Token>& a) -> std::string {
+       [&console, capture = std::move(capture)](const std::vector<Token>& a) -> std::string {
          if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
          GameSession& session = console.session();
-         return writer->capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
+         return capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
        }});
 }
 

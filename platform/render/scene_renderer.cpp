@@ -14,7 +14,7 @@ namespace ot {
 namespace {
 
 constexpr int kGroundTilesPerSide = 16;
-constexpr float kFloorPiece = 25.0f;     // metres
+constexpr float kFloorPiece = 25.0f;  // metres
 
 Vec3 inverseScaled(Vec3 n, Vec3 scale) {
   auto inv = [](float s) { return std::fabs(s) > 1e-6f ? 1.0f / s : 0.0f; };
@@ -35,9 +35,7 @@ uint32_t orderedBits(float value) {
 
 }  // namespace
 
-void SceneRenderer::findCameras(const Engine& engine) {
-  cameras_ = sceneWalk::camerasInDepthOrder(engine);
-}
+void SceneRenderer::findCameras(const Engine& engine) { cameras_ = sceneWalk::camerasInDepthOrder(engine); }
 
 bool SceneRenderer::paintsWholeView() const {
   return std::any_of(cameras_.begin(), cameras_.end(), [](const Camera* c) { return c->clearSky; });

@@ -8,7 +8,8 @@ std::vector<const Camera*> camerasInDepthOrder(const Engine& engine) {
   std::vector<const Camera*> cameras;
   for (Camera* c : engine.activeCameras())
     if (c->enabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/engine/widget.h"
-#include "platform/render/canvas_pose.h"
 #include "platform/render/canvas_painter.h"
+#include "platform/render/canvas_pose.h"
 
 namespace ot {
 

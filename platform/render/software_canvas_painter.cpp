@@ -66,8 +66,7 @@ void SoftwareCanvasPainter::drawText(const TextCache::Rendered& text, Vec2 topLe
 
 void SoftwareCanvasPainter::drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) {
   if (!pose.turned)
-    return raster_.drawImage(texture.rgba.data(), texture.width, texture.height, rect.x, rect.y, rect.w, rect.h,
-                             tint);
+    return raster_.drawImage(texture.rgba.data(), texture.width, texture.height, rect.x, rect.y, rect.w, rect.h, tint);
   drawTurned(rect, pose, [&](float u, float v) {
     int tx = std::min(static_cast<int>(u * static_cast<float>(texture.width)), texture.width - 1);
     int ty = std::min(static_cast<int>(v * static_cast<float>(texture.height)), texture.height - 1);

@@ -14,9 +14,7 @@ class SoftwareCanvasPainter : public CanvasPainter {
   PixelRect clip() const override { return target_.clip(); }
   void fillRect(const UiRect& rect, Rgba8 color) override { raster_.fillRect(rect.x, rect.y, rect.w, rect.h, color); }
   void fillRoundedRect(const UiRect& rect, float radius, Rgba8 color) override;
-  void fillPolygon(const Vec2* corners, int count, Rgba8 color) override {
-    raster_.fillPolygon(corners, count, color);
-  }
+  void fillPolygon(const Vec2* corners, int count, Rgba8 color) override { raster_.fillPolygon(corners, count, color); }
   void drawText(const TextCache::Rendered& text, Vec2 topLeft, Rgba8 color, const CanvasPose& pose) override;
   void drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) override;
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/engine/widget.h"
-#include "platform/render/canvas_pose.h"
 #include "platform/render/canvas_painter.h"
+#include "platform/render/canvas_pose.h"
 
 namespace ot {
 

@@ -1,0 +1,286 @@
+#include "platform/render/gpu_scene_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/floor_rule.h"
+#include "platform/render/scene_walk.h"
+
+namespace ot {
+
+namespace {
+
+// The software picture's sun, so both renderers light the same sides.
+const Vec3 kTowardsSun = normalized({-0.45f, 0.8f, -0.4f});
+constexpr float kLampSearch = 90;  // metres from the eye
+constexpr GLsizei kInstanceStride = sizeof(float) * 16;
+
+float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+float smoothstep(float edge0, float edge1, float x) {
+  float t = clamp01((x - edge0) / (edge1 - edge0));
+  return t * t * (3 - 2 * t);
+}
+
+Vec3 mixed(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// World to clip space for a camera: its own view turned into a matrix, so the picture
+// stands exactly where the software renderer projects it.
+std::array<float, 16> worldToClip(const CameraView& view) {
+  Quat inverse = view.inverseRotation();
+  Vec3 column[3] = {inverse.rotate({1, 0, 0}), inverse.rotate({0, 1, 0}), inverse.rotate({0, 0, 1})};
+  Vec3 row[3] = {{column[0].x, column[1].x, column[2].x},
+                 {column[0].y, column[1].y, column[2].y},
+                 {column[0].z, column[1].z, column[2].z}};
+  Vec3 eye = view.position();
+  float n = view.nearClip(), f = view.farClip();
+  float depthScale = (f + n) / (f - n), depthShift = -2 * f * n / (f - n);
+  float sx = view.focalLength() / view.halfWidth(), sy = view.focalLength() / view.halfHeight();
+  float rows[4][4] = {
+      {sx * row[0].x, sx * row[0].y, sx * row[0].z, -sx * dot(row[0], eye)},
+      {sy * row[1].x, sy * row[1].y, sy * row[1].z, -sy * dot(row[1], eye)},
+      {depthScale * row[2].x, depthScale * row[2].y, depthScale * row[2].z,
+       -depthScale * dot(row[2], eye) + depthShift},
+      {row[2].x, row[2].y, row[2].z, -dot(row[2], eye)},
+  };
+  std::array<float, 16> out{};
+  for (size_t c = 0; c < 4; ++c)
+    for (size_t r = 0; r < 4; ++r) out[c * 4 + r] = rows[r][c];
+  return out;
+}
+
+}  // namespace
+
+GpuScenePass::~GpuScenePass() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool GpuScenePass::open(std::string& error) {
+  if (!program_.build(gpuShaders::kSceneVertex, gpuShaders::kSceneFragment, error)) return false;
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &instanceBuffer_);
+  return true;
+}
+
+int GpuScenePass::draw(Engine& engine, const PixelRect& viewport, int outputHeight) {
+  if (viewport.empty()) return 0;
+  int calls = 0;
+  for (const Camera* camera : sceneWalk::camerasInDepthOrder(engine))
+    calls += drawCamera(engine, *camera, viewport, outputHeight);
+  return calls;
+}
+
+int GpuScenePass::drawCamera(Engine& engine, const Camera& camera, const PixelRect& viewport, int outputHeight) {
+  const RenderSettings& settings = sceneWalk::settingsFor(engine, camera);
+  int width = viewport.x1 - viewport.x0, height = viewport.y1 - viewport.y0;
+  CameraView view(camera, static_cast<float>(width), static_cast<float>(height));
+  glViewport(viewport.x0, outputHeight - viewport.y1, width, height);
+  glScissor(viewport.x0, outputHeight - viewport.y1, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (camera.clearSky) {
+    glClearColor(settings.sky.r, settings.sky.g, settings.sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  collect(engine, camera, view);
+  if (camera.clearSky && view.position().y > 0) {
+    float radius = std::min(std::max(settings.fogEnd, 200.0f), view.farClip());
+    Material ground{"", settings.ground, false};
+    Vec3 eye = view.position();
+    ground_.push_back(instanceOf({eye.x, 0, eye.z}, Quat{}, {2 * radius, 1, 2 * radius}, ground));
+  }
+  upload();
+  program_.use();
+  std::array<float, 16> matrix = worldToClip(view);
+  glUniformMatrix4fv(program_.uniform("uWorldToClip"), 1, GL_FALSE, matrix.data());
+  setLighting(settings, view);
+  glBindVertexArray(vertexArray_);
+  // The ground and the floors keep the software's painter's order: whatever stands on
+  // them covers them.
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  int calls = drawRuns(groundRuns_) + drawRuns(floorRuns_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  calls += drawRuns(opaqueRuns_);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  calls += drawRuns(clearRuns_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  return calls;
+}
+
+GpuScenePass::Instance GpuScenePass::instanceOf(Vec3 position, Quat turn, Vec3 size, const Material& material) {
+  return {{turn.x, turn.y, turn.z, turn.w},
+          {position.x, position.y, position.z, material.emissive ? 1.0f : 0.0f},
+          {size.x, size.y, size.z, material.gloss},
+          {material.color.r, material.color.g, material.color.b, material.color.a}};
+}
+
+void GpuScenePass::collect(Engine& engine, const Camera& camera, const CameraView& view) {
+  ground_.clear();
+  floors_.clear();
+  for (auto& list : opaque_) list.clear();
+  clear_.clear();
+  lamps_.clear();
+  sceneWalk::forEachSeenMesh(engine, camera, [&](const MeshRenderer& mesh) { addMesh(mesh, view); });
+  // The lamps nearest the eye light the world around them.
+  std::sort(lamps_.begin(), lamps_.end(), [](const Lamp& a, const Lamp& b) { return a.distance < b.distance; });
+  if (lamps_.size() > static_cast<size_t>(gpuShaders::kMostLights)) lamps_.resize(gpuShaders::kMostLights);
+}
+
+void GpuScenePass::addMesh(const MeshRenderer& mesh, const CameraView& view) {
+  const Transform& t = mesh.transform();
+  Vec3 position = t.position();
+  Quat turn = t.rotation();
+  Vec3 scale = t.lossyScale();
+  const Material& material = *mesh.material;
+  if (material.emissive && (position - view.position()).length() < kLampSearch) {
+    // A lamp on a car shines away from the car's middle, slightly down onto the road.
+    Lamp lamp{position, {}, material.color, 14 + 26 * luminance(material.color), -2,
+              (position - view.position()).length()};
+    if (const Transform* holder = t.parent()) {
+      while (holder->parent()) holder = holder->parent();
+      Vec3 away = position - holder->position();
+      away.y = 0;
+      if (away.length() > 0.3f) {
+        lamp.aim = normalized(normalized(away) + Vec3{0, -0.12f, 0});
+        lamp.cone = 0.55f;
+      }
+    }
+    lamps_.push_back(lamp);
+  }
+  if (!view.mightSeeUnitMesh(view.toCameraSpace(position), scale)) return;
+  Vec3 up = turn.rotate({0, 1, 0});
+  if (floorRule::liesFlat(mesh.mesh, scale) && std::fabs(up.y) > floorRule::kUpness) {
+    // A floor seen from above shows only its upper face, drawn as a quad where that face
+    // lies; one overhead is an object like any other.
+    float topY = mesh.mesh == MeshKind::Quad ? 0.0f : (up.y * scale.y > 0 ? 0.5f : -0.5f) * scale.y;
+    Vec3 top = position + turn.rotate({0, topY, 0});
+    if (top.y < view.position().y) {
+      floors_.emplace_back(top.y, instanceOf(top, turn, {scale.x, 1, scale.z}, material));
+      return;
+    }
+  }
+  Instance instance = instanceOf(position, turn, scale, material);
+  if (material.color.a < 1) {
+    clear_.push_back({view.toCameraSpace(position).length(), {mesh.mesh, instance}});
+    return;
+  }
+  size_t kind = std::min(static_cast<size_t>(mesh.mesh), kKinds - 1);
+  opaque_[kind].push_back(instance);
+}
+
+// Every instance of the frame in one buffer, pass after pass; each run is one draw call.
+void GpuScenePass::upload() {
+  all_.clear();
+  groundRuns_.clear();
+  floorRuns_.clear();
+  opaqueRuns_.clear();
+  clearRuns_.clear();
+  auto addRun = [&](std::vector<Run>& runs, MeshKind kind) {
+    if (!runs.empty() && runs.back().kind == kind && runs.back().first + runs.back().count == all_.size() - 1)
+      ++runs.back().count;
+    else
+      runs.push_back({kind, all_.size() - 1, 1});
+  };
+  for (const Instance& i : ground_) {
+    all_.push_back(i);
+    addRun(groundRuns_, MeshKind::Quad);
+  }
+  std::stable_sort(floors_.begin(), floors_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [height, i] : floors_) {
+    all_.push_back(i);
+    addRun(floorRuns_, MeshKind::Quad);
+  }
+  for (size_t kind = 0; kind < kKinds; ++kind)
+    for (const Instance& i : opaque_[kind]) {
+      all_.push_back(i);
+      addRun(opaqueRuns_, static_cast<MeshKind>(kind));
+    }
+  std::stable_sort(clear_.begin(), clear_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [distance, entry] : clear_) {
+    all_.push_back(entry.second);
+    addRun(clearRuns_, entry.first);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  size_t bytes = all_.size() * sizeof(Instance);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all_.data());
+}
+
+void GpuScenePass::setLighting(const RenderSettings& settings, const CameraView& view) {
+  // Daylight from how bright the sky is: the night highway is lit by its lamps alone.
+  float day = smoothstep(0.05f, 0.11f, luminance(settings.sky));
+  float dim = 0.22f + 0.78f * day;
+  Vec3 sky = mixed({0.5f, 0.5f, 0.5f}, rgb(settings.sky), 0.25f) * dim;
+  Vec3 ground = mixed({0.42f, 0.42f, 0.42f}, rgb(settings.ground), 0.3f) * dim;
+  Vec3 sun = Vec3{0.55f, 0.53f, 0.48f} * (0.08f + 0.92f * day);
+  Vec3 eye = view.position();
+  glUniform3f(program_.uniform("uEye"), eye.x, eye.y, eye.z);
+  glUniform3f(program_.uniform("uTowardsSun"), kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
+  glUniform3f(program_.uniform("uSun"), sun.x, sun.y, sun.z);
+  glUniform3f(program_.uniform("uSkyLight"), sky.x, sky.y, sky.z);
+  glUniform3f(program_.uniform("uGroundLight"), ground.x, ground.y, ground.z);
+  glUniform3f(program_.uniform("uFog"), settings.fog.r, settings.fog.g, settings.fog.b);
+  glUniform2f(program_.uniform("uFogRange"), settings.fogStart, settings.fogEnd);
+  // Lamps light the world strongly at night, faintly by day.
+  float strength = 1.6f - 1.4f * day;
+  std::array<float, 4 * gpuShaders::kMostLights> place{}, color{};
+  std::array<float, 3 * gpuShaders::kMostLights> aim{};
+  for (size_t i = 0; i < lamps_.size(); ++i) {
+    const Lamp& l = lamps_[i];
+    place[i * 4 + 0] = l.position.x;
+    place[i * 4 + 1] = l.position.y;
+    place[i * 4 + 2] = l.position.z;
+    place[i * 4 + 3] = l.reach;
+    color[i * 4 + 0] = l.color.r * strength;
+    color[i * 4 + 1] = l.color.g * strength;
+    color[i * 4 + 2] = l.color.b * strength;
+    color[i * 4 + 3] = l.cone;
+    aim[i * 3 + 0] = l.aim.x;
+    aim[i * 3 + 1] = l.aim.y;
+    aim[i * 3 + 2] = l.aim.z;
+  }
+  glUniform1i(program_.uniform("uLampCount"), static_cast<GLint>(lamps_.size()));
+  glUniform4fv(program_.uniform("uLampPlace"), gpuShaders::kMostLights, place.data());
+  glUniform4fv(program_.uniform("uLampColor"), gpuShaders::kMostLights, color.data());
+  glUniform3fv(program_.uniform("uLampAim"), gpuShaders::kMostLights, aim.data());
+}
+
+int GpuScenePass::drawRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    const GpuMeshes::Mesh& mesh = meshes_.mesh(run.kind);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GpuMeshes::kStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GpuMeshes::kStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint attribute = 2; attribute < 6; ++attribute) {
+      size_t offset = run.first * sizeof(Instance) + (attribute - 2) * 4 * sizeof(float);
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+      glVertexAttribDivisor(attribute, 1);
+    }
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(run.count));
+  }
+  return static_cast<int>(runs.size());
+}
+
+}  // namespace ot

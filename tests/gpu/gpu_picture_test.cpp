@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "gpu/gpu_fixture.h"
+#include "gpu/picture_compare.h"
+
+namespace ot::test {
+namespace {
+
+// The UI drawn by both renderers: within 24 of 255 per channel on 98 % of the pixels
+// (edges are anti-aliased on the GPU, and blending rounds differently).
+constexpr int kUiTolerance = 24;
+constexpr double kUiShare = 0.98;
+// The 3D view is lit differently on purpose: on a 32x18 grid, most cells show the same
+// kind of colour.
+constexpr double kSceneShare = 0.75;
+
+class GpuPictures : public GpuFixture {
+ protected:
+  void expectAlike(const char* what) {
+    double ui = shareAlike(onGpu(kCanvasesOnly), inSoftware(kCanvasesOnly), kUiTolerance);
+    EXPECT_GE(ui, kUiShare) << what << ": canvases";
+    double scene = shareOfCellsAlike(onGpu(kSceneOnly), inSoftware(kSceneOnly), 32, 18);
+    EXPECT_GE(scene, kSceneShare) << what << ": 3D view";
+  }
+};
+
+TEST_F(GpuPictures, GarageFoldOutAndWheelMatchTheSoftwarePicture) {
+  play("wait 0.3\ntap MenuScript.ClaimCashButton\nwait 0.5\n");
+  expectAlike("garage");
+  play("tap MenuScript.GarageBacktoMainButton\ntap MenuScript.GetFreeCashButton\nframes 1\n"
+       "tap FreeCash.FreeCashButton\nwait 0.2\n");
+  expectAlike("free cash fold-out, opening");
+  play("wait 0.3\ntap LuckyWheelPanel.OpenFreeGiftButton\ntap SpinningWheel.FreeGiftButton\nwait 1\n");
+  expectAlike("lucky wheel, turning");
+}
+
+TEST_F(GpuPictures, RaceAndResultsMatchTheSoftwarePicture) {
+  play("wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
+       "tap MenuScript.SelectEnv1\ntap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\n"
+       "frames 2\nautopilot on\nwait 8\n");
+  expectAlike("race");
+  play("crash\nwait 2\n");
+  expectAlike("results");
+}
+
+}  // namespace
+}  // namespace ot::test
