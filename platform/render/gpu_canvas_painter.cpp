@@ -106,8 +106,8 @@ void GpuCanvasPainter::quad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Rgba8
 void GpuCanvasPainter::fillRect(const UiRect& rect, Rgba8 color) {
   if (color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   currentImage_ = whiteImage_;
-  const Vec2 corners[4] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
-                           {rect.x, rect.y + rect.h}};
+  const Vec2 corners[4] = {
+      {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
   quad(corners, {}, color, kFill);
 }
 
@@ -116,8 +116,8 @@ void GpuCanvasPainter::fillRoundedRect(const UiRect& rect, float radius, Rgba8 c
   if (radius < 1) return fillRect(rect, color);
   currentImage_ = whiteImage_;
   float hw = rect.w / 2, hh = rect.h / 2;
-  const Vec2 corners[4] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
-                           {rect.x, rect.y + rect.h}};
+  const Vec2 corners[4] = {
+      {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
   const Vec2 offsets[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   quad(corners, offsets, color, kRounded, {hw, hh, radius, 0});
 }
@@ -146,7 +146,8 @@ void GpuCanvasPainter::drawText(const TextCache::Rendered& text, Vec2 topLeft, R
   if (placed != GpuTextAtlas::Placed::Yes) return;
   currentImage_ = whiteImage_;
   float w = static_cast<float>(text.width), h = static_cast<float>(text.height);
-  const Vec2 flat[4] = {topLeft, {topLeft.x + w, topLeft.y}, {topLeft.x + w, topLeft.y + h}, {topLeft.x, topLeft.y + h}};
+  const Vec2 flat[4] = {
+      topLeft, {topLeft.x + w, topLeft.y}, {topLeft.x + w, topLeft.y + h}, {topLeft.x, topLeft.y + h}};
   const Vec2 corners[4] = {pose.apply(flat[0]), pose.apply(flat[1]), pose.apply(flat[2]), pose.apply(flat[3])};
   const Vec2 uv[4] = {{place.u0, place.v0}, {place.u1, place.v0}, {place.u1, place.v1}, {place.u0, place.v1}};
   quad(corners, uv, color, kText);
@@ -155,8 +156,8 @@ void GpuCanvasPainter::drawText(const TextCache::Rendered& text, Vec2 topLeft, R
 void GpuCanvasPainter::drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) {
   if (rect.w <= 0 || rect.h <= 0) return;
   currentImage_ = imageTexture(texture);
-  const Vec2 flat[4] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
-                        {rect.x, rect.y + rect.h}};
+  const Vec2 flat[4] = {
+      {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
   const Vec2 corners[4] = {pose.apply(flat[0]), pose.apply(flat[1]), pose.apply(flat[2]), pose.apply(flat[3])};
   quad(corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tint, kImage);
   currentImage_ = whiteImage_;
@@ -165,8 +166,8 @@ void GpuCanvasPainter::drawImage(const Texture& texture, const UiRect& rect, Rgb
 // Images come from the game at run time and may change in place: a copy is kept while the
 // same pixels keep being drawn.
 GLuint GpuCanvasPainter::imageTexture(const Texture& texture) {
-  uint64_t hash = hashOf(texture.rgba) ^ (static_cast<uint64_t>(texture.width) << 32) ^
-                  static_cast<uint64_t>(texture.height);
+  uint64_t hash =
+      hashOf(texture.rgba) ^ (static_cast<uint64_t>(texture.width) << 32) ^ static_cast<uint64_t>(texture.height);
   ImageEntry& entry = images_[&texture];
   if (entry.texture && entry.contentHash != hash) {
     drawBatches();

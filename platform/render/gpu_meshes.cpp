@@ -16,19 +16,21 @@ Vec3 cornerNormal(MeshKind kind, const MeshFace& face, Vec3 corner) {
   return normalized({0, corner.y, corner.z});
 }
 
-std::vector<float> triangles(MeshKind kind) {
+std::vector<float> triangles(MeshKind kind, bool sidesOnly) {
   std::vector<float> out;
   auto add = [&](const MeshFace& face, int i) {
     Vec3 c = face.corners.corners[i];
     Vec3 n = cornerNormal(kind, face, c);
     out.insert(out.end(), {c.x, c.y, c.z, n.x, n.y, n.z});
   };
-  for (const MeshFace& face : unitMesh(kind).faces)
+  for (const MeshFace& face : unitMesh(kind).faces) {
+    if (sidesOnly && std::fabs(face.normal.y) > 0.5f) continue;
     for (int i = 1; i + 1 < face.corners.count; ++i) {
       add(face, 0);
       add(face, i);
       add(face, i + 1);
     }
+  }
   return out;
 }
 
@@ -39,11 +41,12 @@ GpuMeshes::~GpuMeshes() {
     if (m.buffer) glDeleteBuffers(1, &m.buffer);
 }
 
-const GpuMeshes::Mesh& GpuMeshes::mesh(MeshKind kind) {
-  size_t index = static_cast<size_t>(kind) < kKinds ? static_cast<size_t>(kind) : 0;
+const GpuMeshes::Mesh& GpuMeshes::shape(size_t number) {
+  size_t index = number < kShapes ? number : 0;
   Mesh& m = meshes_[index];
   if (m.buffer) return m;
-  std::vector<float> data = triangles(static_cast<MeshKind>(index));
+  bool sides = index == kBoxSides;
+  std::vector<float> data = triangles(sides ? MeshKind::Box : static_cast<MeshKind>(index), sides);
   glGenBuffers(1, &m.buffer);
   glBindBuffer(GL_ARRAY_BUFFER, m.buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);

@@ -7,7 +7,8 @@
 namespace ot {
 
 // The unit meshes in static GPU buffers, built the first time each is drawn: triangles of a
-// corner and a normal each. Faces keep flat normals; a cylinder's side is smooth.
+// corner and a normal each. Faces keep flat normals; a cylinder's side is smooth. Besides
+// the unit meshes, a box's four sides alone: a floor's walls, drawn apart from its top.
 class GpuMeshes {
  public:
   struct Mesh {
@@ -21,11 +22,15 @@ class GpuMeshes {
   GpuMeshes& operator=(const GpuMeshes&) = delete;
   ~GpuMeshes();
 
-  const Mesh& mesh(MeshKind kind);
+  static constexpr size_t kKinds = static_cast<size_t>(MeshKind::Quad) + 1;
+  static constexpr size_t kBoxSides = kKinds;  // a shape number past the mesh kinds
+  static constexpr size_t kShapes = kKinds + 1;
+
+  // A mesh kind's number, or kBoxSides.
+  const Mesh& shape(size_t number);
 
  private:
-  static constexpr size_t kKinds = static_cast<size_t>(MeshKind::Quad) + 1;
-  std::array<Mesh, kKinds> meshes_{};
+  std::array<Mesh, kShapes> meshes_{};
 };
 
 }  // namespace ot

@@ -147,8 +147,8 @@ void GpuScenePass::addMesh(const MeshRenderer& mesh, const CameraView& view) {
   const Material& material = *mesh.material;
   if (material.emissive && (position - view.position()).length() < kLampSearch) {
     // A lamp on a car shines away from the car's middle, slightly down onto the road.
-    Lamp lamp{position, {}, material.color, 14 + 26 * luminance(material.color), -2,
-              (position - view.position()).length()};
+    Lamp lamp{
+        position, {}, material.color, 14 + 26 * luminance(material.color), -2, (position - view.position()).length()};
     if (const Transform* holder = t.parent()) {
       while (holder->parent()) holder = holder->parent();
       Vec3 away = position - holder->position();
@@ -169,16 +169,22 @@ void GpuScenePass::addMesh(const MeshRenderer& mesh, const CameraView& view) {
     Vec3 top = position + turn.rotate({0, topY, 0});
     if (top.y < view.position().y) {
       floors_.emplace_back(top.y, instanceOf(top, turn, {scale.x, 1, scale.z}, material));
+      // Its walls (a kerb's, a tail-light's) stand among the objects.
+      if (mesh.mesh == MeshKind::Box)
+        addObject(GpuMeshes::kBoxSides, instanceOf(position, turn, scale, material),
+                  view.toCameraSpace(position).length(), material.color.a);
       return;
     }
   }
-  Instance instance = instanceOf(position, turn, scale, material);
-  if (material.color.a < 1) {
-    clear_.push_back({view.toCameraSpace(position).length(), {mesh.mesh, instance}});
-    return;
-  }
-  size_t kind = std::min(static_cast<size_t>(mesh.mesh), kKinds - 1);
-  opaque_[kind].push_back(instance);
+  addObject(std::min(static_cast<size_t>(mesh.mesh), kQuad), instanceOf(position, turn, scale, material),
+            view.toCameraSpace(position).length(), material.color.a);
+}
+
+void GpuScenePass::addObject(size_t shape, const Instance& instance, float distance, float alpha) {
+  if (alpha < 1)
+    clear_.push_back({distance, {shape, instance}});
+  else
+    opaque_[shape].push_back(instance);
 }
 
 // Every instance of the frame in one buffer, pass after pass; each run is one draw call.
@@ -188,25 +194,25 @@ void GpuScenePass::upload() {
   floorRuns_.clear();
   opaqueRuns_.clear();
   clearRuns_.clear();
-  auto addRun = [&](std::vector<Run>& runs, MeshKind kind) {
-    if (!runs.empty() && runs.back().kind == kind && runs.back().first + runs.back().count == all_.size() - 1)
+  auto addRun = [&](std::vector<Run>& runs, size_t shape) {
+    if (!runs.empty() && runs.back().shape == shape && runs.back().first + runs.back().count == all_.size() - 1)
       ++runs.back().count;
     else
-      runs.push_back({kind, all_.size() - 1, 1});
+      runs.push_back({shape, all_.size() - 1, 1});
   };
   for (const Instance& i : ground_) {
     all_.push_back(i);
-    addRun(groundRuns_, MeshKind::Quad);
+    addRun(groundRuns_, kQuad);
   }
   std::stable_sort(floors_.begin(), floors_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [height, i] : floors_) {
     all_.push_back(i);
-    addRun(floorRuns_, MeshKind::Quad);
+    addRun(floorRuns_, kQuad);
   }
-  for (size_t kind = 0; kind < kKinds; ++kind)
-    for (const Instance& i : opaque_[kind]) {
+  for (size_t shape = 0; shape < kShapes; ++shape)
+    for (const Instance& i : opaque_[shape]) {
       all_.push_back(i);
-      addRun(opaqueRuns_, static_cast<MeshKind>(kind));
+      addRun(opaqueRuns_, shape);
     }
   std::stable_sort(clear_.begin(), clear_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (const auto& [distance, entry] : clear_) {
@@ -263,7 +269,7 @@ void GpuScenePass::setLighting(const RenderSettings& settings, const CameraView&
 
 int GpuScenePass::drawRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    const GpuMeshes::Mesh& mesh = meshes_.mesh(run.kind);
+    const GpuMeshes::Mesh& mesh = meshes_.shape(run.shape);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GpuMeshes::kStride, nullptr);

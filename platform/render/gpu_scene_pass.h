@@ -37,16 +37,18 @@ class GpuScenePass {
     Color color;
     float reach, cone, distance;
   };
-  static constexpr size_t kKinds = static_cast<size_t>(MeshKind::Quad) + 1;
-  // Instances of one pass, by mesh kind: what one draw call shows.
+  static constexpr size_t kShapes = GpuMeshes::kShapes;
+  static constexpr size_t kQuad = static_cast<size_t>(MeshKind::Quad);
+  // Instances of one pass, of one shape: what one draw call shows.
   struct Run {
-    MeshKind kind;
+    size_t shape;
     size_t first, count;
   };
 
   int drawCamera(Engine& engine, const Camera& camera, const PixelRect& viewport, int outputHeight);
   void collect(Engine& engine, const Camera& camera, const CameraView& view);
   void addMesh(const MeshRenderer& mesh, const CameraView& view);
+  void addObject(size_t shape, const Instance& instance, float distance, float alpha);
   void setLighting(const RenderSettings& settings, const CameraView& view);
   void upload();
   int drawRuns(const std::vector<Run>& runs);
@@ -59,8 +61,8 @@ class GpuScenePass {
   size_t instanceCapacity_ = 0;
   std::vector<Instance> ground_;
   std::vector<std::pair<float, Instance>> floors_;  // by height
-  std::array<std::vector<Instance>, kKinds> opaque_;
-  std::vector<std::pair<float, std::pair<MeshKind, Instance>>> clear_;  // see-through, by distance
+  std::array<std::vector<Instance>, kShapes> opaque_;
+  std::vector<std::pair<float, std::pair<size_t, Instance>>> clear_;  // see-through, by distance
   std::vector<Lamp> lamps_;
   std::vector<Instance> all_;
   std::vector<Run> groundRuns_, floorRuns_, opaqueRuns_, clearRuns_;

@@ -30,7 +30,6 @@ class GpuTextAtlas {
   void empty();
 
  private:
-
   GLuint texture_ = 0;
   std::unordered_map<uint64_t, Place> places_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "gpu/gpu_fixture.h"
 #include "gpu/picture_compare.h"
 
@@ -16,7 +19,14 @@ constexpr double kSceneShare = 0.75;
 
 class GpuPictures : public GpuFixture {
  protected:
+  // OT_GPU_PICTURES=DIR keeps the GPU's whole frames, for the docs and for a look.
+  void keep(const std::string& name) {
+    const char* dir = std::getenv("OT_GPU_PICTURES");
+    if (!dir) return;
+    EXPECT_EQ(onGpu().savePng(std::string(dir) + "/" + name + ".png"), "");
+  }
   void expectAlike(const char* what) {
+    keep(what);
     double ui = shareAlike(onGpu(kCanvasesOnly), inSoftware(kCanvasesOnly), kUiTolerance);
     EXPECT_GE(ui, kUiShare) << what << ": canvases";
     double scene = shareOfCellsAlike(onGpu(kSceneOnly), inSoftware(kSceneOnly), 32, 18);
@@ -26,21 +36,36 @@ class GpuPictures : public GpuFixture {
 
 TEST_F(GpuPictures, GarageFoldOutAndWheelMatchTheSoftwarePicture) {
   play("wait 0.3\ntap MenuScript.ClaimCashButton\nwait 0.5\n");
-  expectAlike("garage");
-  play("tap MenuScript.GarageBacktoMainButton\ntap MenuScript.GetFreeCashButton\nframes 1\n"
-       "tap FreeCash.FreeCashButton\nwait 0.2\n");
-  expectAlike("free cash fold-out, opening");
+  expectAlike("gpu_garage");
+  play(
+      "tap MenuScript.GarageBacktoMainButton\ntap MenuScript.GetFreeCashButton\nframes 1\n"
+      "tap FreeCash.FreeCashButton\nwait 0.2\n");
+  expectAlike("gpu_free_cash_fold_out");
   play("wait 0.3\ntap LuckyWheelPanel.OpenFreeGiftButton\ntap SpinningWheel.FreeGiftButton\nwait 1\n");
-  expectAlike("lucky wheel, turning");
+  expectAlike("gpu_lucky_wheel");
 }
 
 TEST_F(GpuPictures, RaceAndResultsMatchTheSoftwarePicture) {
-  play("wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
-       "tap MenuScript.SelectEnv1\ntap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\n"
-       "frames 2\nautopilot on\nwait 8\n");
-  expectAlike("race");
+  play(
+      "wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
+      "tap MenuScript.SelectEnv1\ntap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\n"
+      "frames 2\nautopilot on\nwait 8\n");
+  expectAlike("gpu_race");
   play("crash\nwait 2\n");
-  expectAlike("results");
+  expectAlike("gpu_results");
+}
+
+// Instancing keeps the draw calls flat however much traffic there is.
+TEST_F(GpuPictures, DrawCallsStayFewInTheGarageAndARaceFullOfTraffic) {
+  play("wait 0.3\ntap MenuScript.ClaimCashButton\nwait 0.5\n");
+  onGpu();
+  EXPECT_LE(gpuDrawCalls(), 40) << "garage";
+  play(
+      "tap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\ntap MenuScript.SelectEnv1\n"
+      "tap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\nframes 2\nautopilot on\nwait 20\n"
+      "expect TrafficCar[39].nearMissAllowed != 2\n");
+  onGpu();
+  EXPECT_LE(gpuDrawCalls(), 80) << "race";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ inline double shareAlike(const OffscreenTarget& a, const OffscreenTarget& b, int
     for (int x = 0; x < a.width(); ++x, ++all) {
       bool close = true;
       for (int shift : {0, 8, 16})
-        close = close && std::abs(static_cast<int>((ra[x] >> shift) & 255) - static_cast<int>((rb[x] >> shift) & 255)) <=
-                             tolerance;
+        close = close && std::abs(static_cast<int>((ra[x] >> shift) & 255) -
+                                  static_cast<int>((rb[x] >> shift) & 255)) <= tolerance;
       alike += close;
     }
   }
