@@ -13,6 +13,7 @@
 #include "platform/web/frame_pacer.h"
 #include "platform/web/page_audio.h"
 #include "platform/web/page_canvas.h"
+#include "platform/web/page_gl.h"
 #include "platform/web/page_input.h"
 #include "platform/web/page_links.h"
 #include "platform/web/page_save.h"
@@ -24,6 +25,9 @@ namespace {
 EM_JS(void, pageRunConsoleLines, (), { OvertakePage.runConsoleLines(); });
 EM_JS(void, pageFrameShown, (double milliseconds), { OvertakePage.frameShown(milliseconds); });
 EM_JS(void, pageFailed, (const char* message), { OvertakePage.fail(UTF8ToString(message)); });
+EM_JS(int, pageWantsSoftware, (), { return OvertakePage.wantsSoftware() ? 1 : 0; });
+EM_JS(void, pageRenderer, (const char* name, int canvasHeldByWebgl),
+      { OvertakePage.rendererChosen(UTF8ToString(name), canvasHeldByWebgl != = 0); });
 
 // The game in the page: the page's animation frames drive the engine at its target rate
 // with the real frame time, the page's events are its input, the frame is drawn on the
@@ -47,9 +51,13 @@ class PageApp {
  private:
   void frame(double seconds);
   void draw();
+  void openGpu();
+  void drawInSoftware();
 
   std::unique_ptr<PageSave> save_;
   std::unique_ptr<FrameRenderer> frameRenderer_;
+  std::unique_ptr<PageGl> gl_;
+  bool canvasHeldByWebgl_ = false;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<PageConsole> console_;
   std::unique_ptr<PageAudio> audio_;
@@ -77,7 +85,19 @@ std::string PageApp::open(Options options) {
     engine.log().info("open URL " + url);
     if (!openInNewTab(url)) engine.log().error("could not open a tab for " + url);
   });
+  openGpu();
   return "";
+}
+
+// WebGL 2 where the browser has it (?renderer=software asks for the reference picture);
+// without it the frame is drawn in software and the log says why, once.
+void PageApp::openGpu() {
+  if (!pageWantsSoftware()) {
+    std::string error;
+    gl_ = PageGl::open(engine().log(), error, canvasHeldByWebgl_);
+    if (!gl_) engine().log().error("cannot draw on the GPU (" + error + "): drawing in software");
+  }
+  pageRenderer(gl_ ? "gpu" : "software", canvasHeldByWebgl_ ? 1 : 0);
 }
 
 void PageApp::animationFrame(double now) {
@@ -97,6 +117,17 @@ void PageApp::frame(double seconds) {
 }
 
 void PageApp::draw() {
+  if (gl_ && gl_->broken()) {
+    engine().log().error("the GPU renderer could not be built again: drawing in software");
+    gl_.reset();
+    pageRenderer("software", 1);
+  }
+  if (!gl_) return drawInSoftware();
+  RenderSize size = canvas_.beginGpu();
+  gl_->draw(engine(), size.width, size.height);
+}
+
+void PageApp::drawInSoftware() {
   frameRenderer_->draw(session_->engine(), canvas_.begin());
   canvas_.present();
 }

@@ -1,6 +1,7 @@
 #include "platform/web/page_canvas.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include "platform/web/render_size.h"
 
@@ -16,18 +17,32 @@ EM_JS(void, pagePresent, (const uint32_t* pixels, int width, int height),
 
 }  // namespace
 
-PixelBuffer& PageCanvas::begin() {
+RenderSize PageCanvas::measure() {
   cssWidth_ = pageCanvasWidth();
   cssHeight_ = pageCanvasHeight();
-  RenderSize size = renderSizeFor(cssWidth_, cssHeight_, pagePixelRatio());
+  size_ = renderSizeFor(cssWidth_, cssHeight_, pagePixelRatio());
+  return size_;
+}
+
+PixelBuffer& PageCanvas::begin() {
+  RenderSize size = measure();
   if (size.width != frame_.width() || size.height != frame_.height()) frame_.resize(size.width, size.height);
   return frame_;
+}
+
+RenderSize PageCanvas::beginGpu() {
+  RenderSize size = measure();
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size("#game", &width, &height);
+  if (width != size.width || height != size.height)
+    emscripten_set_canvas_element_size("#game", size.width, size.height);
+  return size;
 }
 
 void PageCanvas::present() { pagePresent(frame_.data(), frame_.width(), frame_.height()); }
 
 Vec2 PageCanvas::toCanvas(Vec2 css) const {
-  float sx = static_cast<float>(frame_.width() / cssWidth_), sy = static_cast<float>(frame_.height() / cssHeight_);
+  float sx = static_cast<float>(size_.width / cssWidth_), sy = static_cast<float>(size_.height / cssHeight_);
   return letterbox().toCanvas({css.x * sx, css.y * sy});
 }
 
