@@ -16,6 +16,13 @@ namespace {
 const Vec3 kTowardsSun = normalized({-0.45f, 0.8f, -0.4f});
 constexpr float kLampSearch = 90;  // metres from the eye
 constexpr GLsizei kInstanceStride = sizeof(float) * 16;
+constexpr GLsizei kShadowMapSize = 2048;
+constexpr float kShadowReach = 36;   // metres either side of the shadowed middle
+constexpr float kShadowAhead = 18;   // metres before the camera: the cars on the road, the turntable
+constexpr float kShadowDepth = 120;  // metres along the sun's rays either side
+constexpr float kShadowStrength = 0.75f;
+constexpr float kHighestCaster = 4.5f;  // metres: cars, trunks, the turntable; not a showroom's roof
+constexpr float kEverything = 1e9f;
 
 float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
@@ -52,18 +59,85 @@ std::array<float, 16> worldToClip(const CameraView& view) {
   return out;
 }
 
+// An orthographic view along the sun's rays onto a box around `middle`.
+std::array<float, 16> sunView(Vec3 middle) {
+  Vec3 along = kTowardsSun * -1.0f;
+  Vec3 right = normalized(cross({0, 1, 0}, along));
+  Vec3 up = cross(along, right);
+  float rows[4][4] = {
+      {right.x / kShadowReach, right.y / kShadowReach, right.z / kShadowReach, -dot(right, middle) / kShadowReach},
+      {up.x / kShadowReach, up.y / kShadowReach, up.z / kShadowReach, -dot(up, middle) / kShadowReach},
+      {along.x / kShadowDepth, along.y / kShadowDepth, along.z / kShadowDepth, -dot(along, middle) / kShadowDepth},
+      {0, 0, 0, 1},
+  };
+  std::array<float, 16> out{};
+  for (size_t c = 0; c < 4; ++c)
+    for (size_t r = 0; r < 4; ++r) out[c * 4 + r] = rows[r][c];
+  return out;
+}
+
 }  // namespace
 
 GpuScenePass::~GpuScenePass() {
+  if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
+  if (shadowMap_) glDeleteTextures(1, &shadowMap_);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
 bool GpuScenePass::open(std::string& error) {
   if (!program_.build(gpuShaders::kSceneVertex, gpuShaders::kSceneFragment, error)) return false;
+  if (!shadowProgram_.build(gpuShaders::kSceneVertex, gpuShaders::kShadowFragment, error)) return false;
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &instanceBuffer_);
+  openShadowMap();
   return true;
+}
+
+void GpuScenePass::openShadowMap() {
+  glGenTextures(1, &shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, p, GL_LINEAR);
+  for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+}
+
+int GpuScenePass::drawShadowMap(const CameraView& view) {
+  Vec3 forward = view.inverseRotation().inverse().rotate({0, 0, 1});
+  forward.y = 0;
+  Vec3 middle = view.position() + (forward.length() > 1e-3f ? normalized(forward) : Vec3{}) * kShadowAhead;
+  middle.y = 0;
+  worldToShadow_ = sunView(middle);
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  shadowProgram_.use();
+  glUniformMatrix4fv(shadowProgram_.uniform("uWorldToClip"), 1, GL_FALSE, worldToShadow_.data());
+  glUniform1f(shadowProgram_.uniform("uHighest"), kHighestCaster);
+  glBindVertexArray(vertexArray_);
+  int calls = drawRuns(opaqueRuns_);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  return calls;
 }
 
 int GpuScenePass::draw(Engine& engine, const PixelRect& viewport, int outputHeight) {
@@ -96,7 +170,19 @@ int GpuScenePass::drawCamera(Engine& engine, const Camera& camera, const PixelRe
     ground_.push_back(instanceOf({eye.x, 0, eye.z}, Quat{}, {2 * radius, 1, 2 * radius}, ground));
   }
   upload();
+  int calls = 0;
+  bool shadowed = camera.clearSky;
+  if (shadowed) calls += drawShadowMap(view);
+  glViewport(viewport.x0, outputHeight - viewport.y1, width, height);
+  glEnable(GL_SCISSOR_TEST);
   program_.use();
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(program_.uniform("uShadowMap"), 2);
+  glUniform1f(program_.uniform("uHighest"), kEverything);
+  glUniform1f(program_.uniform("uShadowStrength"), shadowed ? kShadowStrength : 0.0f);
+  glUniformMatrix4fv(program_.uniform("uWorldToShadow"), 1, GL_FALSE, worldToShadow_.data());
   std::array<float, 16> matrix = worldToClip(view);
   glUniformMatrix4fv(program_.uniform("uWorldToClip"), 1, GL_FALSE, matrix.data());
   setLighting(settings, view);
@@ -106,7 +192,7 @@ int GpuScenePass::drawCamera(Engine& engine, const Camera& camera, const PixelRe
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  int calls = drawRuns(groundRuns_) + drawRuns(floorRuns_);
+  calls += drawRuns(groundRuns_) + drawRuns(floorRuns_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
@@ -244,7 +330,7 @@ void GpuScenePass::setLighting(const RenderSettings& settings, const CameraView&
   glUniform3f(program_.uniform("uFog"), settings.fog.r, settings.fog.g, settings.fog.b);
   glUniform2f(program_.uniform("uFogRange"), settings.fogStart, settings.fogEnd);
   // Lamps light the world strongly at night, faintly by day.
-  float strength = 1.6f - 1.4f * day;
+  float strength = 2.4f - 2.2f * day;
   std::array<float, 4 * gpuShaders::kMostLights> place{}, color{};
   std::array<float, 3 * gpuShaders::kMostLights> aim{};
   for (size_t i = 0; i < lamps_.size(); ++i) {

@@ -16,6 +16,8 @@ namespace ot {
 // The 3D view on the GPU: every camera in depth order over its sky, in the painter's order
 // of the software picture where it matters (the ground, then floors lowest first, then
 // everything else by depth), each kind of mesh drawn once per pass with all its instances.
+// A camera that clears its sky casts the sun's shadows of what stands near it: a shadow
+// map over the few dozen metres in front of it.
 class GpuScenePass {
  public:
   // False with the reason when the shaders do not build.
@@ -52,9 +54,16 @@ class GpuScenePass {
   void setLighting(const RenderSettings& settings, const CameraView& view);
   void upload();
   int drawRuns(const std::vector<Run>& runs);
+  void openShadowMap();
+  // Draws the solid objects' depth as the sun sees them around the camera's view; returns
+  // the draw calls and sets the matrix the scene samples the map with.
+  int drawShadowMap(const CameraView& view);
   static Instance instanceOf(Vec3 position, Quat turn, Vec3 size, const Material& material);
 
   GpuProgram program_;
+  GpuProgram shadowProgram_;
+  GLuint shadowMap_ = 0, shadowFramebuffer_ = 0;
+  std::array<float, 16> worldToShadow_{};
   GpuMeshes meshes_;
   GLuint vertexArray_ = 0;
   GLuint instanceBuffer_ = 0;

@@ -12,6 +12,7 @@ layout(location = 3) in vec4 aPlace;  // world position; w: 1 glows
 layout(location = 4) in vec4 aSize;   // scale; w: gloss
 layout(location = 5) in vec4 aColor;
 uniform mat4 uWorldToClip;
+uniform float uHighest;  // instances placed higher are left out (roofs cast no shadow)
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -30,7 +31,7 @@ void main() {
   vWorld = world;
   vColor = aColor;
   vLook = vec2(aPlace.w, aSize.w);
-  gl_Position = uWorldToClip * vec4(world, 1.0);
+  gl_Position = aPlace.y > uHighest ? vec4(2.0, 2.0, 2.0, 1.0) : uWorldToClip * vec4(world, 1.0);
 }
 )";
 
@@ -53,7 +54,25 @@ uniform int uLampCount;
 uniform vec4 uLampPlace[8];  // position, reach
 uniform vec4 uLampColor[8];  // colour, cosine of the cone's half angle (-2: all round)
 uniform vec3 uLampAim[8];
+uniform mat4 uWorldToShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 out vec4 outColor;
+// How much of the sun reaches the point: four taps of the shadow map, softened.
+float sunlit(vec3 n) {
+  if (uShadowStrength <= 0.0) return 1.0;
+  vec4 p = uWorldToShadow * vec4(vWorld, 1.0);
+  vec3 at = p.xyz * 0.5 + 0.5;
+  if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
+  float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uTowardsSun), 0.0));
+  vec2 texel = vec2(1.0) / vec2(textureSize(uShadowMap, 0));
+  float lit = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    vec2 offset = (vec2(float(i % 2), float(i / 2)) - 0.5) * texel * 1.5;
+    lit += texture(uShadowMap, vec3(at.xy + offset, at.z - bias));
+  }
+  return mix(1.0, lit * 0.25, uShadowStrength);
+}
 void main() {
   vec3 toEye = uEye - vWorld;
   float distance = length(toEye);
@@ -64,7 +83,7 @@ void main() {
     outColor = vColor;
     return;
   }
-  vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSun * max(dot(n, uTowardsSun), 0.0);
+  vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSun * max(dot(n, uTowardsSun), 0.0) * sunlit(n);
   for (int i = 0; i < 8; ++i) {
     if (i >= uLampCount) break;
     vec3 toLamp = uLampPlace[i].xyz - vWorld;
@@ -85,6 +104,12 @@ void main() {
   float t = span > 0.0 ? clamp((distance - uFogRange.x) / span, 0.0, 1.0) : step(uFogRange.y, distance);
   outColor = vec4(mix(color, uFog, t), vColor.a);
 }
+)";
+
+// The shadow map keeps depth alone.
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
 )";
 
 // Output pixels in, the canvas's y down.

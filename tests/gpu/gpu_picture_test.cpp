@@ -55,6 +55,14 @@ TEST_F(GpuPictures, RaceAndResultsMatchTheSoftwarePicture) {
   expectAlike("gpu_results");
 }
 
+TEST_F(GpuPictures, TheNightHighwayIsLitByTheCarsLamps) {
+  play(
+      "wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
+      "pref set ENV9 int 1\ntap MenuScript.SelectEnv9\ntap MenuScript.SelectOneWay\n"
+      "until scene \"12-NightHighway\" within 8\nframes 2\nautopilot on\nwait 6\n");
+  expectAlike("gpu_night");
+}
+
 // Instancing keeps the draw calls flat however much traffic there is.
 TEST_F(GpuPictures, DrawCallsStayFewInTheGarageAndARaceFullOfTraffic) {
   play("wait 0.3\ntap MenuScript.ClaimCashButton\nwait 0.5\n");
