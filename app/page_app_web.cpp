@@ -26,8 +26,10 @@ EM_JS(void, pageRunConsoleLines, (), { OvertakePage.runConsoleLines(); });
 EM_JS(void, pageFrameShown, (double milliseconds), { OvertakePage.frameShown(milliseconds); });
 EM_JS(void, pageFailed, (const char* message), { OvertakePage.fail(UTF8ToString(message)); });
 EM_JS(int, pageWantsSoftware, (), { return OvertakePage.wantsSoftware() ? 1 : 0; });
+EM_JS(int, pageInsistsOnGpu, (), { return OvertakePage.insistsOnGpu() ? 1 : 0; });
+EM_JS(int, pageWebglRunsOnCpu, (), { return OvertakePage.webglRunsOnCpu() ? 1 : 0; });
 EM_JS(void, pageRenderer, (const char* name, int canvasHeldByWebgl),
-      { OvertakePage.rendererChosen(UTF8ToString(name), canvasHeldByWebgl != = 0); });
+      { OvertakePage.rendererChosen(UTF8ToString(name), canvasHeldByWebgl); });
 
 // The game in the page: the page's animation frames drive the engine at its target rate
 // with the real frame time, the page's events are its input, the frame is drawn on the
@@ -89,12 +91,18 @@ std::string PageApp::open(Options options) {
   return "";
 }
 
-// WebGL 2 where the browser has it (?renderer=software asks for the reference picture);
-// without it the frame is drawn in software and the log says why, once.
+// WebGL 2 where the browser has it on a GPU (?renderer=software asks for the reference
+// picture, ?renderer=gpu for WebGL 2 whatever runs it); without it the frame is drawn in
+// software and the log says why, once. A WebGL that the browser emulates on the CPU draws
+// the lit picture at a few frames a second, far slower than our own software renderer.
 void PageApp::openGpu() {
   if (!pageWantsSoftware()) {
     std::string error;
     gl_ = PageGl::open(engine().log(), error, canvasHeldByWebgl_);
+    if (gl_ && !pageInsistsOnGpu() && pageWebglRunsOnCpu()) {
+      gl_.reset();
+      error = "WebGL 2 runs on the CPU here";
+    }
     if (!gl_) engine().log().error("cannot draw on the GPU (" + error + "): drawing in software");
   }
   pageRenderer(gl_ ? "gpu" : "software", canvasHeldByWebgl_ ? 1 : 0);

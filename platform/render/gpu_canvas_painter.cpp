@@ -190,13 +190,10 @@ void GpuCanvasPainter::dropUnusedImages() {
 
 void GpuCanvasPainter::drawBatches() {
   if (vertices_.empty()) return;
+  // Fresh storage each time, so the driver never waits for the draws of the last batch.
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  size_t bytes = vertices_.size() * sizeof(Vertex);
-  if (bytes > vertexCapacity_) {
-    vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
   program_.use();
   glUniform2f(program_.uniform("uOutput"), static_cast<float>(width_), static_cast<float>(height_));
   glUniform1i(program_.uniform("uAtlas"), 0);

@@ -61,7 +61,6 @@ class GpuCanvasPainter : public CanvasPainter {
   GpuProgram program_;
   GpuTextAtlas atlas_;
   GLuint vertexArray_ = 0, vertexBuffer_ = 0;
-  size_t vertexCapacity_ = 0;
   GLuint whiteImage_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;

@@ -305,13 +305,10 @@ void GpuScenePass::upload() {
     all_.push_back(entry.second);
     addRun(clearRuns_, entry.first);
   }
+  // Fresh storage each time: writing into the buffer the GPU still draws from would make
+  // the driver wait for it (WebGL on a phone above all).
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  size_t bytes = all_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
-  }
-  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all_.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all_.size() * sizeof(Instance)), all_.data(), GL_STREAM_DRAW);
 }
 
 void GpuScenePass::setLighting(const RenderSettings& settings, const CameraView& view) {

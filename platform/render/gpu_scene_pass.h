@@ -67,7 +67,6 @@ class GpuScenePass {
   GpuMeshes meshes_;
   GLuint vertexArray_ = 0;
   GLuint instanceBuffer_ = 0;
-  size_t instanceCapacity_ = 0;
   std::vector<Instance> ground_;
   std::vector<std::pair<float, Instance>> floors_;  // by height
   std::array<std::vector<Instance>, kShapes> opaque_;

@@ -190,7 +190,7 @@ describe('the GPU renderer in the page', () => {
   };
 
   it('draws the garage with WebGL 2 where the software picture has the same things in the same places', async () => {
-    const gpu = await claimedGarage(server.url);
+    const gpu = await claimedGarage(server.url + '?renderer=gpu');
     const software = await claimedGarage(server.url + '?renderer=software');
     assert.equal(await rendererOf(gpu.page), 'gpu');
     assert.equal(await rendererOf(software.page), 'software');
@@ -202,7 +202,7 @@ describe('the GPU renderer in the page', () => {
 
   it('a context lost mid-race: the race goes on, and frames draw again once it is back', async () => {
     const context = await browser.newContext(SIZES.desktop);
-    const page = await openGame(context, server.url);
+    const page = await openGame(context, server.url + '?renderer=gpu');
     assert.equal(await rendererOf(page), 'gpu');
     await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
     await run(page, 'tap MenuScript.ClaimCashButton');
@@ -227,6 +227,16 @@ describe('the GPU renderer in the page', () => {
     await page.waitForFunction(() => window.overtake.frameStats().frames > 5);
     assert.ok(shareLit(await picture(page)) > 0.5, 'the frame after the context came back is drawn');
     assert.equal(page.gameLog.filter((line) => line.includes('the WebGL context was lost')).length, 1);
+    await context.close();
+  });
+
+  it('a WebGL 2 the browser runs on the CPU is passed over for the software renderer', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    assert.equal(await rendererOf(page), 'software');
+    assert.equal(page.gameLog.filter((line) => line.includes('WebGL 2 runs on the CPU here')).length, 1);
+    await page.waitForTimeout(300);
+    assert.ok(shareLit(await picture(page)) > 0.2, 'the software frame is shown through the canvas\'s WebGL');
     await context.close();
   });
 

@@ -150,9 +150,17 @@
   window.OvertakePage = {
     canvasSize() { return { width: cssWidth, height: cssHeight }; },
     wantsSoftware() { return params.get('renderer') === 'software'; },
+    insistsOnGpu() { return params.get('renderer') === 'gpu'; },
+    // The browser's own WebGL renderer: a software one (SwiftShader, llvmpipe) is no GPU.
+    webglRunsOnCpu() {
+      const gl = canvas.getContext('webgl2');
+      const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+      const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+    },
     rendererChosen(name, heldByWebgl) {
       rendererName = name;
-      canvasHeldByWebgl = heldByWebgl;
+      canvasHeldByWebgl = Boolean(heldByWebgl);
     },
     present(pixels, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
