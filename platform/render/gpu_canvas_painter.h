@@ -30,8 +30,6 @@ class GpuCanvasPainter : public CanvasPainter {
   void drawText(const TextCache::Rendered& text, Vec2 topLeft, Rgba8 color, const CanvasPose& pose) override;
   void drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) override;
 
-  const GpuTextAtlas& atlas() const { return atlas_; }
-
  private:
   struct Vertex {
     float x, y, u, v;

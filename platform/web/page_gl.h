@@ -24,8 +24,6 @@ class PageGl {
 
   // Draws the frame at the given size in pixels, unless the context is away.
   void draw(Engine& engine, int width, int height);
-  // The last frame's draw calls.
-  int lastDrawCalls() const;
   // The context came back but the renderer could not be built in it: software must draw.
   bool broken() const { return !renderer_ && !lost_ && !restored_; }
 

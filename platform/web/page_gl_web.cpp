@@ -74,6 +74,4 @@ void PageGl::draw(Engine& engine, int width, int height) {
   renderer_->draw(engine, width, height);
 }
 
-int PageGl::lastDrawCalls() const { return renderer_ ? renderer_->lastDrawCalls() : 0; }
-
 }  // namespace ot
