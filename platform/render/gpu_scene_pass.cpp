@@ -328,8 +328,9 @@ void GpuScenePass::setLighting(const RenderSettings& settings, const CameraView&
   glUniform2f(program_.uniform("uFogRange"), settings.fogStart, settings.fogEnd);
   // Lamps light the world strongly at night, faintly by day.
   float strength = 2.4f - 2.2f * day;
-  std::array<float, 4 * gpuShaders::kMostLights> place{}, color{};
-  std::array<float, 3 * gpuShaders::kMostLights> aim{};
+  constexpr size_t kLamps = gpuShaders::kMostLights;
+  std::array<float, 4 * kLamps> place{}, color{};
+  std::array<float, 3 * kLamps> aim{};
   for (size_t i = 0; i < lamps_.size(); ++i) {
     const Lamp& l = lamps_[i];
     place[i * 4 + 0] = l.position.x;
@@ -361,7 +362,7 @@ int GpuScenePass::drawRuns(const std::vector<Run>& runs) {
                           reinterpret_cast<const void*>(3 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint attribute = 2; attribute < 6; ++attribute) {
-      size_t offset = run.first * sizeof(Instance) + (attribute - 2) * 4 * sizeof(float);
+      size_t offset = run.first * sizeof(Instance) + size_t{attribute - 2} * 4 * sizeof(float);
       glEnableVertexAttribArray(attribute);
       glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                             reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
