@@ -34,8 +34,7 @@ class WindowRenderer : public ::testing::Test {
   }
   bool shotTaken() const { return std::filesystem::file_size(dir_ / "shot.png") > 1000; }
 
-  std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() / ("overtake-window-" + std::to_string(getpid()));
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("overtake-window-" + std::to_string(getpid()));
 };
 
 TEST_F(WindowRenderer, TheWindowsScreenshotIsTheGpuFrame) {
