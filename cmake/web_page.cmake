@@ -5,7 +5,7 @@ ot_web_executable(overtake_page
   SOURCES "${CMAKE_SOURCE_DIR}/app/main_page.cpp"
   FONTS preload
   OUTPUT_DIR "${CMAKE_BINARY_DIR}"
-  LINK_OPTIONS -lidbfs.js -sENVIRONMENT=web
+  LINK_OPTIONS -lidbfs.js -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']")
 set_target_properties(overtake_page PROPERTIES OUTPUT_NAME overtake)
 
