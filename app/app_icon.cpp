@@ -6,6 +6,7 @@
 #include "platform/render/offscreen_target.h"
 #include "platform/render/rasterizer.h"
 #include "platform/render/shape_painter.h"
+#include "platform/render/software_canvas_painter.h"
 
 namespace ot {
 
@@ -63,7 +64,8 @@ void drawCar(const IconPen& pen, ShapePainter& shapes) {
 std::string writeAppIcon(int size, const std::string& path) {
   OffscreenTarget target(size, size);
   Rasterizer raster(target.pixels());
-  ShapePainter shapes(raster);
+  SoftwareCanvasPainter painter(target.pixels());
+  ShapePainter shapes(painter);
   const IconPen pen{raster, static_cast<float>(size)};
   raster.fill(kNight);
   drawRoad(pen);

@@ -5,7 +5,8 @@
 namespace ot {
 
 std::string usageText() {
-  return "usage: overtake [--fullscreen] [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
+  return "usage: overtake [--fullscreen] [--renderer gpu|software] [--script FILE] [--save FILE] [--seed N]\n"
+         "                [--clock ISO] [--culture NAME] [--screenshot-dir DIR]\n"
          "       overtake --headless [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
          "                [--screenshot-dir DIR] [--ads fill]\n"
          "       overtake --export-save FILE | --import-save FILE [--save FILE]\n"
@@ -56,6 +57,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!next(value) || value != "fill") return fail("--ads takes the word fill");
       o.adsFill = true;
+    } else if (a == "--renderer") {
+      if (!next(value) || (value != "gpu" && value != "software")) return fail("--renderer takes gpu or software");
+      o.renderer = value == "gpu" ? Options::Renderer::Gpu : Options::Renderer::Software;
     } else if (a == "--export-save") {
       if (!next(value)) return fail("--export-save needs a file");
       o.exportSave = value;

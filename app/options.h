@@ -18,6 +18,9 @@ struct Options {
   Culture culture = Culture::EnUS;
   std::string screenshotDir = ".";
   bool adsFill = false;
+  // The window draws on the GPU (falling back to software when it cannot) or in software.
+  enum class Renderer { Gpu, Software };
+  Renderer renderer = Renderer::Gpu;
   // Write the save's progress code to a file, or replace the save with a file's code, and quit.
   std::optional<std::string> exportSave;
   std::optional<std::string> importSave;

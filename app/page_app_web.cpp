@@ -20,6 +20,7 @@
 #include "platform/web/page_audio.h"
 #include "platform/web/page_canvas.h"
 #include "platform/web/page_clipboard.h"
+#include "platform/web/page_gl.h"
 #include "platform/web/page_input.h"
 #include "platform/web/page_links.h"
 #include "platform/web/page_pads.h"
@@ -37,6 +38,11 @@ EM_JS(void, pageQuitShown, (), { OvertakePage.quitShown(); });
 EM_JS(void, pageStarted, (), { OvertakePage.started(); });
 EM_JS(void, pageKeepScreenOn, (int on), { OvertakePage.keepScreenOn(on != 0); });
 EM_JS(void, pageReadPads, (), { OvertakePage.readPads(); });
+EM_JS(int, pageWantsSoftware, (), { return OvertakePage.wantsSoftware() ? 1 : 0; });
+EM_JS(int, pageInsistsOnGpu, (), { return OvertakePage.insistsOnGpu() ? 1 : 0; });
+EM_JS(int, pageWebglRunsOnCpu, (), { return OvertakePage.webglRunsOnCpu() ? 1 : 0; });
+EM_JS(void, pageRenderer, (const char* name, int canvasHeldByWebgl),
+      { OvertakePage.rendererChosen(UTF8ToString(name), canvasHeldByWebgl); });
 
 // The game in the page: the page's animation frames drive the engine at its target rate
 // with the real frame time, the page's events are its input, the frame is drawn on the
@@ -68,9 +74,13 @@ class PageApp {
   void copySave();
   void endedByQuit();
   void keepScreenOnInRace();
+  void openGpu();
+  void drawInSoftware(double pixelRatioCap);
 
   std::unique_ptr<PageSave> save_;
   std::unique_ptr<FrameRenderer> frameRenderer_;
+  std::unique_ptr<PageGl> gl_;
+  bool canvasHeldByWebgl_ = false;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<PageConsole> console_;
   std::unique_ptr<PageAudio> audio_;
@@ -107,7 +117,25 @@ std::string PageApp::open(Options options) {
   });
   connectPageClipboard(engine.application().clipboard());
   engine.application().setVibrator(vibratePhone);
+  openGpu();
   return "";
+}
+
+// WebGL 2 where the browser has it on a GPU (?renderer=software asks for the reference
+// picture, ?renderer=gpu for WebGL 2 whatever runs it); without it the frame is drawn in
+// software and the log says why, once. A WebGL that the browser emulates on the CPU draws
+// the lit picture at a few frames a second, far slower than our own software renderer.
+void PageApp::openGpu() {
+  if (!pageWantsSoftware()) {
+    std::string error;
+    gl_ = PageGl::open(engine().log(), error, canvasHeldByWebgl_);
+    if (gl_ && !pageInsistsOnGpu() && pageWebglRunsOnCpu()) {
+      gl_.reset();
+      error = "WebGL 2 runs on the CPU here";
+    }
+    if (!gl_) engine().log().error("cannot draw on the GPU (" + error + "): drawing in software");
+  }
+  pageRenderer(gl_ ? "gpu" : "software", canvasHeldByWebgl_ ? 1 : 0);
 }
 
 // Frames stop while the page is away (hidden, covered, ended); console lines still run. The
@@ -174,8 +202,20 @@ void PageApp::redrawIfResized() {
 double PageApp::pixelRatioCap() { return renderQuality::pixelRatioCap(renderQuality::savedLevel(session_->store())); }
 
 void PageApp::draw() {
-  PixelBuffer& frame = canvas_.begin(pixelRatioCap());
+  if (gl_ && gl_->broken()) {
+    engine().log().error("the GPU renderer could not be built again: drawing in software");
+    gl_.reset();
+    pageRenderer("software", 1);
+  }
+  if (!gl_) return drawInSoftware(pixelRatioCap());
+  RenderSize size = canvas_.beginGpu(pixelRatioCap());
   // The frame is the game's screen: layout and touches follow the canvas and its safe area.
+  engine().screen() = canvas_.screen();
+  gl_->draw(engine(), size.width, size.height);
+}
+
+void PageApp::drawInSoftware(double pixelRatioCap) {
+  PixelBuffer& frame = canvas_.begin(pixelRatioCap);
   engine().screen() = canvas_.screen();
   frameRenderer_->draw(engine(), frame);
   canvas_.present();

@@ -64,15 +64,8 @@ void addRenderCommands(Console& console) {
     navigator.process(engine);
   });
   auto writer = std::make_shared<ScreenshotWriter>();
-  console.addCommand(
-      {"screenshot",
-       {{"FILE.png", "draw the current frame into a PNG (in --screenshot-dir when the name is relative)"}},
-       {1, 1},
-       [&console, writer](const std::vector<Token>& a) -> std::string {
-         if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
-         GameSession& session = console.session();
-         return writer->capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
-       }});
+  setScreenshotCapture(console,
+                       [writer](Engine& engine, const std::string& path) { return writer->capture(engine, path); });
   console.addCommand(
       {"screen",
        {{"W H [L T R B]",
@@ -84,6 +77,18 @@ void addRenderCommands(Console& console) {
          if (std::string why = readScreen(a, screen); !why.empty()) return why;
          console.session().engine().screen() = screen;
          return "";
+       }});
+}
+
+void setScreenshotCapture(Console& console, ScreenshotCapture capture) {
+  console.addCommand(
+      {"screenshot",
+       {{"FILE.png", "draw the current frame into a PNG (in --screenshot-dir when the name is relative)"}},
+       {1, 1},
+       [&console, capture = std::move(capture)](const std::vector<Token>& a) -> std::string {
+         if (a.size() != 1 || !endsWithPng(a[0].text)) return "screenshot needs a file name ending in .png";
+         GameSession& session = console.session();
+         return capture(session.engine(), screenshotPath(session.options().screenshotDir, a[0].text));
        }});
 }
 

@@ -11,14 +11,17 @@
 #include "app/console_extensions.h"
 #include "app/game_frame.h"
 #include "app/game_session.h"
+#include "app/render_commands.h"
 #include "app/window_clipboard.h"
 #include "app/window_url_opener.h"
 #include "platform/definitions/frame_rates.h"
 #include "platform/engine/event_system.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/gpu_renderer.h"
 #include "platform/render/screenshot_writer.h"
 #include "platform/render/window_frame.h"
+#include "platform/render/window_gl.h"
 #include "platform/render/window_input.h"
 #include "platform/render/window_pads.h"
 
@@ -45,7 +48,10 @@ class WindowApp {
   void run();
 
  private:
+  std::string openWindow(const Options& options);
+  bool openGpu(Uint32 flags);
   std::string playScript(const std::string& path);
+  std::string captureGpu(Engine& engine, const std::string& path);
   void openSound();
   bool handleEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
@@ -58,6 +64,8 @@ class WindowApp {
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowFrame> shown_;
+  std::unique_ptr<WindowGl> gl_;
+  std::unique_ptr<GpuRenderer> gpu_;
   std::unique_ptr<FrameRenderer> frameRenderer_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<AudioOutput> audio_;
@@ -77,15 +85,17 @@ WindowApp::~WindowApp() {
   pads_.reset();
   session_.reset();
   frameRenderer_.reset();
+  gpu_.reset();
+  gl_.reset();
   shown_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 std::string WindowApp::open(const Options& options) {
-  // The frame is drawn on the CPU, so the window only needs a plain framebuffer: a GL
-  // driver behind it would add some 70 MB (a software GL stack) and buy nothing.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A software frame needs only a plain framebuffer: a GL driver behind it would add some
+  // 70 MB (a software GL stack) and buy nothing.
+  if (options.renderer == Options::Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
   pads_ = std::make_unique<WindowPads>();
   if (!pads_->open()) std::cerr << "overtake: no game pads: " << SDL_GetError() << std::endl;
@@ -97,13 +107,10 @@ std::string WindowApp::open(const Options& options) {
   GameSession::Result created = GameSession::create(options, sink);
   if (!created.session) return created.error;
   session_ = std::move(created.session);
+  if (std::string failed = openWindow(options); !failed.empty()) return failed;
+  // The script plays once the window can draw, so its screenshots show the window's picture.
   if (options.script != "-")
     if (std::string failed = playScript(options.script); !failed.empty()) return failed;
-  Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
-  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-  shown_ = std::make_unique<WindowFrame>(window_);
   screenshotDir_ = options.screenshotDir;
   Engine& engine = session_->engine();
   engine.application().setUrlOpener([&engine](const std::string& url) {
@@ -114,6 +121,38 @@ std::string WindowApp::open(const Options& options) {
   return "";
 }
 
+std::string WindowApp::openWindow(const Options& options) {
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (options.renderer == Options::Renderer::Gpu && openGpu(flags)) return "";
+  window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+  shown_ = std::make_unique<WindowFrame>(window_);
+  return "";
+}
+
+// An ES 3.0 context, multisampled where the driver allows; without one (or when a shader
+// does not build) the game draws in software and says so once.
+bool WindowApp::openGpu(Uint32 flags) {
+  std::string error;
+  for (bool multisampled : {true, false}) {
+    WindowGl::requestAttributes(multisampled);
+    window_ = SDL_CreateWindow("Overtake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                               flags | SDL_WINDOW_OPENGL);
+    if (window_ && (gl_ = WindowGl::open(window_, error))) break;
+    if (!window_) error = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (gl_) gpu_ = GpuRenderer::create(error);
+  if (gpu_) return true;
+  session_->engine().log().error("cannot draw on the GPU (" + error + "): drawing in software");
+  gl_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return false;
+}
+
 // Runs the script's commands on the game before the window shows it; the game stays where
 // the script left it (a game that quit in the script closes the window at once).
 std::string WindowApp::playScript(const std::string& path) {
@@ -121,6 +160,8 @@ std::string WindowApp::playScript(const std::string& path) {
   if (!file) return "cannot read script " + path;
   Console console(*session_, std::cout, std::cerr);
   addConsoleExtensions(console);
+  if (gpu_)
+    setScreenshotCapture(console, [this](Engine& engine, const std::string& path) { return captureGpu(engine, path); });
   if (console.run(file) != 0) return "the script " + path + " stopped at a failed command";
   return "";
 }
@@ -185,6 +226,15 @@ void WindowApp::frame(double seconds) {
 }
 
 void WindowApp::draw() {
+  if (gpu_) {
+    int width = 0, height = 0;
+    gl_->size(width, height);
+    // The drawable is the game's screen, as the software frame is below.
+    session_->engine().screen() = Screen{width, height, {}};
+    gpu_->draw(session_->engine(), width, height);
+    gl_->present();
+    return;
+  }
   const char* error = "";
   PixelBuffer* frame = shown_->begin(error);
   if (!frame) {
@@ -202,11 +252,18 @@ void WindowApp::draw() {
 void WindowApp::saveScreenshot() {
   std::string path = screenshotDir_ + "/" + timeStampedName();
   Log& log = session_->engine().log();
-  std::string error = screenshots_.capture(session_->engine(), path);
+  std::string error = gpu_ ? captureGpu(session_->engine(), path) : screenshots_.capture(session_->engine(), path);
   if (error.empty())
     log.info("screenshot " + path);
   else
     log.error(error);
+}
+
+// The GPU's own picture of the frame at the engine's screen size, read back.
+std::string WindowApp::captureGpu(Engine& engine, const std::string& path) {
+  OffscreenTarget target(engine.screen().width, engine.screen().height);
+  gpu_->capture(engine, target);
+  return target.savePng(path);
 }
 
 // Window coordinates to pixels of the frame last drawn.

@@ -23,7 +23,7 @@ ot_web_executable(overtake_page
   FONTS preload
   FONT_DIR "${ot_page_font_dir}"
   OUTPUT_DIR "${CMAKE_BINARY_DIR}/page-module"
-  LINK_OPTIONS -lidbfs.js -sENVIRONMENT=web
+  LINK_OPTIONS -lidbfs.js -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']")
 set_target_properties(overtake_page PROPERTIES OUTPUT_NAME overtake)
 add_dependencies(overtake_page overtake_page_fonts)

@@ -72,6 +72,7 @@ void giveRaceBodyMaterial(Scene& scene, GameObject& body) {
   if (!renderer || !renderer->material) return;
   Material* race = playerBodyMaterial(scene.engine());
   race->color = renderer->material->color;
+  race->gloss = renderer->material->gloss;
   renderer->material = race;
 }
 

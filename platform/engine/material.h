@@ -10,6 +10,7 @@ struct Material {
   std::string name;
   Color color{1, 1, 1, 1};
   bool emissive = false;  // glows: drawn without shading or fog (neon, lights)
+  float gloss = 0;        // 0..1: a sun highlight on lacquered paint (the GPU picture only)
 };
 
 }  // namespace ot

@@ -39,4 +39,9 @@ bool CameraView::outsideSides(Vec3 c, float radius) const {
          past(c.y * focal_ - c.z * halfHeight_, upLength) || past(-c.y * focal_ - c.z * halfHeight_, upLength);
 }
 
+bool CameraView::mightSeeUnitMesh(Vec3 c, Vec3 scale) const {
+  float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
+  return !(c.z + reach < near_ || c.z - reach > far_ || outsideSides(c, reach));
+}
+
 }  // namespace ot

@@ -15,6 +15,15 @@ class CameraView {
   // A camera-space ball lies wholly beyond the left, right, top or bottom edge of the view
   // (with room to spare for rounding): nothing inside it can show.
   bool outsideSides(Vec3 centre, float radius) const;
+  // Whether a unit mesh scaled by `scale` around a camera-space point might show: every
+  // corner lies within half the scaled diagonal of its middle, so one wholly behind the
+  // camera, past the far clip or off a side of the view cannot.
+  bool mightSeeUnitMesh(Vec3 cameraSpaceCentre, Vec3 scale) const;
+  // Camera space to the viewport: pixels = half size + camera x (or y) / z * focal length.
+  float focalLength() const { return focal_; }
+  float halfWidth() const { return halfWidth_; }
+  float halfHeight() const { return halfHeight_; }
+  Quat inverseRotation() const { return inverseRotation_; }
   Vec3 position() const { return position_; }
   float nearClip() const { return near_; }
   float farClip() const { return far_; }

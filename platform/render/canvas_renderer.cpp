@@ -61,17 +61,13 @@ Color buttonTint(const Image& image) {
 
 }  // namespace
 
-void CanvasRenderer::drawCanvases(const Engine& engine, PixelBuffer& target, const CanvasLayout& layout) {
-  Rasterizer raster(target);
-  target_ = &target;
-  raster_ = &raster;
+void CanvasRenderer::drawCanvases(const Engine& engine, CanvasPainter& painter, const CanvasLayout& layout) {
+  painter_ = &painter;
   layout_ = layout;
-  area_ = target.bounds();
   const FocusNavigator* navigator = FocusNavigator::find(engine);
   ringAround_ = navigator ? navigator->ringAround() : nullptr;
   for (Canvas* canvas : canvasesInDrawOrder(engine)) drawObject(canvas->gameObject(), layout.screen, CanvasPose{}, 1);
-  target.resetClip();
-  raster_ = nullptr;
+  painter_ = nullptr;
 }
 
 void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip, const CanvasPose& above, float alpha) {
@@ -85,14 +81,14 @@ void CanvasRenderer::drawObject(GameObject& object, const UiRect& clip, const Ca
   for (const auto& c : object.components()) {
     auto* widget = dynamic_cast<const Widget*>(c.get());
     if (!widget || !widget->enabled()) continue;
-    target_->setClip(clipPixels(clip));
+    painter_->setClip(clipPixels(clip));
     drawWidget(*widget);
     if (auto* scroll = dynamic_cast<const ScrollRect*>(widget))
       childClip = intersect(childClip, scroll->rectIn(layout_));
   }
   for (const auto& child : object.children()) drawObject(*child, childClip, pose, alpha);
   if (ringAround_ && &ringAround_->gameObject() == &object) {
-    target_->setClip(clipPixels(clip));
+    painter_->setClip(clipPixels(clip));
     drawFocusRing(*ringAround_);
   }
 }
@@ -106,7 +102,7 @@ void CanvasRenderer::drawFocusRing(const Widget& widget) {
                          {outer.x, outer.y + outer.h - width, outer.w, width},
                          {outer.x, outer.y, width, outer.h},
                          {outer.x + outer.w - width, outer.y, width, outer.h}};
-  ShapePainter shapes(*raster_);
+  ShapePainter shapes(*painter_);
   for (const UiRect& bar : bars) shapes.fillRoundedRect(layout_.toPixels(bar), 0, kFocusRing);
 }
 
@@ -131,17 +127,17 @@ void CanvasRenderer::drawImage(const Image& image) {
   if (color.a <= 0) return;
   UiRect rect = pixelsOf(image);
   float radius = image.cornerRadius * layout_.scale;
-  if (!image.sprite.empty() && SpritePainter(*raster_).draw(image.sprite, rect, color, pose_)) return;
-  ShapePainter shapes(*raster_);
+  if (!image.sprite.empty() && SpritePainter(*painter_).draw(image.sprite, rect, color, pose_)) return;
+  ShapePainter shapes(*painter_);
   float fill = image.filled ? clamp01(image.fillAmount) : 1.0f;
   if (fill <= 0) return;
   if (pose_.turned) return shapes.fillRoundedRect({rect.x, rect.y, rect.w * fill, rect.h}, radius, color, pose_);
   if (!image.filled) return shapes.fillRoundedRect(rect, radius, color);
   // The bar keeps its rounded ends: the whole shape is drawn, clipped to the filled part.
-  PixelRect outer = target_->clip();
-  target_->setClip(outer.intersect(coveredPixels({rect.x, rect.y, rect.w * fill, rect.h})));
+  PixelRect outer = painter_->clip();
+  painter_->setClip(outer.intersect(coveredPixels({rect.x, rect.y, rect.w * fill, rect.h})));
   shapes.fillRoundedRect(rect, radius, color);
-  target_->setClip(outer);
+  painter_->setClip(outer);
 }
 
 void CanvasRenderer::drawRawImage(const RawImage& image) {
@@ -152,11 +148,10 @@ void CanvasRenderer::drawRawImage(const RawImage& image) {
       texture ? static_cast<size_t>(std::max(texture->width, 0)) * static_cast<size_t>(std::max(texture->height, 0)) * 4
               : 0;
   if (!texture || needed == 0 || texture->rgba.size() < needed) {
-    if (pose_.turned) return ShapePainter(*raster_).fillRoundedRect(rect, 0, faded(image.color), pose_);
-    return raster_->fillRect(rect.x, rect.y, rect.w, rect.h, tint);
+    if (pose_.turned) return ShapePainter(*painter_).fillRoundedRect(rect, 0, faded(image.color), pose_);
+    return painter_->fillRect(rect, tint);
   }
-  if (pose_.turned) return drawTurnedImage(*texture, rect, tint);
-  raster_->drawImage(texture->rgba.data(), texture->width, texture->height, rect.x, rect.y, rect.w, rect.h, tint);
+  painter_->drawImage(*texture, rect, tint, pose_);
 }
 
 void CanvasRenderer::drawText(const Text& text) {
@@ -174,16 +169,14 @@ void CanvasRenderer::drawText(const Text& text) {
   Vec2 topLeft{std::round(x), std::round(rect.y + (rect.h - h) / 2)};
   if (plate.a > 0) drawPlate(coveredColumns(drawn, topLeft), static_cast<float>(pixelSize), plate);
   if (color.a <= 0) return;
-  if (pose_.turned) return drawTurnedMask(drawn.mask, drawn.width, drawn.height, topLeft, toRgba8(color));
-  raster_->drawMask(drawn.mask, drawn.width, drawn.height, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
-                    toRgba8(color), drawn.rows);
+  painter_->drawText(drawn, topLeft, toRgba8(color), pose_);
 }
 
 void CanvasRenderer::drawPlate(const UiRect& glyphs, float pixelSize, Color color) {
   if (glyphs.w <= 0) return;
   float padX = pixelSize * kPlatePadding.x, padY = pixelSize * kPlatePadding.y;
   UiRect plate{glyphs.x - padX, glyphs.y - padY, glyphs.w + 2 * padX, glyphs.h + 2 * padY};
-  ShapePainter shapes(*raster_);
+  ShapePainter shapes(*painter_);
   if (pose_.turned) return shapes.fillRoundedRect(plate, pixelSize * kPlateRounding, color, pose_);
   shapes.fillRoundedRect(plate, pixelSize * kPlateRounding, color);
 }
@@ -198,7 +191,7 @@ void CanvasRenderer::drawSlider(const Slider& slider) {
   UiRect rim{centre.x - knob / 2, centre.y - knob / 2, knob, knob};
   float inset = std::max(2.0f, knob * 0.08f);
   UiRect face{rim.x + inset, rim.y + inset, knob - 2 * inset, knob - 2 * inset};
-  ShapePainter shapes(*raster_);
+  ShapePainter shapes(*painter_);
   shapes.fillRoundedRect(rim, knob / 2, faded(slider.interactable ? kKnobRim : kDisabledTint));
   shapes.fillRoundedRect(face, face.w / 2, faded(slider.interactable ? kKnob : kDisabledTint));
 }

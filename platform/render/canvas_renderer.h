@@ -5,9 +5,9 @@
 #include "platform/engine/raw_image.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
+#include "platform/render/canvas_painter.h"
 #include "platform/render/canvas_pose.h"
 #include "platform/render/covered_pixels.h"
-#include "platform/render/rasterizer.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/text_cache.h"
 
@@ -21,8 +21,8 @@ class CanvasRenderer {
  public:
   explicit CanvasRenderer(TextCache& text) : text_(text) {}
 
-  // Places every widget by its rectIn(layout); the layout's screen is the target.
-  void drawCanvases(const Engine& engine, PixelBuffer& target, const CanvasLayout& layout);
+  // Places every widget by its rectIn(layout); the layout's screen is the painter's whole output.
+  void drawCanvases(const Engine& engine, CanvasPainter& painter, const CanvasLayout& layout);
 
  private:
   void drawObject(GameObject& object, const UiRect& clip, const CanvasPose& pose, float alpha);
@@ -30,12 +30,8 @@ class CanvasRenderer {
   void drawWidget(const Widget& widget);
   Color faded(Color color) const { return {color.r, color.g, color.b, color.a * alpha_}; }
   UiRect pixelsOf(const Widget& widget) const { return layout_.toPixels(widget.rectIn(layout_)); }
-  PixelRect clipPixels(const UiRect& clip) const { return coveredPixels(layout_.toPixels(clip)).intersect(area_); }
-  // Turned drawing: each output pixel looks up the unturned picture it shows.
-  void drawTurnedMask(const uint8_t* mask, int width, int height, Vec2 topLeft, Rgba8 color);
-  void drawTurnedImage(const Texture& texture, const UiRect& rect, Rgba8 tint);
-  template <class Sample>
-  void drawTurned(const UiRect& rect, Sample sample);
+  // The painters clip to their own output, so a clip needs only its pixels.
+  PixelRect clipPixels(const UiRect& clip) const { return coveredPixels(layout_.toPixels(clip)); }
   void drawImage(const Image& image);
   void drawRawImage(const RawImage& image);
   void drawText(const Text& text);
@@ -44,10 +40,8 @@ class CanvasRenderer {
   void drawFocusRing(const Widget& widget);
 
   TextCache& text_;
-  PixelBuffer* target_ = nullptr;
-  Rasterizer* raster_ = nullptr;
+  CanvasPainter* painter_ = nullptr;
   CanvasLayout layout_;
-  PixelRect area_;
   CanvasPose pose_;
   float alpha_ = 1;
   const Widget* ringAround_ = nullptr;

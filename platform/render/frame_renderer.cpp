@@ -1,5 +1,7 @@
 #include "platform/render/frame_renderer.h"
 
+#include "platform/render/software_canvas_painter.h"
+
 namespace ot {
 
 std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
@@ -11,18 +13,19 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error) {
 FrameRenderer::FrameRenderer(std::unique_ptr<FontLibrary> fonts)
     : fonts_(std::move(fonts)), text_(*fonts_), canvas_(text_) {}
 
-void FrameRenderer::paintBackground(PixelBuffer& target) {
-  if (scene_.paintsWholeView()) return;
+void FrameRenderer::paintBackground(PixelBuffer& target, bool sceneDrawn) {
+  if (sceneDrawn && scene_.paintsWholeView()) return;
   target.resetClip();
   Rasterizer(target).fill({0, 0, 0, 255});
 }
 
-void FrameRenderer::draw(Engine& engine, PixelBuffer& target) {
+void FrameRenderer::draw(Engine& engine, PixelBuffer& target, FrameParts parts) {
   CanvasLayout layout = CanvasLayout::of(engine.screen().resizedTo(target.width(), target.height()));
   scene_.findCameras(engine);
-  paintBackground(target);
-  scene_.drawCameras(engine, target, target.bounds());
-  canvas_.drawCanvases(engine, target, layout);
+  paintBackground(target, parts.scene);
+  if (parts.scene) scene_.drawCameras(engine, target, target.bounds());
+  SoftwareCanvasPainter painter(target);
+  if (parts.canvases) canvas_.drawCanvases(engine, painter, layout);
   target.resetClip();
   text_.endFrame();
 }

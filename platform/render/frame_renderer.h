@@ -11,6 +11,13 @@
 
 namespace ot {
 
+// What of a frame to draw: both by default; one alone lets tests hold the 3D views and the
+// canvases of two renderers against each other separately.
+struct FrameParts {
+  bool scene = true;
+  bool canvases = true;
+};
+
 // Draws a whole frame of the game into a pixel buffer of any size: the cameras' 3D view
 // over the whole of it, then the canvases on top, laid out for its shape. The window shows
 // the buffer; screenshots save it.
@@ -19,7 +26,7 @@ class FrameRenderer {
   // Null with a reason when the fonts cannot be opened.
   static std::unique_ptr<FrameRenderer> create(std::string& error);
 
-  void draw(Engine& engine, PixelBuffer& target);
+  void draw(Engine& engine, PixelBuffer& target, FrameParts parts = {});
 
   const SceneRenderer& scene() const { return scene_; }
   const TextCache& text() const { return text_; }
@@ -28,8 +35,8 @@ class FrameRenderer {
 
  private:
   explicit FrameRenderer(std::unique_ptr<FontLibrary> fonts);
-  // Black where no camera paints a sky.
-  void paintBackground(PixelBuffer& target);
+  // Black where no camera paints a sky (or no scene is drawn).
+  void paintBackground(PixelBuffer& target, bool sceneDrawn);
 
   std::unique_ptr<FontLibrary> fonts_;
   SceneRenderer scene_;

@@ -12,6 +12,7 @@ class OffscreenTarget {
   OffscreenTarget(int width, int height) { pixels_.resize(width, height); }
 
   PixelBuffer& pixels() { return pixels_; }
+  const PixelBuffer& pixels() const { return pixels_; }
   int width() const { return pixels_.width(); }
   int height() const { return pixels_.height(); }
   // The colour of one pixel (0..1 per channel); transparent black outside.

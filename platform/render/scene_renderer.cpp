@@ -5,23 +5,16 @@
 #include <optional>
 
 #include "platform/engine/game_object.h"
+#include "platform/render/floor_rule.h"
 #include "platform/render/mesh_shapes.h"
+#include "platform/render/scene_walk.h"
 
 namespace ot {
 
 namespace {
 
 constexpr int kGroundTilesPerSide = 16;
-constexpr float kFloorThickness = 0.5f;  // a box this thin or thinner lies flat like a road
-constexpr float kFloorUpness = 0.9f;     // how nearly straight up a floor faces
-constexpr float kFloorPiece = 25.0f;     // metres
-
-template <class Visit>
-void visitActiveObjects(GameObject& object, const Visit& visit) {
-  if (!object.activeSelf() || object.destroyed()) return;
-  visit(object);
-  for (const auto& child : object.children()) visitActiveObjects(*child, visit);
-}
+constexpr float kFloorPiece = 25.0f;  // metres
 
 Vec3 inverseScaled(Vec3 n, Vec3 scale) {
   auto inv = [](float s) { return std::fabs(s) > 1e-6f ? 1.0f / s : 0.0f; };
@@ -43,12 +36,8 @@ uint32_t orderedBits(float value) {
 }  // namespace
 
 void SceneRenderer::findCameras(const Engine& engine) {
-  cameras_.clear();
-  textureCameras_.clear();
-  for (Camera* c : engine.activeCameras())
-    if (c->enabled()) (c->targetTexture ? textureCameras_ : cameras_).push_back(c);
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  cameras_ = sceneWalk::camerasInDepthOrder(engine);
+  textureCameras_ = sceneWalk::camerasIntoTextures(engine);
 }
 
 bool SceneRenderer::paintsWholeView() const {
@@ -82,9 +71,7 @@ void SceneRenderer::drawIntoTexture(Engine& engine, const Camera& camera) {
 }
 
 void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer& target, const PixelRect& viewport) {
-  const Scene* cameraScene = &camera.gameObject().scene();
-  const Scene* active = engine.scenes().activeScene();
-  const RenderSettings& settings = cameraScene == active || !active ? cameraScene->render : active->render;
+  const RenderSettings& settings = sceneWalk::settingsFor(engine, camera);
   viewportWidth_ = static_cast<float>(viewport.x1 - viewport.x0);
   viewportHeight_ = static_cast<float>(viewport.y1 - viewport.y0);
   CameraView view(camera, viewportWidth_, viewportHeight_);
@@ -93,16 +80,7 @@ void SceneRenderer::drawCamera(Engine& engine, const Camera& camera, PixelBuffer
   faces_.clear();
   corners_.clear();
   if (camera.clearSky) addGround(view, shading, settings);
-  // The active scene and the objects kept across loads: all a camera can see.
-  for (Scene* scene : engine.scenes().loadedScenes()) {
-    for (const auto& root : scene->roots())
-      visitActiveObjects(*root, [&](GameObject& object) {
-        if (!camera.seesLayer(object.layer)) return;
-        for (const auto& c : object.components())
-          if (auto* mesh = dynamic_cast<const MeshRenderer*>(c.get()); mesh && mesh->enabled() && mesh->material)
-            addMesh(view, shading, *mesh);
-      });
-  }
+  sceneWalk::forEachSeenMesh(engine, camera, [&](const MeshRenderer& mesh) { addMesh(view, shading, mesh); });
   std::optional<Rgba8> sky;
   if (camera.clearSky) {
     sky = toRgba8(settings.sky);
@@ -137,9 +115,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Vec3 offset = view.toCameraSpace(position);
   // Every corner of a unit mesh lies within half the scaled diagonal of its middle: a mesh
   // wholly behind the camera, past the far clip or off a side of the view costs nothing more.
-  float reach = 0.5f * Vec3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}.length();
-  if (offset.z + reach < view.nearClip() || offset.z - reach > view.farClip() || view.outsideSides(offset, reach))
-    return;
+  if (!view.mightSeeUnitMesh(offset, scale)) return;
   if (mesh.drawDistance > 0 && offset.length() > mesh.drawDistance) return;
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
@@ -168,8 +144,7 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
     centre = centre * (1.0f / static_cast<float>(corners.count));
     if (turnedAway) worldNormal = -worldNormal;
     Color lit = shading.shade(*mesh.material, worldNormal, 0);
-    bool flat = std::fabs(scale.y) <= kFloorThickness || mesh.mesh == MeshKind::Quad;
-    if (corners.count == 4 && flat && worldNormal.y > kFloorUpness) {
+    if (corners.count == 4 && floorRule::isFloorFace(mesh.mesh, scale, worldNormal)) {
       float height = cameraRotation_.rotate(centre).y + view.position().y;
       addFloor(view, shading, corners, height, lit, fogged);
     } else {

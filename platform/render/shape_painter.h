@@ -1,14 +1,14 @@
 #pragma once
 #include "platform/engine/widget.h"
+#include "platform/render/canvas_painter.h"
 #include "platform/render/canvas_pose.h"
-#include "platform/render/rasterizer.h"
 
 namespace ot {
 
 // Filled plain and rounded rectangles in output pixels.
 class ShapePainter {
  public:
-  explicit ShapePainter(Rasterizer& raster) : raster_(raster) {}
+  explicit ShapePainter(CanvasPainter& painter) : painter_(painter) {}
 
   // radius is clamped to half the shorter side; a full radius gives a pill or a circle.
   void fillRoundedRect(const UiRect& rect, float radius, Color color);
@@ -18,7 +18,7 @@ class ShapePainter {
   void fillOutline(const Vec2* points, int count, Color color, const CanvasPose& pose);
 
  private:
-  Rasterizer& raster_;
+  CanvasPainter& painter_;
 };
 
 }  // namespace ot

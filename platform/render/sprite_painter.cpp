@@ -37,7 +37,7 @@ void SpritePainter::badge(const UiRect& rect, Color color, bool cross, const Can
   float side = std::min(rect.w, rect.h);
   Vec2 centre = pose.apply({rect.x + rect.w / 2, rect.y + rect.h / 2});
   // A disc looks the same at any turn: only its centre moves.
-  ShapePainter(raster_).fillRoundedRect({centre.x - side / 2, centre.y - side / 2, side, side}, side / 2, color);
+  ShapePainter(painter_).fillRoundedRect({centre.x - side / 2, centre.y - side / 2, side, side}, side / 2, color);
   UiRect square{rect.x + (rect.w - side) / 2, rect.y + (rect.h - side) / 2, side, side};
   auto at = [&](float u, float v) { return Vec2{square.x + u * side, square.y + v * side}; };
   Rgba8 mark = kMark;
@@ -65,13 +65,13 @@ void SpritePainter::wedge(const UiRect& rect, Color color, const CanvasPose& pos
     float angle = -half + 2 * half * static_cast<float>(step) / kWedgeArcSteps;
     outline[static_cast<size_t>(step) + 1] = {tip.x + radius * std::sin(angle), tip.y - radius * std::cos(angle)};
   }
-  ShapePainter(raster_).fillOutline(outline.data(), static_cast<int>(outline.size()), color, pose);
+  ShapePainter(painter_).fillOutline(outline.data(), static_cast<int>(outline.size()), color, pose);
 }
 
 // A triangle pointing down, its tip at the bottom centre.
 void SpritePainter::pointer(const UiRect& rect, Color color, const CanvasPose& pose) {
   const Vec2 outline[3] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w / 2, rect.y + rect.h}};
-  ShapePainter(raster_).fillOutline(outline, 3, color, pose);
+  ShapePainter(painter_).fillOutline(outline, 3, color, pose);
 }
 
 void SpritePainter::stroke(Vec2 from, Vec2 to, float width, Rgba8 color, const CanvasPose& pose) {
@@ -85,7 +85,7 @@ void SpritePainter::stroke(Vec2 from, Vec2 to, float width, Rgba8 color, const C
   const Vec2 points[4] = {a + side, b + side, b - side, a - side};
   Vec2 corners[4];
   for (int i = 0; i < 4; ++i) corners[i] = pose.apply(points[i]);
-  raster_.fillPolygon(corners, 4, color);
+  painter_.fillPolygon(corners, 4, color);
 }
 
 }  // namespace ot

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/engine/widget.h"
+#include "platform/render/canvas_painter.h"
 #include "platform/render/canvas_pose.h"
-#include "platform/render/rasterizer.h"
 
 namespace ot {
 
@@ -13,7 +13,7 @@ namespace ot {
 // rectangle, like an image without a sprite. Every symbol turns with the widget's pose.
 class SpritePainter {
  public:
-  explicit SpritePainter(Rasterizer& raster) : raster_(raster) {}
+  explicit SpritePainter(CanvasPainter& painter) : painter_(painter) {}
 
   // Returns false when the sprite has no symbol of its own.
   bool draw(const std::string& sprite, const UiRect& rect, Color color, const CanvasPose& pose = {});
@@ -24,7 +24,7 @@ class SpritePainter {
   void pointer(const UiRect& rect, Color color, const CanvasPose& pose);
   void stroke(Vec2 from, Vec2 to, float width, Rgba8 color, const CanvasPose& pose);
 
-  Rasterizer& raster_;
+  CanvasPainter& painter_;
 };
 
 }  // namespace ot

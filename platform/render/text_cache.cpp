@@ -23,12 +23,13 @@ TextCache::Rendered TextCache::get(const Request& request) {
   Entry& e = it->second;
   e.lastUsed = frame_;
   if (e.mask.empty()) return {};
-  return {e.mask.data(), e.rows.data(), e.width, e.height};
+  return {e.mask.data(), e.rows.data(), e.width, e.height, e.id};
 }
 
 TextCache::Entry TextCache::render(const Request& request) {
   Entry entry;
   entry.lastUsed = frame_;
+  entry.id = ++lastId_;
   TextMask drawn = fonts_.render(request.text, request.pixelSize, request.bold, request.wrapWidth, request.align);
   entry.width = drawn.width;
   entry.height = drawn.height;

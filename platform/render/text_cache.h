@@ -21,6 +21,7 @@ class TextCache {
     const MaskRow* rows = nullptr;  // the covered columns of each row
     int width = 0;
     int height = 0;
+    uint64_t id = 0;  // never the same for two masks, so a GPU copy can be keyed by it
   };
   struct Request {
     const std::string& text;
@@ -46,6 +47,7 @@ class TextCache {
     int width = 0;
     int height = 0;
     int64_t lastUsed = 0;
+    uint64_t id = 0;
   };
   // Looked up by the request itself, so a frame that draws only known texts copies no string.
   struct Key {
@@ -75,6 +77,7 @@ class TextCache {
   FontLibrary& fonts_;
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   int64_t frame_ = 0;
+  uint64_t lastId_ = 0;
 };
 
 }  // namespace ot

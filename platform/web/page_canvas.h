@@ -3,6 +3,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/screen.h"
 #include "platform/render/pixel_buffer.h"
+#include "platform/web/render_size.h"
 
 namespace ot {
 
@@ -14,16 +15,22 @@ class PageCanvas {
   // Follows the canvas's size on screen and the page's safe area; returns the frame to draw
   // into, at most pixelRatioCap pixels per CSS pixel.
   PixelBuffer& begin(double pixelRatioCap);
-  // Whether begin would draw at another size than the last frame: the canvas was resized or
+  // Whether the next frame would be drawn at another size than the last one: the canvas was resized or
   // the cap changed.
   bool resized(double pixelRatioCap) const;
   void present();
+  // Follows the canvas's size on screen for a frame the GPU draws straight onto it, at most
+  // pixelRatioCap pixels per CSS pixel.
+  RenderSize beginGpu(double pixelRatioCap);
   // The frame as the game's screen: its pixels and the safe area in them.
   const Screen& screen() const { return screen_; }
   // A point in CSS pixels of the <canvas> element, in reference pixels of the layout.
   Vec2 toCanvas(Vec2 cssPoint, const CanvasLayout& layout) const;
 
  private:
+  // Measures the canvas and its safe area into screen_; returns the frame's size.
+  RenderSize measure(double pixelRatioCap);
+
   PixelBuffer frame_;
   Screen screen_;
   double cssWidth_ = 1;

@@ -1,6 +1,7 @@
 #include "platform/web/page_canvas.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cmath>
 
@@ -28,28 +29,40 @@ double measured(double css) { return std::isfinite(css) && css >= 1 ? css : 1; }
 
 }  // namespace
 
-PixelBuffer& PageCanvas::begin(double pixelRatioCap) {
+RenderSize PageCanvas::measure(double pixelRatioCap) {
   cssWidth_ = measured(pageCanvasWidth());
   cssHeight_ = measured(pageCanvasHeight());
   RenderSize size = renderSizeFor(cssWidth_, cssHeight_, pagePixelRatio(), pixelRatioCap);
+  double sx = size.width / cssWidth_, sy = size.height / cssHeight_;
+  screen_ = {size.width, size.height, {insetPixels(0, sx), insetPixels(1, sy), insetPixels(2, sx), insetPixels(3, sy)}};
+  return size;
+}
+
+PixelBuffer& PageCanvas::begin(double pixelRatioCap) {
+  RenderSize size = measure(pixelRatioCap);
   if (size.width != frame_.width() || size.height != frame_.height()) frame_.resize(size.width, size.height);
-  double sx = frame_.width() / cssWidth_, sy = frame_.height() / cssHeight_;
-  screen_ = {frame_.width(),
-             frame_.height(),
-             {insetPixels(0, sx), insetPixels(1, sy), insetPixels(2, sx), insetPixels(3, sy)}};
   return frame_;
 }
 
 bool PageCanvas::resized(double pixelRatioCap) const {
   RenderSize size =
       renderSizeFor(measured(pageCanvasWidth()), measured(pageCanvasHeight()), pagePixelRatio(), pixelRatioCap);
-  return size.width != frame_.width() || size.height != frame_.height();
+  return size.width != screen_.width || size.height != screen_.height;
+}
+
+RenderSize PageCanvas::beginGpu(double pixelRatioCap) {
+  RenderSize size = measure(pixelRatioCap);
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size("#game", &width, &height);
+  if (width != size.width || height != size.height)
+    emscripten_set_canvas_element_size("#game", size.width, size.height);
+  return size;
 }
 
 void PageCanvas::present() { pagePresent(frame_.data(), frame_.width(), frame_.height()); }
 
 Vec2 PageCanvas::toCanvas(Vec2 css, const CanvasLayout& layout) const {
-  float sx = static_cast<float>(frame_.width() / cssWidth_), sy = static_cast<float>(frame_.height() / cssHeight_);
+  float sx = static_cast<float>(screen_.width / cssWidth_), sy = static_cast<float>(screen_.height / cssHeight_);
   return layout.fromPixels({css.x * sx, css.y * sy});
 }
 

@@ -28,7 +28,9 @@ std::string paintMaterialName(int carIndex, int paintIndex) {
 
 Material* paintMaterial(MaterialLibrary& materials, int carIndex, int paintIndex) {
   const int shade = std::clamp(paintIndex, 0, kPaintCount - 1);
-  return materials.get(paintMaterialName(carIndex, paintIndex), paintColors()[shade]);
+  Material* paint = materials.get(paintMaterialName(carIndex, paintIndex), paintColors()[shade]);
+  paint->gloss = kPaintGloss;
+  return paint;
 }
 
 }  // namespace ot

@@ -10,6 +10,8 @@ class MaterialLibrary;
 struct Material;
 
 inline constexpr int kPaintCount = 10;
+// How strongly lacquered paint catches the sun.
+inline constexpr float kPaintGloss = 0.6f;
 
 // The ten paints of the garage, paint 1 first.
 const std::array<Color, kPaintCount>& paintColors();

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { SIZES, START_FREE_RIDE, launchBrowser, openGame, readPng, run, runUntil, serveWeb, setPageHidden, setSafeArea,
   spreadFingers, tapCanvas, tiltRight, waitForFirstFrame } from './page_driver.mjs';
+import { shareLit, shareOfCellsAlike } from './page_pictures.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const shots = process.env.OT_WEB_DOCS === '1' ? path.join(root, 'docs') : path.join(root, 'build/web-screenshots');
@@ -264,4 +265,85 @@ describe('the picture on a phone', () => {
         await context.close();
       });
   }
+});
+
+describe('the GPU renderer in the page', () => {
+  const rendererOf = (page) => page.evaluate(() => window.overtake.frameStats().renderer);
+  const picture = async (page) => readPng(await page.screenshot());
+  const claimedGarage = async (url) => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, url);
+    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+    await run(page, 'tap MenuScript.ClaimCashButton');
+    await run(page, 'until MenuScript.carsSelectionPanel.active within 5');
+    await page.waitForTimeout(500);
+    return { context, page };
+  };
+
+  it('draws the garage with WebGL 2 where the software picture has the same things in the same places', async () => {
+    const gpu = await claimedGarage(server.url + '?renderer=gpu');
+    const software = await claimedGarage(server.url + '?renderer=software');
+    assert.equal(await rendererOf(gpu.page), 'gpu');
+    assert.equal(await rendererOf(software.page), 'software');
+    const alike = shareOfCellsAlike(await picture(gpu.page), await picture(software.page));
+    assert.ok(alike >= 0.75, `only ${alike} of the grid's cells agree`);
+    await gpu.context.close();
+    await software.context.close();
+  });
+
+  it('a context lost mid-race: the race goes on, and frames draw again once it is back', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url + '?renderer=gpu');
+    assert.equal(await rendererOf(page), 'gpu');
+    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+    await run(page, 'tap MenuScript.ClaimCashButton');
+    for (const line of START_FREE_RIDE) await run(page, line);
+    await run(page, 'ads close').catch(() => {});
+    await run(page, 'autopilot on');
+    await page.waitForTimeout(500);
+    await page.evaluate(() => {
+      window.loseContext = document.getElementById('game').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    const before = Number(await run(page, 'print PlayerTracker.distance'));
+    await page.waitForTimeout(800);
+    const during = Number(await run(page, 'print PlayerTracker.distance'));
+    assert.ok(during > before, `the race stood still while the context was away (${before} -> ${during} km)`);
+    await page.evaluate(() => window.loseContext.restoreContext());
+    for (let waited = 0; !page.gameLog.some((line) => line.includes('the WebGL context is back')); waited += 50) {
+      assert.ok(waited < 5000, 'the context did not come back');
+      await page.waitForTimeout(50);
+    }
+    await page.evaluate(() => window.overtake.resetFrameStats());
+    await page.waitForFunction(() => window.overtake.frameStats().frames > 5);
+    assert.ok(shareLit(await picture(page)) > 0.5, 'the frame after the context came back is drawn');
+    assert.equal(page.gameLog.filter((line) => line.includes('the WebGL context was lost')).length, 1);
+    await context.close();
+  });
+
+  it('a WebGL 2 the browser runs on the CPU is passed over for the software renderer', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    assert.equal(await rendererOf(page), 'software');
+    assert.equal(page.gameLog.filter((line) => line.includes('WebGL 2 runs on the CPU here')).length, 1);
+    await page.waitForTimeout(300);
+    assert.ok(shareLit(await picture(page)) > 0.2, 'the software frame is shown through the canvas\'s WebGL');
+    await context.close();
+  });
+
+  it('without WebGL 2 the page draws in software and says so once', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    await context.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const page = await openGame(context, server.url);
+    assert.equal(await rendererOf(page), 'software');
+    assert.equal(page.gameLog.filter((line) => line.includes('cannot draw on the GPU')).length, 1);
+    await page.waitForTimeout(300);
+    assert.ok(shareLit(await picture(page)) > 0.2, 'the software frame is on the canvas');
+    await context.close();
+  });
 });

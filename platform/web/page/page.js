@@ -27,7 +27,10 @@
     document.getElementById('message').classList.remove('hidden');
   }
 
-  // ---- Frames: 2D putImageData by default; a WebGL texture with ?present=webgl -------------
+  // ---- Frames ------------------------------------------------------------------------------
+  // The game draws with WebGL 2 itself where it can. Without it, a software frame is shown
+  // with 2D putImageData by default, or as a WebGL texture with ?present=webgl (or when the
+  // canvas already holds the game's WebGL 2 context, since a canvas keeps its first kind).
 
   // The frame's pixels are 0xAARRGGBB words, so in memory B, G, R, A.
   function canvas2dPresenter() {
@@ -48,8 +51,8 @@
     };
   }
 
-  function webglPresenter() {
-    const gl = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, preserveDrawingBuffer: true });
+  function webglPresenter(kind) {
+    const gl = canvas.getContext(kind, { alpha: false, antialias: false, depth: false, preserveDrawingBuffer: true });
     if (!gl) return null;
     const shader = (type, text) => {
       const s = gl.createShader(type);
@@ -64,6 +67,7 @@
       'precision mediump float; uniform sampler2D f; varying vec2 t; void main() { gl_FragColor = vec4(texture2D(f, t).bgr, 1.0); }'));
     gl.linkProgram(program);
     gl.useProgram(program);
+    for (const state of [gl.SCISSOR_TEST, gl.BLEND, gl.DEPTH_TEST]) gl.disable(state);
     gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
     gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
     const at = gl.getAttribLocation(program, 'p');
@@ -88,9 +92,14 @@
 
   let presenter = null;
   let presenterName = '';
+  let rendererName = '';
+  let canvasHeldByWebgl = false;
   function choosePresenter() {
-    if (params.get('present') === 'webgl') {
-      presenter = webglPresenter();
+    if (canvasHeldByWebgl) {
+      presenter = webglPresenter('webgl2');
+      presenterName = 'webgl2';
+    } else if (params.get('present') === 'webgl') {
+      presenter = webglPresenter('webgl');
       presenterName = 'webgl';
     }
     if (!presenter) {
@@ -110,7 +119,7 @@
     const at = (q) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : 0);
     const mean = sorted.length ? sorted.reduce((a, b) => a + b, 0) / sorted.length : 0;
     return { frames: sorted.length, mean, p50: at(0.5), p95: at(0.95), width: canvas.width, height: canvas.height,
-      presenter: presenterName };
+      presenter: presenterName, renderer: rendererName };
   }
 
   // ---- The console for a test driver -------------------------------------------------------
@@ -162,11 +171,25 @@
   window.OvertakePage = {
     canvasSize() { return { width: cssWidth, height: cssHeight }; },
     safeArea() { return safeInsets; },
+    wantsSoftware() { return params.get('renderer') === 'software'; },
+    insistsOnGpu() { return params.get('renderer') === 'gpu'; },
+    // The browser's own WebGL renderer: a software one (SwiftShader, llvmpipe) is no GPU.
+    webglRunsOnCpu() {
+      const gl = canvas.getContext('webgl2');
+      const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+      const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+    },
+    rendererChosen(name, heldByWebgl) {
+      rendererName = name;
+      canvasHeldByWebgl = Boolean(heldByWebgl);
+    },
     present(pixels, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
+      if (!presenter) choosePresenter();
       presenter(pixels, width, height);
     },
     frameShown(milliseconds) {
@@ -548,7 +571,6 @@
   }
 
   async function start() {
-    choosePresenter();
     const [wasmBinary, fonts] = await fetchAll([MODULE_WASM, MODULE_DATA]);
     setProgress(0.95, 'Starting…');
     window.Module = {
