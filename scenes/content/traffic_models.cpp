@@ -131,9 +131,9 @@ void addWheels(GameObject* model, const TrafficLook& look) {
   const size_t count = b.dualRear ? 3 : 2;
   for (size_t a = 0; a < count; ++a)
     for (float side : {-1.0f, 1.0f}) {
-      piece(model, "Arch", MeshKind::Box, look.trim,
-            {side * (b.width / 2 + 0.004f), b.ride + b.hullHeight * 0.4f, axles[a]},
-            {0.008f, b.hullHeight * 0.8f, r * 2.3f});
+      asDetail(piece(model, "Arch", MeshKind::Box, look.trim,
+                     {side * (b.width / 2 + 0.004f), b.ride + b.hullHeight * 0.4f, axles[a]},
+                     {0.008f, b.hullHeight * 0.8f, r * 2.3f}));
       piece(model, "Wheel", MeshKind::Cylinder, look.rubber, {side * x, r, axles[a]}, {0.3f, r * 2, r * 2});
     }
 }
