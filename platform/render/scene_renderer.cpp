@@ -145,7 +145,8 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
-  const UnitMesh& unit = unitMesh(mesh.mesh);
+  const bool far = mesh.farDistance > 0 && offset.length() > mesh.farDistance;
+  const UnitMesh& unit = unitMesh(far ? mesh.farMesh : mesh.mesh);
   // Faces share corners: each is placed once.
   placed_.clear();
   for (const Vec3& c : unit.corners) placed_.push_back(toCamera.rotate(scaleEach(c, scale)) + offset);
