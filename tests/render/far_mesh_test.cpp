@@ -22,8 +22,9 @@ TEST(FarMeshTest, AMeshIsDrawnAsItsFarMeshOnlyBeyondItsFarDistance) {
     test::EngineFixture f({{"s", [&](Scene& s) {
                               greySky(s);
                               RenderScene::addCamera(s);
-                              MeshRenderer* box = RenderScene::addBox(
-                                  s, "Box", {0, 1, distance}, s.engine().materials().get("Red", {1, 0, 0, 1}), {8, 8, 8});
+                              MeshRenderer* box =
+                                  RenderScene::addBox(s, "Box", {0, 1, distance},
+                                                      s.engine().materials().get("Red", {1, 0, 0, 1}), {8, 8, 8});
                               box->farDistance = 40;
                               box->farMesh = MeshKind::Quad;
                             }}});
