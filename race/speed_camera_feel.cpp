@@ -49,7 +49,8 @@ void SpeedCameraFeel::lateUpdate() {
   const Time& time = engine().time();
   phase_ += tracker->crashed ? time.unscaledDeltaTime() : time.deltaTime();
   const auto wave = [this](double rate) { return static_cast<float>(std::sin(phase_ * rate)); };
-  shake_ = Vec3{wave(53) + 0.5f * wave(31), wave(47) + 0.5f * wave(71), 0} * amplitude;
+  // Most of a race runs below the shaking speeds: the waves are left alone there.
+  shake_ = amplitude > 0 ? Vec3{wave(53) + 0.5f * wave(31), wave(47) + 0.5f * wave(71), 0} * amplitude : Vec3{};
   transform().setPosition(transform().position() + shake_);
 }
 

@@ -80,7 +80,8 @@ struct Quat {
     return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
             w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
   }
-  Vec3 rotate(Vec3 v) const {
+  // Forced: link-time optimisation left it a call in the renderer's and the colliders' loops.
+  [[gnu::always_inline]] Vec3 rotate(Vec3 v) const {
     // Most objects sit unrotated in their parent; world positions walk whole hierarchies.
     if (x == 0 && y == 0 && z == 0) return v;
     Vec3 u{x, y, z};

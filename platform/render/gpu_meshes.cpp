@@ -12,7 +12,8 @@ namespace {
 // A side face of the cylinder (along x) takes its normals from the axis, so the wheel
 // shades round; its two caps stay flat.
 Vec3 cornerNormal(MeshKind kind, const MeshFace& face, Vec3 corner) {
-  if (kind != MeshKind::Cylinder || std::fabs(face.normal.x) > 0.5f) return face.normal;
+  bool round = kind == MeshKind::Cylinder || kind == MeshKind::CoarseCylinder;
+  if (!round || std::fabs(face.normal.x) > 0.5f) return face.normal;
   return normalized({0, corner.y, corner.z});
 }
 

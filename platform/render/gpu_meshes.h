@@ -22,7 +22,7 @@ class GpuMeshes {
   GpuMeshes& operator=(const GpuMeshes&) = delete;
   ~GpuMeshes();
 
-  static constexpr size_t kKinds = static_cast<size_t>(MeshKind::Bevelled) + 1;
+  static constexpr size_t kKinds = static_cast<size_t>(MeshKind::CoarseCylinder) + 1;  // the last kind
   static constexpr size_t kBoxSides = kKinds;  // a shape number past the mesh kinds
   static constexpr size_t kShapes = kKinds + 1;
 

@@ -9,6 +9,7 @@ namespace ot {
 namespace {
 
 constexpr int kCylinderSegments = 12;
+constexpr int kCoarseCylinderSegments = 6;
 
 MeshFace face(std::initializer_list<Vec3> corners, Vec3 normal, bool twoSided = false) {
   MeshFace f;
@@ -41,13 +42,13 @@ std::vector<MeshFace> wedgeFaces() {
   };
 }
 
-std::vector<MeshFace> cylinderFaces() {
+std::vector<MeshFace> cylinderFaces(int segments) {
   const float h = 0.5f;
-  const float step = 2 * kPi / kCylinderSegments;
+  const float step = 2 * kPi / static_cast<float>(segments);
   std::vector<MeshFace> faces;
   MeshFace left = face({}, {-1, 0, 0});
   MeshFace right = face({}, {1, 0, 0});
-  for (int i = 0; i < kCylinderSegments; ++i) {
+  for (int i = 0; i < segments; ++i) {
     float a0 = step * i, a1 = step * (i + 1), mid = (a0 + a1) / 2;
     Vec3 p0{0, h * std::cos(a0), h * std::sin(a0)};
     Vec3 p1{0, h * std::cos(a1), h * std::sin(a1)};
@@ -102,7 +103,8 @@ UnitMesh sharingCorners(std::vector<MeshFace> faces) {
 const UnitMesh& unitMesh(MeshKind kind) {
   static const UnitMesh box = sharingCorners(boxFaces());
   static const UnitMesh wedge = sharingCorners(wedgeFaces());
-  static const UnitMesh cylinder = sharingCorners(cylinderFaces());
+  static const UnitMesh cylinder = sharingCorners(cylinderFaces(kCylinderSegments));
+  static const UnitMesh coarseCylinder = sharingCorners(cylinderFaces(kCoarseCylinderSegments));
   static const UnitMesh quad = sharingCorners(quadFaces());
   static const UnitMesh bevelled = sharingCorners(bevelledFaces());
   switch (kind) {
@@ -110,6 +112,7 @@ const UnitMesh& unitMesh(MeshKind kind) {
     case MeshKind::Cylinder: return cylinder;
     case MeshKind::Quad: return quad;
     case MeshKind::Bevelled: return bevelled;
+    case MeshKind::CoarseCylinder: return coarseCylinder;
     case MeshKind::Box: break;
   }
   return box;

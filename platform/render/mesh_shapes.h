@@ -27,7 +27,7 @@ struct UnitMesh {
 // The unit meshes: a 1x1x1 box centred on the origin, a wedge rising towards +z, a
 // cylinder of diameter 1 along x, a 1x1 quad in the xz plane, and the box with the two top
 // edges that run along z chamfered: its top is kBevelInset narrower on each side and the
-// chamfers drop kBevelDrop down its sides.
+// chamfers drop kBevelDrop down its sides; and the cylinder again with half the sides.
 inline constexpr float kBevelInset = 0.14f;
 inline constexpr float kBevelDrop = 0.3f;
 const UnitMesh& unitMesh(MeshKind kind);

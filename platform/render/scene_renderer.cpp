@@ -96,10 +96,11 @@ void SceneRenderer::addGround(const CameraView& view, const FaceShading& shading
   float tile = 2 * radius / kGroundTilesPerSide;
   Material ground{"", settings.ground, false};
   Color lit = shading.shade(ground, {0, 1, 0}, 0);
+  Polygon3 corners;
   for (int i = 0; i < kGroundTilesPerSide; ++i)
     for (int j = 0; j < kGroundTilesPerSide; ++j) {
       float x0 = eye.x - radius + i * tile, z0 = eye.z - radius + j * tile;
-      Polygon3 corners;
+      corners.count = 0;
       for (Vec3 c : {Vec3{x0, 0, z0}, Vec3{x0, 0, z0 + tile}, Vec3{x0 + tile, 0, z0 + tile}, Vec3{x0 + tile, 0, z0}})
         corners.add(view.toCameraSpace(c));
       float distance = ((corners.corners[0] + corners.corners[2]) * 0.5f).length();
@@ -120,16 +121,19 @@ void SceneRenderer::addMesh(const CameraView& view, const FaceShading& shading, 
   Quat toCamera = cameraRotation_.inverse() * rotation;
   Quat fromWorld = cameraRotation_.inverse();
   bool fogged = !mesh.material->emissive;
-  const UnitMesh& unit = unitMesh(mesh.mesh);
+  const bool far = mesh.farDistance > 0 && offset.length() > mesh.farDistance;
+  const UnitMesh& unit = unitMesh(far ? mesh.farMesh : mesh.mesh);
   // Faces share corners: each is placed once.
   placed_.clear();
   for (const Vec3& c : unit.corners) placed_.push_back(toCamera.rotate(scaleEach(c, scale)) + offset);
+  // One polygon for all faces: a fresh one per face would clear all its room each time.
+  Polygon3 corners;
   for (const MeshFace& face : unit.faces) {
     // Faces turned away are dropped before their other corners are looked at.
     Vec3 worldNormal = rotation.rotate(inverseScaled(face.normal, scale));
     bool turnedAway = dot(fromWorld.rotate(worldNormal), placed_[face.cornerIndex[0]]) >= 0;
     if (turnedAway && !face.twoSided) continue;
-    Polygon3 corners;
+    corners.count = 0;
     Vec3 centre;
     bool allBehind = true, allBeyond = true;
     for (int i = 0; i < face.corners.count; ++i) {
@@ -164,9 +168,10 @@ void SceneRenderer::addFloor(const CameraView& view, const FaceShading& shading,
     Vec3 near = lerp(c.corners[0], c.corners[1], u), far = lerp(c.corners[3], c.corners[2], u);
     return lerp(near, far, v);
   };
+  Polygon3 piece;
   for (int i = 0; i < across; ++i)
     for (int j = 0; j < along; ++j) {
-      Polygon3 piece;
+      piece.count = 0;
       for (Vec3 p : {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}) piece.add(p);
       float distance = ((piece.corners[0] + piece.corners[2]) * 0.5f).length();
       addFace(view, piece, {kFloorLayer, height, distance}, fogged ? shading.fogged(lit, distance) : lit);
@@ -177,10 +182,9 @@ void SceneRenderer::addFace(const CameraView& view, const Polygon3& cameraCorner
   // Most faces lie wholly in front and inside the view: they are projected straight into
   // the corner list, and only the others are clipped.
   const Polygon3* inFront = &cameraCorners;
-  Polygon3 clipped;
   if (!whollyInFront(cameraCorners, view.nearClip())) {
-    clipped = clipNear(cameraCorners, view.nearClip());
-    inFront = &clipped;
+    clipped_ = clipNear(cameraCorners, view.nearClip());
+    inFront = &clipped_;
   }
   if (inFront->count < 3) return;
   const size_t first = corners_.size();

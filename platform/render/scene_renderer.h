@@ -81,6 +81,7 @@ class SceneRenderer {
   std::vector<const Camera*> textureCameras_;
   PixelBuffer textureTarget_;
   std::vector<Vec3> placed_;  // the corners of the mesh being added, in camera space
+  Polygon3 clipped_;          // a face cut at the near plane: kept, as clearing one per face costs
   std::vector<ScreenFace> faces_;
   std::vector<Vec2> corners_;
   std::vector<SortKey> order_;

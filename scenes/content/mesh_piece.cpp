@@ -25,6 +25,14 @@ GameObject* asDetail(GameObject* piece) {
   return piece;
 }
 
+GameObject* plainerFarAway(GameObject* piece, MeshKind farMesh) {
+  if (auto* renderer = piece->getComponent<MeshRenderer>()) {
+    renderer->farDistance = kDetailDistance;
+    renderer->farMesh = farMesh;
+  }
+  return piece;
+}
+
 Material* sharedMaterial(MaterialLibrary& materials, const std::string& name, Color color, bool emissive) {
   const bool isNew = materials.find(name) == nullptr;
   Material* material = materials.get(name, color);

@@ -33,6 +33,9 @@ inline constexpr float kDetailDistance = 70;
 // Marks a built piece as such a detail; returns it.
 GameObject* asDetail(GameObject* piece);
 
+// Has a built piece drawn as the plainer `farMesh` beyond the details' distance; returns it.
+GameObject* plainerFarAway(GameObject* piece, MeshKind farMesh);
+
 class MaterialLibrary;
 
 // A material shared by name; `color` and `emissive` apply when it is first made.

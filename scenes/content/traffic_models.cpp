@@ -119,8 +119,10 @@ void addEnds(GameObject* model, const TrafficLook& look) {
   }
 }
 
-// No wheel arches: forty cars would pay for them in faces, and the hull's ends, centred on
-// the axles, already sort each wheel in front of the side behind it.
+// No wheel arches, only a dark plate behind each wheel: forty cars would pay for arches in
+// faces, and the hull's ends, centred on the axles, already sort each wheel in front of the
+// side behind it. Plate and wheel are a few pixels far away: there the plate goes and the
+// wheel has half its sides.
 void addWheels(GameObject* model, const TrafficLook& look) {
   const TrafficBody& b = look.body;
   const float r = b.wheelRadius;
@@ -131,10 +133,12 @@ void addWheels(GameObject* model, const TrafficLook& look) {
   const size_t count = b.dualRear ? 3 : 2;
   for (size_t a = 0; a < count; ++a)
     for (float side : {-1.0f, 1.0f}) {
-      piece(model, "Arch", MeshKind::Box, look.trim,
-            {side * (b.width / 2 + 0.004f), b.ride + b.hullHeight * 0.4f, axles[a]},
-            {0.008f, b.hullHeight * 0.8f, r * 2.3f});
-      piece(model, "Wheel", MeshKind::Cylinder, look.rubber, {side * x, r, axles[a]}, {0.3f, r * 2, r * 2});
+      asDetail(piece(model, "Arch", MeshKind::Box, look.trim,
+                     {side * (b.width / 2 + 0.004f), b.ride + b.hullHeight * 0.4f, axles[a]},
+                     {0.008f, b.hullHeight * 0.8f, r * 2.3f}));
+      plainerFarAway(
+          piece(model, "Wheel", MeshKind::Cylinder, look.rubber, {side * x, r, axles[a]}, {0.3f, r * 2, r * 2}),
+          MeshKind::CoarseCylinder);
     }
 }
 
