@@ -30,6 +30,10 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   engine_->application().setUrlOpener([&engine](const std::string& url) { engine.log().info("open URL " + url); });
   // Headless runs see no ad unless a script asks for fill; the window fills from the start.
   network_ = &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless});
+  if (options.leaderboard) {
+    leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), *options.leaderboard);
+    engine_->application().setLeaderboard(leaderboard_.get());
+  }
   engine_->scenes().setBuildList(gameBuildList());
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
     notice == StoreNotice::Error ? engine.log().error(line) : engine.log().info(line);
@@ -43,6 +47,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
 // the log can still print it.
 GameSession::~GameSession() {
   engine_->scenes().unloadAll();
+  engine_->application().setLeaderboard(nullptr);
+  leaderboard_.reset();
   store_->close();
   store_->setReporter({});
   store_->setClock(systemLocalNow);
