@@ -49,8 +49,8 @@ std::string submit(Console& console) {
   std::string why;
   std::optional<daily::RunRecording> run = daily::decodeRecording(prefs.getString(keys::kLastDailyRun), why);
   if (!run) return "the last daily run does not read: " + why;
-  std::string body =
-      submissionBody(daily::playerId(prefs), daily::playerName(prefs), run->score, prefs.getString(keys::kLastDailyRun));
+  std::string body = submissionBody(daily::playerId(prefs), daily::playerName(prefs), run->score,
+                                    prefs.getString(keys::kLastDailyRun));
   HttpAnswer answer;
   if (std::string failed = exchange(console, "/api/daily/" + std::to_string(run->day) + "/runs", body, answer);
       !failed.empty())

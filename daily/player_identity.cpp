@@ -43,9 +43,8 @@ std::string playerName(const SaveStore& prefs) {
 
 std::string playerId(SaveStore& prefs) {
   std::string id = prefs.getString(keys::kPlayerId);
-  if (id.size() == kIdLength && std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-      }))
+  if (id.size() == kIdLength &&
+      std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
     return id;
   id = newPlayerId();
   prefs.setString(keys::kPlayerId, id);
@@ -54,7 +53,8 @@ std::string playerId(SaveStore& prefs) {
 
 std::string shownName(const std::string& name) {
   std::string shown = name.substr(0, kMostNameLength);
-  std::replace_if(shown.begin(), shown.end(), [](char c) { return !isNameCharacter(c); }, '?');
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return !isNameCharacter(c); }, '?');
   return shown;
 }
 

@@ -14,7 +14,8 @@ namespace ot {
 namespace {
 
 // A headless game pointed at a real board on 127.0.0.1: a daily run on the autopilot is
-// submitted from the console (it ends in a real crash, which its inputs drive again) and shows on the board with the score the game showed.
+// submitted from the console (it ends in a real crash, which its inputs drive again) and shows on the board with the
+// score the game showed.
 struct ConsoleLeaderboard : testing::Test {
   void SetUp() override { crossScene().reset(); }
   void TearDown() override { crossScene().reset(); }
