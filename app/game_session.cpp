@@ -30,8 +30,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   engine_->application().setUrlOpener([&engine](const std::string& url) { engine.log().info("open URL " + url); });
   // Headless runs see no ad unless a script asks for fill; the window fills from the start.
   network_ = &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless});
-  if (options.leaderboard) {
-    leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), *options.leaderboard);
+  if (!options.leaderboard.empty()) {
+    leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), options.leaderboard);
     engine_->application().setLeaderboard(leaderboard_.get());
   }
   engine_->scenes().setBuildList(gameBuildList());

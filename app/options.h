@@ -18,7 +18,7 @@ struct Options {
   Culture culture = Culture::EnUS;
   std::string screenshotDir = ".";
   bool adsFill = false;
-  std::optional<std::string> leaderboard;  // the server's http:// address; none plays off-line
+  std::string leaderboard;  // the server's http:// address; empty plays off-line
   // Write the save's progress code to a file, or replace the save with a file's code, and quit.
   std::optional<std::string> exportSave;
   std::optional<std::string> importSave;

@@ -20,11 +20,12 @@ struct ConsoleLeaderboard : testing::Test {
   void SetUp() override { crossScene().reset(); }
   void TearDown() override { crossScene().reset(); }
 
-  std::unique_ptr<GameSession> start(std::optional<std::string> leaderboard) {
+  // An empty address: no server, the game plays off-line.
+  std::unique_ptr<GameSession> start(const std::string& leaderboard) {
     Options options;
     options.headless = true;
     options.clock = LocalDateTime{2027, 1, 3, 10, 0, 0};
-    options.leaderboard = std::move(leaderboard);
+    options.leaderboard = leaderboard;
     return std::move(GameSession::create(options).session);
   }
   int run(GameSession& session, const std::string& lines) {
@@ -87,7 +88,7 @@ TEST_F(ConsoleLeaderboard, ATamperedClaimIsRefusedWithTheServersReason) {
 }
 
 TEST_F(ConsoleLeaderboard, WithoutAServerTheCommandsSaySo) {
-  std::unique_ptr<GameSession> game = start(std::nullopt);
+  std::unique_ptr<GameSession> game = start("");
   for (const char* command : {"submit\n", "leaderboard\n"}) {
     EXPECT_EQ(run(*game, command), 1);
     EXPECT_NE(err.str().find("no leaderboard server: start the game with --leaderboard URL"), std::string::npos)
