@@ -87,13 +87,28 @@ TEST_F(ConsoleLeaderboard, ATamperedClaimIsRefusedWithTheServersReason) {
   EXPECT_EQ(out.str(), "") << "nothing counted";
 }
 
-TEST_F(ConsoleLeaderboard, WithoutAServerTheCommandsSaySo) {
-  std::unique_ptr<GameSession> game = start("");
-  for (const char* command : {"submit\n", "leaderboard\n"}) {
-    EXPECT_EQ(run(*game, command), 1);
-    EXPECT_NE(err.str().find("no leaderboard server: start the game with --leaderboard URL"), std::string::npos)
-        << err.str();
+TEST_F(ConsoleLeaderboard, WithoutAServerOrOutOfItsReachTheCommandsSaySo) {
+  int closedPort = 0;
+  {
+    test::RunningServer gone{*store};
+    closedPort = gone.port;
   }
+  struct Case {
+    std::string address;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "no leaderboard server: start the game with --leaderboard URL"},
+      {"http://127.0.0.1:" + std::to_string(closedPort), "the leaderboard cannot be reached"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<GameSession> game = start(c.address);
+    EXPECT_EQ(run(*game, "leaderboard\n"), 1) << c.address;
+    EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+  }
+  std::unique_ptr<GameSession> offline = start("");
+  EXPECT_EQ(run(*offline, "submit\n"), 1);
+  EXPECT_NE(err.str().find(cases[0].error), std::string::npos) << err.str();
 }
 
 }  // namespace
