@@ -26,13 +26,19 @@ HttpAnswer exchange(const std::string& address, const std::string& path, const s
 HttpThreadClient::HttpThreadClient(MainThreadQueue& mainThread, std::string address)
     : mainThread_(mainThread), address_(std::move(address)) {}
 
-HttpThreadClient::~HttpThreadClient() {
+HttpThreadClient::~HttpThreadClient() { joinWorkers(); }
+
+void HttpThreadClient::joinWorkers() {
   for (std::thread& worker : workers_) worker.join();
+  workers_.clear();
 }
 
 void HttpThreadClient::send(const std::string& path, const std::string& body, Done done) {
   {
     std::lock_guard lock(mutex_);
+    // With nothing in flight every worker has posted its answer: joining them keeps a long
+    // session from piling up finished threads.
+    if (inFlight_ == 0) joinWorkers();
     ++inFlight_;
   }
   workers_.emplace_back([this, path, body, done = std::move(done)]() mutable {

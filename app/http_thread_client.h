@@ -26,6 +26,7 @@ class HttpThreadClient : public HttpClient {
 
  private:
   void answered(Done done, HttpAnswer answer);
+  void joinWorkers();
 
   MainThreadQueue& mainThread_;
   std::string address_;
