@@ -12,6 +12,7 @@ std::optional<Submission> parseSubmission(const std::string& body, int day, std:
 
 // A player's name is checked by the game's own rule (daily/player_identity.h), so the game
 // never keeps a name the board refuses.
+
 // The game's anonymous id: 8 to 64 letters, digits or '-'.
 bool isPlayerId(const std::string& id);
 
