@@ -2,6 +2,7 @@
 
 #include "app/ads_commands.h"
 #include "app/console/console.h"
+#include "app/leaderboard_commands.h"
 #include "app/racing_commands.h"
 #include "app/render_commands.h"
 #include "app/replay_commands.h"
@@ -13,6 +14,7 @@ void addConsoleExtensions(Console& console) {
   addAdsCommands(console);
   addRenderCommands(console);
   addReplayCommands(console);
+  addLeaderboardCommands(console);
 }
 
 }  // namespace ot

@@ -32,6 +32,10 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   network_ =
       &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless,
                                             options.headless ? 0.0 : SimulatedAdNetwork::kPlayerInterstitialCap});
+  if (!options.leaderboard.empty()) {
+    leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), options.leaderboard);
+    engine_->application().setLeaderboard(leaderboard_.get());
+  }
   engine_->scenes().setBuildList(gameBuildList());
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
     notice == StoreNotice::Error ? engine.log().error(line) : engine.log().info(line);
@@ -45,6 +49,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
 // the log can still print it.
 GameSession::~GameSession() {
   engine_->scenes().unloadAll();
+  engine_->application().setLeaderboard(nullptr);
+  leaderboard_.reset();
   store_->close();
   store_->setReporter({});
   store_->setClock(systemLocalNow);

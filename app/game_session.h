@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/http_thread_client.h"
 #include "app/options.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/engine/engine.h"
@@ -34,6 +35,7 @@ class GameSession {
   std::unique_ptr<SaveStore> store_;
   std::unique_ptr<Engine> engine_;
   SimulatedAdNetwork* network_ = nullptr;
+  std::unique_ptr<HttpThreadClient> leaderboard_;
 };
 
 }  // namespace ot

@@ -6,14 +6,22 @@ namespace ot {
 
 std::string usageText() {
   return "usage: overtake [--fullscreen] [--renderer gpu|software] [--script FILE] [--save FILE] [--seed N]\n"
-         "                [--clock ISO] [--culture NAME] [--screenshot-dir DIR]\n"
+         "                [--clock ISO] [--culture NAME] [--leaderboard URL] [--screenshot-dir DIR]\n"
          "       overtake --headless [--script FILE] [--save FILE] [--seed N] [--clock ISO] [--culture NAME]\n"
-         "                [--screenshot-dir DIR] [--ads fill]\n"
+         "                [--screenshot-dir DIR] [--ads fill] [--leaderboard URL]\n"
          "       overtake --export-save FILE | --import-save FILE [--save FILE]\n"
          "The window plays a --script of console commands first, then hands the game over.\n";
 }
 
 namespace {
+// The leaderboard is reached by plain http:// (a server on the player's own network, or
+// the page's origin, which the browser reaches itself).
+bool isServerAddress(const std::string& text) {
+  const std::string scheme = "http://";
+  return text.size() > scheme.size() && text.rfind(scheme, 0) == 0 &&
+         text.find_first_of(" \t\r\n") == std::string::npos;
+}
+
 bool parseSeed(const std::string& text, uint64_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -60,6 +68,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--renderer") {
       if (!next(value) || (value != "gpu" && value != "software")) return fail("--renderer takes gpu or software");
       o.renderer = value == "gpu" ? Options::Renderer::Gpu : Options::Renderer::Software;
+    } else if (a == "--leaderboard") {
+      if (!next(value) || !isServerAddress(value)) return fail("--leaderboard needs an http:// address");
+      o.leaderboard = value;
     } else if (a == "--export-save") {
       if (!next(value)) return fail("--export-save needs a file");
       o.exportSave = value;

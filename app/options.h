@@ -21,6 +21,7 @@ struct Options {
   // The window draws on the GPU (falling back to software when it cannot) or in software.
   enum class Renderer { Gpu, Software };
   Renderer renderer = Renderer::Gpu;
+  std::string leaderboard;  // the server's http:// address; empty plays off-line
   // Write the save's progress code to a file, or replace the save with a file's code, and quit.
   std::optional<std::string> exportSave;
   std::optional<std::string> importSave;

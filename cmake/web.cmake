@@ -23,7 +23,7 @@ set(ot_render_deps ot_stb)
 # The desktop window, its input and audio need SDL (the web has its own in platform/web), and
 # the ad network's and the store's worker threads have single-threaded stand-ins (X_web.cpp).
 set(ot_other_platform_sources
-    "(_sdl|/window_[a-z_]*|/platform/render/audio_output|/platform/render/key_names|/platform/ads/delivery_thread|/platform/store/checkpoint_worker|/platform/store/snapshot_thread)\\.cpp$")
+    "(_sdl|/window_[a-z_]*|/platform/render/audio_output|/platform/render/key_names|/platform/ads/delivery_thread|/platform/store/checkpoint_worker|/platform/store/snapshot_thread|/app/http_thread_client|/app/leaderboard_json)\\.cpp$")
 
 # The game throws nothing, so the module carries no unwinding tables.
 add_compile_options(-fno-exceptions)

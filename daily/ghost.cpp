@@ -185,6 +185,7 @@ void Ghost::keepFinishedRun() {
     float oldBest = daily::dailyBest(prefs, day);
     daily::recordDailyScore(prefs, day, run.score);
     writeResults(run, hadBest, oldBest);
+    prefs.setString(keys::kLastDailyRun, daily::encodeRecording(run));
   }
   daily::keepRun(engine().prefs(), run);
 }

@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "daily/player_identity.h"
+
 namespace ot::server {
 
 namespace {
 
-constexpr size_t kMostNameLength = 16;
 constexpr size_t kLeastIdLength = 8, kMostIdLength = 64;
 constexpr size_t kMostRecordingLength = size_t{256} * 1024;
 
 bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
-
-bool isPlayerName(const std::string& name) {
-  return !name.empty() && name.size() <= kMostNameLength && name.front() != ' ' && name.back() != ' ' &&
-         std::all_of(name.begin(), name.end(),
-                     [](char c) { return isAsciiAlnum(c) || c == ' ' || c == '-' || c == '_' || c == '.'; });
-}
 
 bool isPlayerId(const std::string& id) {
   return id.size() >= kLeastIdLength && id.size() <= kMostIdLength &&
@@ -50,7 +45,7 @@ std::optional<Submission> parseSubmission(const std::string& body, int day, std:
   auto score = doc.find("score");
   if (!player || !isPlayerId(*player))
     why = "player must be the game's id";
-  else if (!name || !isPlayerName(*name))
+  else if (!name || !daily::isPlayerName(*name))
     why = "name must be 1 to 16 letters, digits, spaces, '-', '_' or '.'";
   else if (!recording || recording->empty() || recording->size() > kMostRecordingLength)
     why = "recording missing or too long";

@@ -10,9 +10,9 @@ namespace ot::server {
 // "recording": TEXT} and nothing else. Nullopt with the reason in `why` for anything else.
 std::optional<Submission> parseSubmission(const std::string& body, int day, std::string& why);
 
-// A player's name: 1 to 16 letters, digits, spaces, '-', '_' or '.', not starting or ending
-// with a space.
-bool isPlayerName(const std::string& name);
+// A player's name is checked by the game's own rule (daily/player_identity.h), so the game
+// never keeps a name the board refuses.
+
 // The game's anonymous id: 8 to 64 letters, digits or '-'.
 bool isPlayerId(const std::string& id);
 

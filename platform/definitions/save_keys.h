@@ -34,6 +34,11 @@ inline const std::string kFirstFiveBought = "firstFiveBought";
 inline const std::string kFirstFiveClaimed = "firstFiveClaimed";
 inline const std::string kDailyBestEver = "DAILYBESTEVER";
 inline const std::string kFreeRideGhost = "FREERIDEGHOST";
+// The latest finished daily run, best or not, for the leaderboard.
+inline const std::string kLastDailyRun = "LASTDAILYRUN";
+// The name shown on the leaderboard, and the anonymous id the board knows the player by.
+inline const std::string kPlayerName = "PLAYERNAME";
+inline const std::string kPlayerId = "PLAYERID";
 inline const std::string kTiltCentre = "TiltCentre";
 inline const std::string kTiltSensitivity = "TiltSensitivity";
 inline const std::string kTiltDeadZone = "TiltDeadZone";

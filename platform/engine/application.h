@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/clipboard.h"
+#include "platform/engine/http_client.h"
 
 namespace ot {
 
@@ -29,6 +30,10 @@ class Application {
     if (vibrator_ && milliseconds > 0) vibrator_(milliseconds);
   }
   void setVibrator(Vibrator vibrator) { vibrator_ = std::move(vibrator); }
+  // The leaderboard server, or null when the game plays off-line; its owner outlives the
+  // engine's frames.
+  HttpClient* leaderboard() const { return leaderboard_; }
+  void setLeaderboard(HttpClient* client) { leaderboard_ = client; }
 
   bool runInBackground = true;
   int targetFrameRate = -1;
@@ -43,6 +48,7 @@ class Application {
   bool quitRequested_ = false;
   UrlOpener urlOpener_;
   Vibrator vibrator_;
+  HttpClient* leaderboard_ = nullptr;
   Clipboard clipboard_;
   std::vector<std::string> qualityNames_{"Fast", "Simple", "Good", "Beautiful"};
   int qualityLevel_ = 2;

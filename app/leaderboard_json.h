@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/http_client.h"
+
+namespace ot {
+
+// The leaderboard's JSON, both ways. The page's build has no JSON library (and no
+// exceptions): there every answer reads as the server's absence.
+
+std::string submissionBody(const std::string& player, const std::string& name, float score,
+                           const std::string& recording);
+
+struct SubmitReply {
+  int rank = 0;
+  double score = 0;
+  std::string error;  // set when the run did not count, with the server's reason
+};
+SubmitReply readSubmitReply(const HttpAnswer& answer);
+
+struct BoardRow {
+  int rank = 0;
+  std::string name;
+  double score = 0;
+};
+struct BoardReply {
+  std::vector<BoardRow> rows;
+  std::string error;
+};
+BoardReply readBoardReply(const HttpAnswer& answer);
+
+}  // namespace ot

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/console/console.h"
+#include "app/console_extensions.h"
+#include "app/game_session.h"
+#include "daily/run_recording.h"
+#include "platform/definitions/save_keys.h"
+#include "save/cross_scene_state.h"
+#include "server_fixture.h"
+
+namespace ot {
+namespace {
+
+// A headless game pointed at a real board on 127.0.0.1: a daily run on the autopilot is
+// submitted from the console (it ends in a real crash, which its inputs drive again) and shows on the board with the
+// score the game showed.
+struct ConsoleLeaderboard : testing::Test {
+  void SetUp() override { crossScene().reset(); }
+  void TearDown() override { crossScene().reset(); }
+
+  // An empty address: no server, the game plays off-line.
+  std::unique_ptr<GameSession> start(const std::string& leaderboard) {
+    Options options;
+    options.headless = true;
+    options.clock = LocalDateTime{2027, 1, 3, 10, 0, 0};
+    options.leaderboard = leaderboard;
+    return std::move(GameSession::create(options).session);
+  }
+  int run(GameSession& session, const std::string& lines) {
+    out.str("");
+    err.str("");
+    Console console(session, out, err);
+    addConsoleExtensions(console);
+    std::istringstream script(lines);
+    return console.run(script);
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(server.port); }
+
+  test::TempBoardFile file;
+  std::string error;
+  std::unique_ptr<server::BoardStore> store = server::openBoardStore(file.path, error);
+  test::RunningServer server{*store};
+  std::ostringstream out, err;
+};
+
+constexpr const char* kDailyRun =
+    "wait 0.3\n"
+    "tap MenuScript.ClaimCashButton\n"
+    "tap MenuScript.SelectCarButton\n"
+    "frames 1\n"
+    "tap MenuScript.DailyRunButton\n"
+    "until scene LoadScreen within 2\n"
+    "wait 12\n"
+    "until Ghost.day > 0 within 5\n"
+    "autopilot on\n"
+    "wait 10\n"
+    "autopilot off\n"
+    "press /RaceHud/Gas\n"
+    "until RaceDirector.raceEnded within 300\n"
+    "wait 1.5\n";
+
+TEST_F(ConsoleLeaderboard, ADailyRunSubmittedShowsOnTheBoardWithTheGamesScore) {
+  std::unique_ptr<GameSession> game = start(address());
+  ASSERT_EQ(run(*game, std::string(kDailyRun) + "print PlayerTracker.score\n"), 0) << err.str();
+  double shown = std::stod(out.str());
+  ASSERT_GT(shown, 0);
+  std::string whole = std::to_string(static_cast<long>(shown));
+
+  ASSERT_EQ(run(*game, "pref set PLAYERNAME string \"Ann\"\nsubmit\nleaderboard\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "submitted: rank 1, score " + whole + "\n1 Ann " + whole + "\n");
+}
+
+TEST_F(ConsoleLeaderboard, ATamperedClaimIsRefusedWithTheServersReason) {
+  std::unique_ptr<GameSession> game = start(address());
+  ASSERT_EQ(run(*game, kDailyRun), 0) << err.str();
+  std::string why;
+  std::optional<daily::RunRecording> kept = daily::decodeRecording(game->store().getString(keys::kLastDailyRun), why);
+  ASSERT_TRUE(kept) << why;
+  kept->score += 500;
+  game->store().setString(keys::kLastDailyRun, daily::encodeRecording(*kept));
+
+  EXPECT_EQ(run(*game, "submit\n"), 1);
+  EXPECT_NE(err.str().find("is not the replayed score"), std::string::npos) << err.str();
+  EXPECT_EQ(run(*game, "leaderboard\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "") << "nothing counted";
+}
+
+TEST_F(ConsoleLeaderboard, WithoutAServerOrOutOfItsReachTheCommandsSaySo) {
+  int closedPort = 0;
+  {
+    test::RunningServer gone{*store};
+    closedPort = gone.port;
+  }
+  struct Case {
+    std::string address;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "no leaderboard server: start the game with --leaderboard URL"},
+      {"http://127.0.0.1:" + std::to_string(closedPort), "the leaderboard cannot be reached"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<GameSession> game = start(c.address);
+    EXPECT_EQ(run(*game, "leaderboard\n"), 1) << c.address;
+    EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+  }
+  std::unique_ptr<GameSession> offline = start("");
+  EXPECT_EQ(run(*offline, "submit\n"), 1);
+  EXPECT_NE(err.str().find(cases[0].error), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace ot
