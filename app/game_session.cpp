@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "app/daily_submission.h"
 #include "platform/engine/snapshot_moment.h"
 #include "scenes/build_list.h"
 
@@ -35,6 +36,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   if (!options.leaderboard.empty()) {
     leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), options.leaderboard);
     engine_->application().setLeaderboard(leaderboard_.get());
+    engine_->application().setDailySubmitter(makeDailySubmitter(*store_, *leaderboard_));
   }
   engine_->scenes().setBuildList(gameBuildList());
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
@@ -50,6 +52,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
 GameSession::~GameSession() {
   engine_->scenes().unloadAll();
   engine_->application().setLeaderboard(nullptr);
+  engine_->application().setDailySubmitter({});
   leaderboard_.reset();
   store_->close();
   store_->setReporter({});

@@ -6,12 +6,11 @@
 #include <optional>
 
 #include "app/console/console.h"
+#include "app/daily_submission.h"
 #include "app/game_session.h"
 #include "app/leaderboard_json.h"
 #include "daily/daily_road.h"
 #include "daily/player_identity.h"
-#include "daily/run_recording.h"
-#include "platform/definitions/save_keys.h"
 
 namespace ot {
 
@@ -44,17 +43,10 @@ std::string exchange(Console& console, const std::string& path, const std::strin
 
 std::string submit(Console& console) {
   if (!console.session().engine().application().leaderboard()) return kNoServer;
-  SaveStore& prefs = console.session().store();
-  if (!prefs.hasKey(keys::kLastDailyRun)) return "no daily run to submit: race one with `daily`";
-  std::string why;
-  std::optional<daily::RunRecording> run = daily::decodeRecording(prefs.getString(keys::kLastDailyRun), why);
-  if (!run) return "the last daily run does not read: " + why;
-  std::string body = submissionBody(daily::playerId(prefs), daily::playerName(prefs), run->score,
-                                    prefs.getString(keys::kLastDailyRun));
+  DailyRequest request = lastDailyRequest(console.session().store());
+  if (!request.error.empty()) return request.error;
   HttpAnswer answer;
-  if (std::string failed = exchange(console, "/api/daily/" + std::to_string(run->day) + "/runs", body, answer);
-      !failed.empty())
-    return failed;
+  if (std::string failed = exchange(console, request.path, request.body, answer); !failed.empty()) return failed;
   SubmitReply reply = readSubmitReply(answer);
   if (!reply.error.empty()) return reply.error;
   console.print("submitted: rank " + std::to_string(reply.rank) + ", score " + whole(reply.score));

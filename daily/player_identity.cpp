@@ -51,8 +51,10 @@ std::string playerId(SaveStore& prefs) {
   return id;
 }
 
-std::string shownName(const std::string& name) {
-  std::string shown = name.substr(0, kMostNameLength);
+std::string shownName(const std::string& name) { return shownText(name, kMostNameLength); }
+
+std::string shownText(const std::string& text, size_t most) {
+  std::string shown = text.substr(0, most);
   std::replace_if(
       shown.begin(), shown.end(), [](char c) { return !isNameCharacter(c); }, '?');
   return shown;

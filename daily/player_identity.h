@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace ot {
@@ -16,5 +17,7 @@ bool isPlayerName(const std::string& name);
 std::string playerId(SaveStore& prefs);
 // A name from outside shown with the fonts' characters only; anything else becomes '?'.
 std::string shownName(const std::string& name);
+// The same for any text from outside, cut to `most` characters.
+std::string shownText(const std::string& text, size_t most);
 
 }  // namespace ot::daily

@@ -1,6 +1,7 @@
 #include "menu/menu_script.h"
 #include "save/cash.h"
 
+#include "daily/due_run.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/panel_moves.h"
 #include "menu/set_shown.h"
@@ -45,6 +46,7 @@ void MenuScript::start() {
   restoreSound();
   controls_.showSaved();
   quality_.showSaved();
+  sendDueDailyRun(engine());
   initialiseSaveData();
   engine().application().setQualityLevel(0);
   invoke("CarGarageVisuals", 0.1, [this] { CarGarageVisuals(); });

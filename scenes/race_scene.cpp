@@ -1,5 +1,6 @@
 #include "scenes/race_scene.h"
 
+#include "daily/daily_submit.h"
 #include "daily/ghost.h"
 #include "platform/definitions/race_modes.h"
 #include "platform/definitions/save_keys.h"
@@ -77,6 +78,16 @@ void addGhost(Scene& scene, RaceDirector& director, const TrafficManager& traffi
   ghost->resultLine->gameObject().setActive(false);
 }
 
+// Only a daily run with a leaderboard server offers to send it.
+void addDailySubmit(Scene& scene, RaceDirector& director) {
+  if (!crossScene().daily.active || !scene.engine().application().dailySubmitter()) return;
+  auto* submit = director.gameOverCanvas->addComponent<DailySubmit>();
+  ui::makeButton(director.gameOverCanvas, "SubmitButton", {970, 600, 240, 90}, "SUBMIT", "DailySubmit.SubmitButton",
+                 [submit] { submit->SubmitButton(); });
+  submit->answerLabel =
+      ui::makeLabel(director.gameOverCanvas, "SubmitAnswer", {900, 692, 380, 26}, "", ui::kSmallSize, ui::kAccent);
+}
+
 RaceDirector* addDirector(Scene& scene, const TrafficManager& traffic) {
   GameObject* spawn = scene.createObject("SpawnPoint");
   int lane = traffic.twoWay() ? 0 : traffic.lanesPerDirection / 2;
@@ -135,6 +146,7 @@ void buildRaceScene(Scene& scene, const Environment& environment) {
   addSound(scene, *director);
   General& general = addRaceUi(scene, *director);
   if (scene.buildIndex() != scenes::kLevelsIndex) addGhost(scene, *director, *traffic, general);
+  addDailySubmit(scene, *director);
   buildSaveWarningBanner(scene);
 }
 

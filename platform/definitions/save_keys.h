@@ -36,6 +36,8 @@ inline const std::string kDailyBestEver = "DAILYBESTEVER";
 inline const std::string kFreeRideGhost = "FREERIDEGHOST";
 // The latest finished daily run, best or not, for the leaderboard.
 inline const std::string kLastDailyRun = "LASTDAILYRUN";
+// Flag: the last daily run was submitted while the server could not be reached.
+inline const std::string kDailyRunDue = "DAILYRUNDUE";
 // The name shown on the leaderboard, and the anonymous id the board knows the player by.
 inline const std::string kPlayerName = "PLAYERNAME";
 inline const std::string kPlayerId = "PLAYERID";

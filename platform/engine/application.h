@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/clipboard.h"
+#include "platform/engine/daily_submitter.h"
 #include "platform/engine/http_client.h"
 
 namespace ot {
@@ -34,6 +35,9 @@ class Application {
   // engine's frames.
   HttpClient* leaderboard() const { return leaderboard_; }
   void setLeaderboard(HttpClient* client) { leaderboard_ = client; }
+  // Empty when the game plays off-line.
+  const DailySubmitter& dailySubmitter() const { return dailySubmitter_; }
+  void setDailySubmitter(DailySubmitter submitter) { dailySubmitter_ = std::move(submitter); }
 
   bool runInBackground = true;
   int targetFrameRate = -1;
@@ -49,6 +53,7 @@ class Application {
   UrlOpener urlOpener_;
   Vibrator vibrator_;
   HttpClient* leaderboard_ = nullptr;
+  DailySubmitter dailySubmitter_;
   Clipboard clipboard_;
   std::vector<std::string> qualityNames_{"Fast", "Simple", "Good", "Beautiful"};
   int qualityLevel_ = 2;

@@ -72,6 +72,60 @@ TEST_F(ConsoleLeaderboard, ADailyRunSubmittedShowsOnTheBoardWithTheGamesScore) {
   EXPECT_EQ(out.str(), "submitted: rank 1, score " + whole + "\n1 Ann " + whole + "\n");
 }
 
+// Waits for every answer the leaderboard owes to be posted, so the next frame takes it
+// however fast the server and the machine are.
+void settle(GameSession& game) {
+  ASSERT_TRUE(game.engine().application().leaderboard()->settle(std::chrono::seconds(60)));
+}
+
+TEST_F(ConsoleLeaderboard, TheResultsSubmitButtonSendsTheDailyRunAndShowsItsRank) {
+  std::unique_ptr<GameSession> game = start(address());
+  ASSERT_EQ(run(*game, std::string(kDailyRun) + "expect /GameOverCanvas/SubmitButton.active\n"
+                                                "tap DailySubmit.SubmitButton\n"),
+            0)
+      << err.str();
+  settle(*game);
+  ASSERT_EQ(run(*game, "frames 2\nprint DailySubmit.answer\nprint DailySubmit.answerLabel.text\nleaderboard\n"), 0)
+      << err.str();
+  EXPECT_EQ(out.str().substr(0, out.str().find("\n1 ") + 1), "RANK 1\nRANK 1\n") << out.str();
+  EXPECT_NE(out.str().find("\n1 PLAYER "), std::string::npos) << out.str();
+  EXPECT_FALSE(game->store().hasKey(keys::kDailyRunDue));
+}
+
+TEST_F(ConsoleLeaderboard, ASubmitOutOfTheServersReachSaysOffLineAndKeepsTheRunDue) {
+  int closedPort = 0;
+  {
+    test::RunningServer gone{*store};
+    closedPort = gone.port;
+  }
+  std::unique_ptr<GameSession> game = start("http://127.0.0.1:" + std::to_string(closedPort));
+  ASSERT_EQ(run(*game, std::string(kDailyRun) + "tap DailySubmit.SubmitButton\n"), 0) << err.str();
+  settle(*game);
+  ASSERT_EQ(run(*game, "frames 2\nprint DailySubmit.answerLabel.text\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "OFF-LINE: WILL SEND LATER\n");
+  EXPECT_EQ(game->store().getInt(keys::kDailyRunDue), 1);
+}
+
+TEST_F(ConsoleLeaderboard, ARunLeftDueIsSentWhenTheMenuOpensWithAServer) {
+  std::unique_ptr<GameSession> game = start(address());
+  ASSERT_EQ(run(*game, std::string(kDailyRun) + "pref set DAILYRUNDUE int 1\n"
+                                                "tap RaceDirector.MainMenuButton\n"
+                                                "until scene \"new main\" within 8\n"
+                                                "frames 2\n"),
+            0)
+      << err.str();
+  settle(*game);
+  ASSERT_EQ(run(*game, "frames 2\nexpect pref DAILYRUNDUE absent\nleaderboard\n"), 0) << err.str();
+  EXPECT_EQ(out.str().rfind("1 PLAYER ", 0), 0u) << out.str();
+}
+
+TEST_F(ConsoleLeaderboard, WithoutAServerTheResultsOfferNoSubmit) {
+  std::unique_ptr<GameSession> game = start("");
+  ASSERT_EQ(run(*game, std::string(kDailyRun) + "print tree\n"), 0) << err.str();
+  EXPECT_NE(out.str().find("RestartButton"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("SubmitButton"), std::string::npos) << out.str();
+}
+
 TEST_F(ConsoleLeaderboard, ATamperedClaimIsRefusedWithTheServersReason) {
   std::unique_ptr<GameSession> game = start(address());
   ASSERT_EQ(run(*game, kDailyRun), 0) << err.str();
