@@ -82,7 +82,7 @@ void LeaderboardScreen::showPage(const LeaderboardPage& page) {
   if (!page.error.empty()) return showStatus(daily::shownText(page.error, kMostShownReason));
   showRows(page.top, 0, kTopRows);
   showRows(page.around, kTopRows, kNearRows);
-  showStatus(page.top.empty() ? "NO RUNS TODAY YET" : "");
+  showStatus(page.top.empty() ? "NO RUNS TODAY YET" : "TAP A RUN TO RACE ITS GHOST");
 }
 
 void LeaderboardScreen::showRows(const std::vector<LeaderboardRow>& list, size_t first, size_t count) {

@@ -41,7 +41,7 @@ class LeaderboardScreen : public Component {
   Color rowColor;
   Color ownRowColor;
 
-  std::string status;  // "LOADING", the board's trouble, or empty with rows shown
+  std::string status;  // "LOADING", the board's trouble, or a hint over the rows
   bool picking = false;
 
  private:

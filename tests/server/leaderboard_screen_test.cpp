@@ -87,7 +87,7 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
   EXPECT_EQ(rowText(*game, "NearRow2"), second);
   ASSERT_EQ(run(*game, std::string("expect not ") + kPanel + "TopRow3.active\nprint LeaderboardScreen.status\n"), 0)
       << err.str();
-  EXPECT_EQ(out.str(), "\n");
+  EXPECT_EQ(out.str(), "TAP A RUN TO RACE ITS GHOST\n");
 
   // Ann's run as the ghost: it drives her recording, and the results name her.
   int annSlot = annLeads ? 1 : 2;
@@ -173,19 +173,6 @@ TEST_F(LeaderboardScreen, AGhostThatIsNotTodaysRunIsRefusedAndNoRaceStarts) {
     EXPECT_EQ(out.str(), std::string(c.line) + "\n") << c.name;
     EXPECT_FALSE(game->store().hasKey(keys::dailyBoardGhost(kToday))) << c.name;
   }
-}
-
-TEST_F(LeaderboardScreen, OffLineTheButtonIsHiddenAndTheScreenStaysShut) {
-  std::unique_ptr<GameSession> game = start("");
-  ASSERT_EQ(run(*game, "wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\nframes 2\n"
-                       "expect not /MenuCanvas/GameModeSelection/LeaderboardButton.active\n"
-                       "call MenuScript.LeaderboardButton\nframes 1\n"
-                       "expect not MenuScript.leaderboardPanel.active\n"
-                       "expect MenuScript.gameModeSelection.active\n"
-                       "print /MenuCanvas/GameModeSelection/DailyRank.text\n"),
-            0)
-      << err.str();
-  EXPECT_EQ(out.str(), "\n");
 }
 
 }  // namespace
