@@ -31,9 +31,7 @@ std::string rowText(const LeaderboardRow& row) {
          (row.own ? "   YOU" : "");
 }
 
-Text* captionOf(Button* button) {
-  return button ? button->gameObject().getComponentInChildren<Text>(true) : nullptr;
-}
+Text* captionOf(Button* button) { return button ? button->gameObject().getComponentInChildren<Text>(true) : nullptr; }
 
 }  // namespace
 

@@ -18,8 +18,9 @@ void buildRows(LeaderboardScreen& board, GameObject* screen, const std::string& 
     size_t slot = board.rows.size();
     std::string number = std::to_string(slot + 1);
     UiRect rect{x, kFirstRowY + static_cast<float>(i) * kRowStep, 540, kRowHeight};
-    Button* row = makeButton(screen, prefix + std::to_string(i + 1), rect, "", "LeaderboardScreen.PickRow(" + number + ")",
-                             [&board, slot] { board.pickRow(slot); }, kCard, kText);
+    Button* row = makeButton(
+        screen, prefix + std::to_string(i + 1), rect, "", "LeaderboardScreen.PickRow(" + number + ")",
+        [&board, slot] { board.pickRow(slot); }, kCard, kText);
     if (Text* caption = captionOf(*row)) caption->fontSize = kSmallSize;
     row->gameObject().setActive(false);
     board.rows.push_back(row);
@@ -46,8 +47,9 @@ void buildMenuLeaderboardPanel(MenuScript& menu, GameObject* canvas) {
   buildRows(*board, screen, "TopRow", 60, LeaderboardScreen::kTopRows);
   buildRows(*board, screen, "NearRow", 680, LeaderboardScreen::kNearRows);
   board->ghostLabel = makeLabel(screen, "GhostChoice", {60, 650, 540, 50}, "", kSmallSize, kMutedText);
-  makeButton(screen, "MyGhostButton", {680, 644, 300, 60}, "MY GHOST", "LeaderboardScreen.MyGhostButton",
-             [board] { board->MyGhostButton(); }, kSecondary, kText);
+  makeButton(
+      screen, "MyGhostButton", {680, 644, 300, 60}, "MY GHOST", "LeaderboardScreen.MyGhostButton",
+      [board] { board->MyGhostButton(); }, kSecondary, kText);
 }
 
 }  // namespace ot

@@ -93,20 +93,21 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
   int annSlot = annLeads ? 1 : 2;
   ASSERT_EQ(run(*game, "tap LeaderboardScreen.PickRow(" + std::to_string(annSlot) + ")\n"), 0) << err.str();
   settle(*game);
-  ASSERT_EQ(run(*game, "frames 1\n"
-                       "until scene LoadScreen within 2\n"
-                       "wait 12\n"
-                       "until Ghost.day > 0 within 5\n"
-                       "frames 2\n"
-                       "print Ghost.shown\nprint Ghost.ghostName\nprint Ghost.ghostScore\n"
-                       "autopilot on\n"
-                       "wait 6\n"
-                       "autopilot off\n"
-                       "press /RaceHud/Gas\n"
-                       "until RaceDirector.raceEnded within 300\n"
-                       "wait 1.5\n"
-                       "print PlayerTracker.score\n"
-                       "print Ghost.resultLine.text\n"),
+  ASSERT_EQ(run(*game,
+                "frames 1\n"
+                "until scene LoadScreen within 2\n"
+                "wait 12\n"
+                "until Ghost.day > 0 within 5\n"
+                "frames 2\n"
+                "print Ghost.shown\nprint Ghost.ghostName\nprint Ghost.ghostScore\n"
+                "autopilot on\n"
+                "wait 6\n"
+                "autopilot off\n"
+                "press /RaceHud/Gas\n"
+                "until RaceDirector.raceEnded within 300\n"
+                "wait 1.5\n"
+                "print PlayerTracker.score\n"
+                "print Ghost.resultLine.text\n"),
             0)
       << err.str();
   std::istringstream lines(out.str());
@@ -123,8 +124,7 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
 
   // The ghost touches nothing: the run raced against it replays to the score it showed.
   std::string why;
-  std::optional<daily::RunRecording> raced =
-      daily::decodeRecording(game->store().getString(keys::kLastDailyRun), why);
+  std::optional<daily::RunRecording> raced = daily::decodeRecording(game->store().getString(keys::kLastDailyRun), why);
   ASSERT_TRUE(raced) << why;
   replay::ReplayOutcome replayed = replay::replayRun(*raced);
   ASSERT_TRUE(replayed.ok) << replayed.error;
@@ -132,9 +132,10 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
   EXPECT_EQ(replayed.score, raced->score);
 
   // MY GHOST gives the player's own best back.
-  ASSERT_EQ(run(*game, std::string(kToGameModes) + "tap MenuScript.LeaderboardButton\n"
-                                                   "tap LeaderboardScreen.MyGhostButton\n"
-                                                   "expect pref " +
+  ASSERT_EQ(run(*game, std::string(kToGameModes) +
+                           "tap MenuScript.LeaderboardButton\n"
+                           "tap LeaderboardScreen.MyGhostButton\n"
+                           "expect pref " +
                            keys::dailyBoardGhost(kToday) + " absent\nprint " + kPanel + "GhostChoice.text\n"),
             0)
       << err.str();
