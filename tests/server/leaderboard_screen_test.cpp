@@ -40,6 +40,10 @@ struct LeaderboardScreen : test::ConsoleGame {
     ASSERT_EQ(run(game, "tap MenuScript.LeaderboardButton\nframes 1\nprint LeaderboardScreen.status\n"), 0)
         << err.str();
     EXPECT_EQ(out.str(), "LOADING\n");
+    waitForPage(game);
+  }
+  // A page is two answers: the top, then the player's neighbourhood, asked once the top came.
+  void waitForPage(GameSession& game) {
     for (int answer = 0; answer < 2; ++answer) {
       settle(game);
       ASSERT_EQ(run(game, "frames 1\n"), 0) << err.str();
@@ -73,11 +77,13 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
   std::string first = annLeads ? "1   " + annRow : "1   " + myRow;
   std::string second = annLeads ? "2   " + myRow : "2   " + annRow;
 
-  ASSERT_EQ(run(*game, std::string(kToGameModes) + "expect /MenuCanvas/GameModeSelection/LeaderboardButton.active\n"),
+  // The rank the submit gave is forgotten: the card asks the board for it.
+  ASSERT_EQ(run(*game, "expect pref " + keys::dailyRank(kToday) + " present\npref delete " + keys::dailyRank(kToday) +
+                           "\n" + kToGameModes + "expect /MenuCanvas/GameModeSelection/LeaderboardButton.active\n"),
             0)
       << err.str();
-  settle(*game);
-  ASSERT_EQ(run(*game, "frames 1\nprint /MenuCanvas/GameModeSelection/DailyRank.text\n"), 0) << err.str();
+  waitForPage(*game);
+  ASSERT_EQ(run(*game, "print /MenuCanvas/GameModeSelection/DailyRank.text\n"), 0) << err.str();
   EXPECT_EQ(out.str(), std::string("RANK ") + (annLeads ? "2" : "1") + "\n") << "the card shows the player's rank";
 
   openBoard(*game);
