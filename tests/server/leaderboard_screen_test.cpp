@@ -146,6 +146,11 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
             0)
       << err.str();
   EXPECT_EQ(out.str(), "GHOST: MY OWN BEST\n");
+  ASSERT_EQ(run(*game,
+                "key escape\nframes 2\nexpect not MenuScript.leaderboardPanel.active\n"
+                "expect MenuScript.gameModeSelection.active\n"),
+            0)
+      << err.str() << "Esc goes back to the game-mode screen";
 }
 
 TEST_F(LeaderboardScreen, AGhostThatIsNotTodaysRunIsRefusedAndNoRaceStarts) {
