@@ -24,7 +24,7 @@ DailyRequest lastDailyRequest(SaveStore& prefs) {
   std::optional<daily::RunRecording> run = daily::decodeRecording(recording, why);
   if (!run) return {"", "", "the last daily run does not read: " + why};
   return {"/api/daily/" + std::to_string(run->day) + "/runs",
-          submissionBody(daily::playerId(prefs), daily::playerName(prefs), run->score, recording), ""};
+          submissionBody(daily::playerId(prefs), daily::playerName(prefs), run->score, recording), "", run->day};
 }
 
 std::string shownAnswer(const HttpAnswer& answer) {
@@ -34,14 +34,20 @@ std::string shownAnswer(const HttpAnswer& answer) {
   return "RANK " + std::to_string(reply.rank);
 }
 
+void keepRank(SaveStore& prefs, int day, const SubmitReply& reply) {
+  if (reply.error.empty() && reply.rank > 0) prefs.setInt(keys::dailyRank(day), reply.rank);
+}
+
 DailySubmitter makeDailySubmitter(SaveStore& prefs, HttpClient& client) {
   return [&prefs, &client](std::function<void(std::string)> shown) {
     DailyRequest request = lastDailyRequest(prefs);
     if (!request.error.empty()) return shown(daily::shownText(request.error, kMostShownReason));
-    client.send(request.path, request.body, [&prefs, shown = std::move(shown)](const HttpAnswer& answer) {
-      answer.reached() ? prefs.deleteKey(keys::kDailyRunDue) : prefs.setInt(keys::kDailyRunDue, 1);
-      shown(shownAnswer(answer));
-    });
+    client.send(request.path, request.body,
+                [&prefs, day = request.day, shown = std::move(shown)](const HttpAnswer& answer) {
+                  answer.reached() ? prefs.deleteKey(keys::kDailyRunDue) : prefs.setInt(keys::kDailyRunDue, 1);
+                  keepRank(prefs, day, readSubmitReply(answer));
+                  shown(shownAnswer(answer));
+                });
   };
 }
 

@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/daily_submission.h"
+#include "app/leaderboard_reading.h"
 #include "platform/engine/snapshot_moment.h"
 #include "scenes/build_list.h"
 
@@ -37,6 +38,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
     leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), options.leaderboard);
     engine_->application().setLeaderboard(leaderboard_.get());
     engine_->application().setDailySubmitter(makeDailySubmitter(*store_, *leaderboard_));
+    boardReader_ = std::make_unique<HttpLeaderboardReader>(*store_, *leaderboard_);
+    engine_->application().setLeaderboardReader(boardReader_.get());
   }
   engine_->scenes().setBuildList(gameBuildList());
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
@@ -53,6 +56,8 @@ GameSession::~GameSession() {
   engine_->scenes().unloadAll();
   engine_->application().setLeaderboard(nullptr);
   engine_->application().setDailySubmitter({});
+  engine_->application().setLeaderboardReader(nullptr);
+  boardReader_.reset();
   leaderboard_.reset();
   store_->close();
   store_->setReporter({});

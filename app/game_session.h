@@ -36,6 +36,7 @@ class GameSession {
   std::unique_ptr<Engine> engine_;
   SimulatedAdNetwork* network_ = nullptr;
   std::unique_ptr<HttpThreadClient> leaderboard_;
+  std::unique_ptr<LeaderboardReader> boardReader_;
 };
 
 }  // namespace ot

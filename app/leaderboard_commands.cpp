@@ -49,6 +49,7 @@ std::string submit(Console& console) {
   if (std::string failed = exchange(console, request.path, request.body, answer); !failed.empty()) return failed;
   SubmitReply reply = readSubmitReply(answer);
   if (!reply.error.empty()) return reply.error;
+  keepRank(console.session().store(), request.day, reply);
   console.print("submitted: rank " + std::to_string(reply.rank) + ", score " + whole(reply.score));
   return "";
 }

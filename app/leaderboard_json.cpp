@@ -1,6 +1,8 @@
 #include "app/leaderboard_json.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace ot {
 
@@ -24,6 +26,18 @@ bool isNumberField(const json& object, const char* name) {
   return object.is_object() && object.contains(name) && object[name].is_number();
 }
 
+bool isTextField(const json& object, const char* name) {
+  return object.is_object() && object.contains(name) && object[name].is_string();
+}
+
+// A rank is a whole number that fits: anything else is not the board's answer.
+std::optional<int> rankField(const json& object, const char* name) {
+  if (!object.is_object() || !object.contains(name) || !object[name].is_number_integer()) return std::nullopt;
+  auto value = object[name].get<int64_t>();
+  if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 }  // namespace
 
 std::string submissionBody(const std::string& player, const std::string& name, float score,
@@ -42,15 +56,24 @@ SubmitReply readSubmitReply(const HttpAnswer& answer) {
 BoardReply readBoardReply(const HttpAnswer& answer) {
   json reply = parsed(answer);
   if (answer.status != kOk || !reply.is_object() || !reply.contains("entries") || !reply["entries"].is_array())
-    return {{}, failure(answer, reply)};
+    return {{}, 0, failure(answer, reply)};
   BoardReply board;
   for (const json& entry : reply["entries"]) {
-    if (!isNumberField(entry, "rank") || !isNumberField(entry, "score") || !entry.contains("name") ||
-        !entry["name"].is_string())
-      return {{}, "the leaderboard's answer is not a board"};
-    board.rows.push_back({entry["rank"].get<int>(), entry["name"].get<std::string>(), entry["score"].get<double>()});
+    std::optional<int> rank = rankField(entry, "rank");
+    if (!rank || !isNumberField(entry, "score") || !isTextField(entry, "name"))
+      return {{}, 0, "the leaderboard's answer is not a board"};
+    board.rows.push_back({*rank, entry["name"].get<std::string>(), entry["score"].get<double>()});
   }
+  board.ownRank = rankField(reply, "rank").value_or(0);
   return board;
+}
+
+GhostReply readGhostReply(const HttpAnswer& answer) {
+  json reply = parsed(answer);
+  std::optional<int> rank = rankField(reply, "rank");
+  if (answer.status != kOk || !rank || !isTextField(reply, "name") || !isTextField(reply, "recording"))
+    return {0, "", "", answer.status == kOk ? "the leaderboard's answer is not a run" : failure(answer, reply)};
+  return {*rank, reply["name"].get<std::string>(), reply["recording"].get<std::string>(), ""};
 }
 
 }  // namespace ot

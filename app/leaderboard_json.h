@@ -26,8 +26,17 @@ struct BoardRow {
 };
 struct BoardReply {
   std::vector<BoardRow> rows;
+  int ownRank = 0;  // the asking player's rank, in a board around them
   std::string error;
 };
 BoardReply readBoardReply(const HttpAnswer& answer);
+
+struct GhostReply {
+  int rank = 0;
+  std::string name;
+  std::string recording;
+  std::string error;
+};
+GhostReply readGhostReply(const HttpAnswer& answer);
 
 }  // namespace ot

@@ -6,6 +6,8 @@ std::string submissionBody(const std::string&, const std::string&, float, const 
 
 SubmitReply readSubmitReply(const HttpAnswer& answer) { return {0, 0, answer.error}; }
 
-BoardReply readBoardReply(const HttpAnswer& answer) { return {{}, answer.error}; }
+BoardReply readBoardReply(const HttpAnswer& answer) { return {{}, 0, answer.error}; }
+
+GhostReply readGhostReply(const HttpAnswer& answer) { return {0, "", "", answer.error}; }
 
 }  // namespace ot

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "daily/board_ghost.h"
 #include "daily/daily_road.h"
 #include "daily/ghost_store.h"
+#include "daily/player_identity.h"
 #include "platform/definitions/save_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -52,6 +54,7 @@ void Ghost::inspect(Inspector& in) {
   in.field("shown", shown);
   in.field("gap", gap);
   in.field("ghostScore", ghostScore);
+  in.field("ghostName", ghostName);
   in.field("recordedSteps", recordedSteps);
   in.field("newBest", newBest);
   in.field("resultTitle", resultTitle);
@@ -71,7 +74,14 @@ void Ghost::awake() {
 void Ghost::start() {
   if (gapLabel) gapLabel->gameObject().setActive(false);
   int today = day != 0 ? day : daily::dateNumber(engine().clock().now());
-  ghost_ = daily::ghostFor(engine().prefs(), engine().log(), race, today);
+  std::optional<daily::BoardGhost> picked =
+      day != 0 ? daily::boardGhostFor(engine().prefs(), engine().log(), race, today) : std::nullopt;
+  if (picked) {
+    ghost_ = std::move(picked->run);
+    ghostName = picked->name;
+  } else {
+    ghost_ = daily::ghostFor(engine().prefs(), engine().log(), race, today);
+  }
   if (ghost_) showGhost();
 }
 
@@ -196,7 +206,8 @@ void Ghost::writeResults(const daily::RunRecording& run, bool hadBest, float old
   if (!resultLine) return;
   std::string line = newBest ? "NEW BEST TODAY" : "BEST TODAY " + wholeScore(oldBest);
   std::string against = gapText(gap);
-  if (shown) line += against == "LEVEL" ? "   LEVEL WITH THE GHOST" : "   " + against + " OF THE GHOST";
+  std::string whose = ghostName.empty() ? "THE GHOST" : daily::shownName(ghostName) + "'S GHOST";
+  if (shown) line += against == "LEVEL" ? "   LEVEL WITH " + whose : "   " + against + " OF " + whose;
   // A run begun before midnight counts for the day it began on.
   if (day != daily::dateNumber(engine().clock().now())) {
     char date[32];

@@ -46,6 +46,7 @@ class Ghost : public Component {
   bool shown = false;  // a kept run drives along
   float gap = 0;
   float ghostScore = 0;
+  std::string ghostName;  // the player of a run picked from the leaderboard, else empty
   int recordedSteps = 0;
   bool newBest = false;  // the finished daily run beat the day's best
 

@@ -36,7 +36,8 @@ int64_t dayNumber(int64_t date) {
 bool isLongPastDaysKey(const std::string& key, int today) {
   constexpr int64_t kDaysKept = 7;
   constexpr size_t kDateDigits = 8;
-  for (const std::string* suffix : {&keys::kDailyBestSuffix, &keys::kDailyGhostSuffix}) {
+  for (const std::string* suffix : {&keys::kDailyBestSuffix, &keys::kDailyGhostSuffix, &keys::kDailyRankSuffix,
+                                    &keys::kDailyBoardGhostSuffix, &keys::kDailyBoardGhostNameSuffix}) {
     size_t head = keys::kDailyPrefix.size();
     if (key.size() <= head + suffix->size() || key.rfind(keys::kDailyPrefix, 0) != 0 ||
         key.compare(key.size() - suffix->size(), suffix->size(), *suffix) != 0)

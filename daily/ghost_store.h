@@ -28,7 +28,7 @@ void recordDailyScore(SaveStore& prefs, int day, float score);
 float dailyBest(const SaveStore& prefs, int day);
 float dailyBestEver(const SaveStore& prefs);
 
-// Removes the bests and ghosts of the days more than a week before `today`; the days after
+// Removes the bests, ghosts and leaderboard keys of the days more than a week before `today`; the days after
 // it stay, for a clock that was moved back.
 void removeLongPastDays(SaveStore& prefs, int today);
 

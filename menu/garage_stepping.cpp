@@ -65,7 +65,7 @@ bool GarageStepping::carViewOnTop(Vec2 touch) const {
   if (!m.carsSelectionPanel || !m.carsSelectionPanel->activeInHierarchy()) return false;
   for (const GameObject* above : {m.mainPanel, m.gameModeSelection, m.envSelectionPanel, m.modeSelection,
                                   m.challangesSelection, m.trafficModeSelection, m.settingsSprite, m.quitgamePanel,
-                                  m.getFreeCashPanel, m.firstTimeCashSprite, m.dailyBonusPanel})
+                                  m.getFreeCashPanel, m.firstTimeCashSprite, m.dailyBonusPanel, m.leaderboardPanel})
     if (above && above->activeInHierarchy()) return false;
   // Any other screen that takes the touch (the reward panels, for one) lies above the garage.
   const Widget* hit = EventSystem::hitTest(engine(), touch);

@@ -2,6 +2,7 @@
 #include "save/cash.h"
 
 #include "daily/due_run.h"
+#include "daily/leaderboard_screen.h"
 #include "menu/main_menu_car_script.h"
 #include "menu/panel_moves.h"
 #include "menu/set_shown.h"
@@ -182,6 +183,12 @@ void MenuScript::SelectTimeTrail() { raceChoice_.chooseFreeRideMode(RaceChoice::
 void MenuScript::SelectOneWayTrafficLevels() { raceChoice_.chooseLevelsMode(RaceChoice::OneWay); }
 void MenuScript::SelectTwoWayTrafficLevels() { raceChoice_.chooseLevelsMode(RaceChoice::TwoWay); }
 void MenuScript::DailyRunButton() { raceChoice_.startDailyRun(); }
+void MenuScript::LeaderboardButton() {
+  if (!engine().application().leaderboardReader()) return;
+  movePanels(*this, PanelMove::ModeChoiceToLeaderboard);
+  if (leaderboardScreen) leaderboardScreen->open();
+}
+void MenuScript::LeaderboardBackButton() { movePanels(*this, PanelMove::LeaderboardToModeChoice); }
 void MenuScript::SelectLevel(int level) { raceChoice_.selectLevel(level); }
 void MenuScript::LevelsDelay() { raceChoice_.scrollLevelList(); }
 void MenuScript::RemoveLocks() { raceChoice_.removeEnvironmentLocks(); }

@@ -22,6 +22,7 @@ namespace ot {
 
 class Button;
 class Image;
+class LeaderboardScreen;
 class MainMenuCarScript;
 class ScrollRect;
 class SaveStore;
@@ -53,6 +54,8 @@ class MenuScript : public Component {
   GameObject* mainPanel = nullptr;
   GameObject* carsSelectionPanel = nullptr;
   GameObject* gameModeSelection = nullptr;
+  GameObject* leaderboardPanel = nullptr;
+  LeaderboardScreen* leaderboardScreen = nullptr;
   GameObject* envSelectionPanel = nullptr;
   GameObject* modeSelection = nullptr;
   GameObject* challangesSelection = nullptr;
@@ -214,6 +217,8 @@ class MenuScript : public Component {
   void SelectOneWayTrafficLevels();
   void SelectTwoWayTrafficLevels();
   void DailyRunButton();
+  void LeaderboardButton();
+  void LeaderboardBackButton();
   void SelectLevel(int level);
   void LevelsDelay();
   void RemoveLocks();

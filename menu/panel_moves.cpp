@@ -75,10 +75,12 @@ constexpr PanelMoveRow kMoves[] = {
     {PanelMove::OfferDailyBonus, {show(&M::dailyBonusPanel)}},
     {PanelMove::CloseDailyBonus, {hide(&M::dailyBonusPanel)}},
     {PanelMove::CloseFirstRunCash, {hide(&M::firstTimeCashSprite)}},
+    {PanelMove::ModeChoiceToLeaderboard, {hide(&M::gameModeSelection), show(&M::leaderboardPanel)}},
+    {PanelMove::LeaderboardToModeChoice, {hide(&M::leaderboardPanel), show(&M::gameModeSelection)}},
 };
 
 static_assert(rowsInIdOrder(kMoves, &PanelMoveRow::move), "a move is found at its own position");
-static_assert(std::size(kMoves) == static_cast<size_t>(PanelMove::CloseFirstRunCash) + 1, "every move has a row");
+static_assert(std::size(kMoves) == static_cast<size_t>(PanelMove::LeaderboardToModeChoice) + 1, "every move has a row");
 
 }  // namespace
 

@@ -35,6 +35,8 @@ enum class PanelMove {
   OfferDailyBonus,
   CloseDailyBonus,
   CloseFirstRunCash,
+  ModeChoiceToLeaderboard,
+  LeaderboardToModeChoice,
 };
 
 void movePanels(MenuScript& menu, PanelMove move);

@@ -16,6 +16,7 @@ void buildMenuGaragePanel(MenuScript& menu, GameObject* canvas);
 void buildMenuCustomisePanel(MenuScript& menu, GameObject* garage);
 void buildMenuUpgradePanel(MenuScript& menu, GameObject* garage);
 void buildMenuRacePanels(MenuScript& menu, GameObject* canvas);
+void buildMenuLeaderboardPanel(MenuScript& menu, GameObject* canvas);
 void buildMenuLevelList(MenuScript& menu, GameObject* canvas);
 void buildMenuDialogs(MenuScript& menu, GameObject* canvas);
 void buildMenuGifts(MenuScript& menu, GameObject* canvas);

@@ -18,6 +18,12 @@ void buildDailyRun(MenuScript& menu, GameObject* screen) {
     board->roadNames.emplace_back(environmentName(environment));
   board->roadLabel = makeLabel(screen, "DailyRoad", {660, 570, 440, 44}, "", kBodySize, kText);
   board->bestLabel = makeLabel(screen, "DailyBest", {660, 624, 440, 40}, "", kSmallSize, kMutedText);
+  board->rankLabel = makeLabel(screen, "DailyRank", {660, 664, 200, 40}, "", kSmallSize, kAccent);
+  // Shown by the card once it knows a server is set.
+  board->leaderboardButton = &menuButton(menu, screen, "LeaderboardButton", {880, 660, 220, 50}, "LEADERBOARD",
+                                         &MenuScript::LeaderboardButton, kSecondary, kText)
+                                  ->gameObject();
+  board->leaderboardButton->setActive(false);
 }
 
 void buildGameMode(MenuScript& menu, GameObject* canvas) {

@@ -63,6 +63,7 @@ void buildMenuScene(Scene& scene) {
   buildMenuMainPanel(*menu, screens);
   buildMenuGaragePanel(*menu, screens);
   buildMenuRacePanels(*menu, screens);
+  buildMenuLeaderboardPanel(*menu, screens);
   buildMenuLevelList(*menu, screens);
   buildMenuTopBar(*menu, screens);
   buildMenuDialogs(*menu, ui::makeCanvas(scene, "DialogCanvas", kDialogsSortOrder));

@@ -11,6 +11,7 @@ struct BoardEntry {
   int64_t rank = 0;
   std::string name;
   double score = 0;
+  bool own = false;  // the asking player's row, in `around`
 };
 
 struct KeptRun {
@@ -30,10 +31,14 @@ class BoardStore {
   virtual std::optional<BoardEntry> keepRun(int day, const std::string& player, const std::string& name, double score,
                                             const std::string& recording) = 0;
   virtual std::vector<BoardEntry> top(int day, int count) = 0;
-  // The player's row with up to `span` rows either side; empty when the player has no run.
+  // The player's row (marked `own`) with up to `span` rows either side; empty when the player
+  // has no run.
   virtual std::vector<BoardEntry> around(int day, const std::string& player, int span) = 0;
   virtual std::optional<KeptRun> atRank(int day, int64_t rank) = 0;
 };
+
+// `entries` with the row at `rank` marked as the asking player's.
+std::vector<BoardEntry> markedOwn(std::vector<BoardEntry> entries, int64_t rank);
 
 // A PostgreSQL store for a "postgresql://" or "postgres://" address, otherwise a SQLite file
 // at that path. Null with the reason in `error` when it cannot be opened.

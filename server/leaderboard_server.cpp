@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -94,7 +95,9 @@ void LeaderboardServer::route() {
              [this](const httplib::Request& req, httplib::Response& res) {
                std::vector<BoardEntry> near = store_.around(dayOf(req), req.matches[2], kAroundSpan);
                if (near.empty()) return refuse(res, 404, "no run of this player on this board");
-               reply(res, 200, {{"day", dayOf(req)}, {"entries", entriesOf(near)}});
+               auto own = std::find_if(near.begin(), near.end(), [](const BoardEntry& e) { return e.own; });
+               int64_t rank = own == near.end() ? 0 : own->rank;
+               reply(res, 200, {{"day", dayOf(req)}, {"rank", rank}, {"entries", entriesOf(near)}});
              });
   http_->Get(std::string(kDay) + R"(/ghost/(\d{1,9}))", [this](const httplib::Request& req, httplib::Response& res) {
     std::optional<KeptRun> run = store_.atRank(dayOf(req), numberIn(req.matches[2], 1, 999999999).value_or(0));

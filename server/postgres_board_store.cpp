@@ -144,7 +144,8 @@ std::vector<BoardEntry> PostgresBoardStore::around(int day, const std::string& p
   if (!own) return {};
   int64_t first = std::max<int64_t>(own->rank - 1 - span, 0);
   int64_t count = own->rank - 1 - first + span + 1;
-  return entriesOf(query(lease.db(), kRanked, {d, std::to_string(count), std::to_string(first)}), first + 1);
+  return markedOwn(entriesOf(query(lease.db(), kRanked, {d, std::to_string(count), std::to_string(first)}), first + 1),
+                   own->rank);
 }
 
 std::optional<KeptRun> PostgresBoardStore::atRank(int day, int64_t rank) {

@@ -110,7 +110,7 @@ std::vector<BoardEntry> SqliteBoardStore::around(int day, const std::string& pla
   std::optional<BoardEntry> own = placeOf(day, player);
   if (!own) return {};
   int64_t first = std::max<int64_t>(own->rank - 1 - span, 0);
-  return rows(day, first, static_cast<int>(own->rank - 1 - first) + span + 1);
+  return markedOwn(rows(day, first, static_cast<int>(own->rank - 1 - first) + span + 1), own->rank);
 }
 
 std::optional<KeptRun> SqliteBoardStore::atRank(int day, int64_t rank) {

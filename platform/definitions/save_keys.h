@@ -71,6 +71,9 @@ inline const std::string kEnvPrefix = "ENV";
 inline const std::string kDailyPrefix = "DAILY";
 inline const std::string kDailyBestSuffix = "BEST";
 inline const std::string kDailyGhostSuffix = "GHOST";
+inline const std::string kDailyRankSuffix = "RANK";
+inline const std::string kDailyBoardGhostSuffix = "BOARDGHOST";
+inline const std::string kDailyBoardGhostNameSuffix = "BOARDGHOSTNAME";
 
 // The common composite keys.
 inline std::string carOwned(int car) { return compose(kCarPrefix, car); }
@@ -80,5 +83,10 @@ inline std::string envUnlocked(int env) { return compose(kEnvPrefix, env); }
 // The daily run's keys of one day, the day written yyyymmdd ("DAILY20261224BEST").
 inline std::string dailyBest(int day) { return compose(kDailyPrefix, day, kDailyBestSuffix); }
 inline std::string dailyGhost(int day) { return compose(kDailyPrefix, day, kDailyGhostSuffix); }
+// The player's rank on the day's leaderboard, as last learned.
+inline std::string dailyRank(int day) { return compose(kDailyPrefix, day, kDailyRankSuffix); }
+// A run picked from the day's leaderboard to race as the ghost, and its player's name.
+inline std::string dailyBoardGhost(int day) { return compose(kDailyPrefix, day, kDailyBoardGhostSuffix); }
+inline std::string dailyBoardGhostName(int day) { return compose(kDailyPrefix, day, kDailyBoardGhostNameSuffix); }
 
 }  // namespace ot::keys

@@ -6,6 +6,7 @@
 #include "platform/engine/clipboard.h"
 #include "platform/engine/daily_submitter.h"
 #include "platform/engine/http_client.h"
+#include "platform/engine/leaderboard_reader.h"
 
 namespace ot {
 
@@ -38,6 +39,9 @@ class Application {
   // Empty when the game plays off-line.
   const DailySubmitter& dailySubmitter() const { return dailySubmitter_; }
   void setDailySubmitter(DailySubmitter submitter) { dailySubmitter_ = std::move(submitter); }
+  // Null when the game plays off-line; its owner outlives the engine's frames.
+  LeaderboardReader* leaderboardReader() const { return leaderboardReader_; }
+  void setLeaderboardReader(LeaderboardReader* reader) { leaderboardReader_ = reader; }
 
   bool runInBackground = true;
   int targetFrameRate = -1;
@@ -54,6 +58,7 @@ class Application {
   Vibrator vibrator_;
   HttpClient* leaderboard_ = nullptr;
   DailySubmitter dailySubmitter_;
+  LeaderboardReader* leaderboardReader_ = nullptr;
   Clipboard clipboard_;
   std::vector<std::string> qualityNames_{"Fast", "Simple", "Good", "Beautiful"};
   int qualityLevel_ = 2;

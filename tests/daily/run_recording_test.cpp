@@ -161,6 +161,9 @@ TEST(GhostStore, OnlyBestsAndGhostsOfLongPastDaysGo) {
   for (int day : {20261228, 20261229, 20270104, kToday, 20270106}) {
     daily::recordDailyScore(*prefs, day, static_cast<float>(day % 100));
     prefs->setString(keys::dailyGhost(day), "run of " + std::to_string(day));
+    prefs->setInt(keys::dailyRank(day), 3);
+    prefs->setString(keys::dailyBoardGhost(day), "board run");
+    prefs->setString(keys::dailyBoardGhostName(day), "Ann");
   }
   daily::recordDailyScore(*prefs, kToday, 2);
   prefs->setInt("DAILYXBEST", 1);
@@ -168,8 +171,12 @@ TEST(GhostStore, OnlyBestsAndGhostsOfLongPastDaysGo) {
   daily::removeLongPastDays(*prefs, kToday);
   EXPECT_FALSE(prefs->hasKey(keys::dailyBest(20261228)));
   EXPECT_FALSE(prefs->hasKey(keys::dailyGhost(20261228)));
+  for (const std::string& key :
+       {keys::dailyRank(20261228), keys::dailyBoardGhost(20261228), keys::dailyBoardGhostName(20261228)})
+    EXPECT_FALSE(prefs->hasKey(key)) << key;
   for (int day : {20261229, 20270104, 20270106}) {
     EXPECT_TRUE(prefs->hasKey(keys::dailyBest(day))) << day;
+    EXPECT_TRUE(prefs->hasKey(keys::dailyBoardGhost(day))) << day;
     EXPECT_EQ(prefs->getString(keys::dailyGhost(day)), "run of " + std::to_string(day));
   }
   EXPECT_EQ(daily::dailyBest(*prefs, kToday), 5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,9 @@ TEST_P(BoardStoreTest, AroundShowsThePlayersNeighbours) {
   EXPECT_EQ(names(store_->around(7, "player-100", 2)), "1:P0 2:P1 3:P2 ");
   EXPECT_EQ(names(store_->around(7, "player-119", 1)), "19:P18 20:P19 ");
   EXPECT_TRUE(store_->around(7, "player-nobody", 2).empty());
+  std::vector<server::BoardEntry> near = store_->around(7, "player-110", 2);
+  EXPECT_EQ(std::count_if(near.begin(), near.end(), [](const auto& e) { return e.own; }), 1);
+  EXPECT_TRUE(near[2].own) << "the asking player's row is marked";
 }
 
 TEST_P(BoardStoreTest, TextIsStoredAsGivenNeverAsSql) {

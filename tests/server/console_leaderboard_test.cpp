@@ -1,65 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/console/console.h"
-#include "app/console_extensions.h"
-#include "app/game_session.h"
+#include "console_game_fixture.h"
 #include "daily/run_recording.h"
 #include "platform/definitions/save_keys.h"
-#include "save/cross_scene_state.h"
-#include "server_fixture.h"
 
 namespace ot {
 namespace {
 
-// A headless game pointed at a real board on 127.0.0.1: a daily run on the autopilot is
-// submitted from the console (it ends in a real crash, which its inputs drive again) and shows on the board with the
-// score the game showed.
-struct ConsoleLeaderboard : testing::Test {
-  void SetUp() override { crossScene().reset(); }
-  void TearDown() override { crossScene().reset(); }
+// A daily run on the autopilot is submitted from the console (it ends in a real crash, which
+// its inputs drive again) and shows on the board with the score the game showed.
+struct ConsoleLeaderboard : test::ConsoleGame {};
 
-  // An empty address: no server, the game plays off-line.
-  std::unique_ptr<GameSession> start(const std::string& leaderboard) {
-    Options options;
-    options.headless = true;
-    options.clock = LocalDateTime{2027, 1, 3, 10, 0, 0};
-    options.leaderboard = leaderboard;
-    return std::move(GameSession::create(options).session);
-  }
-  int run(GameSession& session, const std::string& lines) {
-    out.str("");
-    err.str("");
-    Console console(session, out, err);
-    addConsoleExtensions(console);
-    std::istringstream script(lines);
-    return console.run(script);
-  }
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(server.port); }
-
-  test::TempBoardFile file;
-  std::string error;
-  std::unique_ptr<server::BoardStore> store = server::openBoardStore(file.path, error);
-  test::RunningServer server{*store};
-  std::ostringstream out, err;
-};
-
-constexpr const char* kDailyRun =
-    "wait 0.3\n"
-    "tap MenuScript.ClaimCashButton\n"
-    "tap MenuScript.SelectCarButton\n"
-    "frames 1\n"
-    "tap MenuScript.DailyRunButton\n"
-    "until scene LoadScreen within 2\n"
-    "wait 12\n"
-    "until Ghost.day > 0 within 5\n"
-    "autopilot on\n"
-    "wait 10\n"
-    "autopilot off\n"
-    "press /RaceHud/Gas\n"
-    "until RaceDirector.raceEnded within 300\n"
-    "wait 1.5\n";
+using test::kDailyRun;
+using test::settle;
 
 TEST_F(ConsoleLeaderboard, ADailyRunSubmittedShowsOnTheBoardWithTheGamesScore) {
   std::unique_ptr<GameSession> game = start(address());
@@ -70,12 +23,6 @@ TEST_F(ConsoleLeaderboard, ADailyRunSubmittedShowsOnTheBoardWithTheGamesScore) {
 
   ASSERT_EQ(run(*game, "pref set PLAYERNAME string \"Ann\"\nsubmit\nleaderboard\n"), 0) << err.str();
   EXPECT_EQ(out.str(), "submitted: rank 1, score " + whole + "\n1 Ann " + whole + "\n");
-}
-
-// Waits for every answer the leaderboard owes to be posted, so the next frame takes it
-// however fast the server and the machine are.
-void settle(GameSession& game) {
-  ASSERT_TRUE(game.engine().application().leaderboard()->settle(std::chrono::seconds(60)));
 }
 
 TEST_F(ConsoleLeaderboard, TheResultsSubmitButtonSendsTheDailyRunAndShowsItsRank) {

@@ -60,6 +60,7 @@ TEST_F(Api, AnHonestRunCountsWithItsReplayedScoreAndShowsOnTheBoard) {
   auto around = client.Get((dayPath(run.day) + "/around/player-0002").c_str());
   ASSERT_TRUE(around);
   EXPECT_EQ(json::parse(around->body)["entries"].size(), 2u);
+  EXPECT_EQ(json::parse(around->body)["rank"], 2) << "the asking player's place";
   auto ghost = client.Get((dayPath(run.day) + "/ghost/1").c_str());
   ASSERT_TRUE(ghost);
   EXPECT_EQ(json::parse(ghost->body)["recording"], run.text) << "the leader's run, to race as a ghost";
