@@ -1,6 +1,7 @@
 #include "daily/ghost.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -39,6 +40,19 @@ std::string gapText(float metres) {
   char text[48];
   std::snprintf(text, sizeof text, "%.0f M %s", whole, metres > 0 ? "AHEAD" : "BEHIND");
   return text;
+}
+
+// "10 M AHEAD OF THE GHOST", "3 M BEHIND ANN'S GHOST": the results are set in capitals.
+std::string againstGhost(float metres, const std::string& name) {
+  std::string whose = "THE GHOST";
+  if (!name.empty()) {
+    whose = daily::shownName(name) + "'S GHOST";
+    std::transform(whose.begin(), whose.end(), whose.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  }
+  std::string gap = gapText(metres);
+  if (gap == "LEVEL") return "LEVEL WITH " + whose;
+  return gap + (metres > 0 ? " OF " : " ") + whose;
 }
 
 std::string wholeScore(float score) {
@@ -206,8 +220,7 @@ void Ghost::writeResults(const daily::RunRecording& run, bool hadBest, float old
   if (!resultLine) return;
   std::string line = newBest ? "NEW BEST TODAY" : "BEST TODAY " + wholeScore(oldBest);
   std::string against = gapText(gap);
-  std::string whose = ghostName.empty() ? "THE GHOST" : daily::shownName(ghostName) + "'S GHOST";
-  if (shown) line += against == "LEVEL" ? "   LEVEL WITH " + whose : "   " + against + " OF " + whose;
+  if (shown) line += "   " + againstGhost(gap, ghostName);
   // A run begun before midnight counts for the day it began on.
   if (day != daily::dateNumber(engine().clock().now())) {
     char date[32];

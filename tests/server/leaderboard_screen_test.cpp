@@ -126,7 +126,7 @@ TEST_F(LeaderboardScreen, ListsTheBoardMarksThePlayerAndRacesThePickedGhost) {
   EXPECT_EQ(shown, "true");
   EXPECT_EQ(name, "Ann");
   EXPECT_EQ(std::stof(ghostScore), ann.score) << "the ghost drives Ann's run";
-  EXPECT_NE(result.find("Ann'S GHOST"), std::string::npos) << result;
+  EXPECT_NE(result.find("ANN'S GHOST"), std::string::npos) << result;
 
   // The ghost touches nothing: the run raced against it replays to the score it showed.
   std::string why;
