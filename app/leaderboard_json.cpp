@@ -1,5 +1,6 @@
 #include "app/leaderboard_json.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace ot {
@@ -24,17 +25,25 @@ bool isNumberField(const json& object, const char* name) {
   return object.is_object() && object.contains(name) && object[name].is_number();
 }
 
+// A rank read as an int: a fraction or a number past int's range would not convert.
+bool isRankField(const json& object) {
+  if (!object.is_object() || !object.contains("rank") || !object["rank"].is_number_integer()) return false;
+  const json& rank = object["rank"];
+  return rank.is_number_unsigned() ? rank.get<uint64_t>() <= INT_MAX
+                                   : rank.get<int64_t>() >= INT_MIN && rank.get<int64_t>() <= INT_MAX;
+}
+
 }  // namespace
 
 std::string submissionBody(const std::string& player, const std::string& name, float score,
                            const std::string& recording) {
-  return json{{"player", player}, {"name", name}, {"score", static_cast<double>(score)}, {"recording", recording}}
-      .dump();
+  return json{{"player", player}, {"name", name}, {"score", static_cast<double>(score)}, {"recording", recording}}.dump(
+      -1, ' ', false, json::error_handler_t::replace);
 }
 
 SubmitReply readSubmitReply(const HttpAnswer& answer) {
   json reply = parsed(answer);
-  if (answer.status != kOk || !isNumberField(reply, "rank") || !isNumberField(reply, "score"))
+  if (answer.status != kOk || !isRankField(reply) || !isNumberField(reply, "score"))
     return {0, 0, failure(answer, reply)};
   return {reply["rank"].get<int>(), reply["score"].get<double>(), ""};
 }
@@ -45,8 +54,7 @@ BoardReply readBoardReply(const HttpAnswer& answer) {
     return {{}, failure(answer, reply)};
   BoardReply board;
   for (const json& entry : reply["entries"]) {
-    if (!isNumberField(entry, "rank") || !isNumberField(entry, "score") || !entry.contains("name") ||
-        !entry["name"].is_string())
+    if (!isRankField(entry) || !isNumberField(entry, "score") || !entry.contains("name") || !entry["name"].is_string())
       return {{}, "the leaderboard's answer is not a board"};
     board.rows.push_back({entry["rank"].get<int>(), entry["name"].get<std::string>(), entry["score"].get<double>()});
   }
