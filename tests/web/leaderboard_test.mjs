@@ -155,7 +155,8 @@ describe('the daily leaderboard from the page', () => {
         assert.notEqual(body.score, c.score, `${c.name}: kept with the claimed score`);
       } else {
         assert.equal(reply.status, 422, `${c.name}: ${JSON.stringify(body)}`);
-        assert.match(body.error, /replayed score|does not end where/, `${c.name}: refused before its replay`);
+        // Refused for what its replay gave, not for a recording that does not read.
+        assert.match(body.error, /is not the replayed score|the run does not replay: the race/, c.name);
       }
     }
     const entries = await board(boardServer.url, day);
