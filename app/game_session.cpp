@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/daily_submission.h"
+#include "app/http_thread_client.h"
 #include "platform/engine/snapshot_moment.h"
 #include "scenes/build_list.h"
 

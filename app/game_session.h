@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "app/http_thread_client.h"
 #include "app/options.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/http_client.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
