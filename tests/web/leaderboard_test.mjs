@@ -96,6 +96,8 @@ async function board(url, day) {
   return (await reply.json()).entries;
 }
 
+// The server takes a burst of four runs from one address, then one every five seconds:
+// these tests post four (the page's two, the two tampered copies).
 function postRun(url, day, fields) {
   return fetch(`${url}/api/daily/${day}/runs`,
     { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(fields) });
