@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/daily_submission.h"
+#include "app/http_thread_client.h"
 #include "app/leaderboard_reading.h"
 #include "platform/engine/snapshot_moment.h"
 #include "scenes/build_list.h"
@@ -34,13 +35,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   network_ =
       &SimulatedAdNetwork::install(engine, {options.adsFill || !options.headless, options.headless,
                                             options.headless ? 0.0 : SimulatedAdNetwork::kPlayerInterstitialCap});
-  if (!options.leaderboard.empty()) {
-    leaderboard_ = std::make_unique<HttpThreadClient>(engine_->mainThread(), options.leaderboard);
-    engine_->application().setLeaderboard(leaderboard_.get());
-    engine_->application().setDailySubmitter(makeDailySubmitter(*store_, *leaderboard_));
-    boardReader_ = std::make_unique<HttpLeaderboardReader>(*store_, *leaderboard_);
-    engine_->application().setLeaderboardReader(boardReader_.get());
-  }
+  if (!options.leaderboard.empty())
+    setLeaderboard(std::make_unique<HttpThreadClient>(engine_->mainThread(), options.leaderboard));
   engine_->scenes().setBuildList(gameBuildList());
   store_->setReporter([&engine](StoreNotice notice, const std::string& line) {
     notice == StoreNotice::Error ? engine.log().error(line) : engine.log().info(line);
@@ -48,6 +44,15 @@ GameSession::GameSession(const Options& options, std::unique_ptr<SaveStore> stor
   store_->setClock([&engine] { return snapshotTimeOf(engine.clock().now()); });
   engine_->scenes().loadScene(0);
   engine_->scenes().applyPendingLoad();
+}
+
+void GameSession::setLeaderboard(std::unique_ptr<HttpClient> client) {
+  Application& application = engine_->application();
+  application.setLeaderboard(client.get());
+  application.setDailySubmitter(client ? makeDailySubmitter(*store_, *client) : DailySubmitter{});
+  boardReader_ = client ? std::make_unique<HttpLeaderboardReader>(*store_, *client) : nullptr;
+  application.setLeaderboardReader(boardReader_.get());
+  leaderboard_ = std::move(client);
 }
 
 // The scenes go first, since they may still write keys; the store reports any loss while

@@ -2,10 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "app/http_thread_client.h"
 #include "app/options.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/http_client.h"
+#include "platform/engine/leaderboard_reader.h"
 #include "platform/store/save_store.h"
 
 namespace ot {
@@ -27,6 +28,9 @@ class GameSession {
   // The embedded ad network; the engine owns it, so it lives as long as the engine.
   SimulatedAdNetwork& network() { return *network_; }
   const Options& options() const { return options_; }
+  // The leaderboard the game reaches, and the SUBMIT of the daily run's results through it;
+  // the page sets its own (the command line's --leaderboard gives the others theirs).
+  void setLeaderboard(std::unique_ptr<HttpClient> client);
 
  private:
   GameSession(const Options& options, std::unique_ptr<SaveStore> store, Log::Sink sink);
@@ -35,7 +39,7 @@ class GameSession {
   std::unique_ptr<SaveStore> store_;
   std::unique_ptr<Engine> engine_;
   SimulatedAdNetwork* network_ = nullptr;
-  std::unique_ptr<HttpThreadClient> leaderboard_;
+  std::unique_ptr<HttpClient> leaderboard_;
   std::unique_ptr<LeaderboardReader> boardReader_;
 };
 

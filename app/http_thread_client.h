@@ -11,8 +11,8 @@
 namespace ot {
 
 // The leaderboard over HTTP: each request on a worker thread of its own, its answer posted
-// to the main-thread queue. The page's build has no threads and no sockets: there it answers
-// at once that the server cannot be reached.
+// to the main-thread queue. The Node console's build has no threads and no sockets: there it
+// answers at once that the server cannot be reached (the page has a client of its own).
 class HttpThreadClient : public HttpClient {
  public:
   HttpThreadClient(MainThreadQueue& mainThread, std::string address);

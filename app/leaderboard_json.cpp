@@ -42,15 +42,15 @@ std::optional<int> rankField(const json& object, const char* name) {
 
 std::string submissionBody(const std::string& player, const std::string& name, float score,
                            const std::string& recording) {
-  return json{{"player", player}, {"name", name}, {"score", static_cast<double>(score)}, {"recording", recording}}
-      .dump();
+  return json{{"player", player}, {"name", name}, {"score", static_cast<double>(score)}, {"recording", recording}}.dump(
+      -1, ' ', false, json::error_handler_t::replace);
 }
 
 SubmitReply readSubmitReply(const HttpAnswer& answer) {
   json reply = parsed(answer);
-  if (answer.status != kOk || !isNumberField(reply, "rank") || !isNumberField(reply, "score"))
-    return {0, 0, failure(answer, reply)};
-  return {reply["rank"].get<int>(), reply["score"].get<double>(), ""};
+  std::optional<int> rank = rankField(reply, "rank");
+  if (answer.status != kOk || !rank || !isNumberField(reply, "score")) return {0, 0, failure(answer, reply)};
+  return {*rank, reply["score"].get<double>(), ""};
 }
 
 BoardReply readBoardReply(const HttpAnswer& answer) {

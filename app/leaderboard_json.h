@@ -6,8 +6,9 @@
 
 namespace ot {
 
-// The leaderboard's JSON, both ways. The page's build has no JSON library (and no
-// exceptions): there every answer reads as the server's absence.
+// The leaderboard's JSON, both ways. The web build has no exceptions: only calls that cannot
+// throw are made (parsing without exceptions, a type check before every read, text that is
+// not UTF-8 replaced on the way out).
 
 std::string submissionBody(const std::string& player, const std::string& name, float score,
                            const std::string& recording);

@@ -8,6 +8,7 @@
 
 #include "app/game_frame.h"
 #include "app/game_session.h"
+#include "app/leaderboard_address.h"
 #include "app/page_app.h"
 #include "app/page_console.h"
 #include "app/widget_report.h"
@@ -21,6 +22,7 @@
 #include "platform/web/page_canvas.h"
 #include "platform/web/page_clipboard.h"
 #include "platform/web/page_gl.h"
+#include "platform/web/page_http_client.h"
 #include "platform/web/page_input.h"
 #include "platform/web/page_links.h"
 #include "platform/web/page_pads.h"
@@ -41,6 +43,7 @@ EM_JS(void, pageReadPads, (), { OvertakePage.readPads(); });
 EM_JS(int, pageWantsSoftware, (), { return OvertakePage.wantsSoftware() ? 1 : 0; });
 EM_JS(int, pageInsistsOnGpu, (), { return OvertakePage.insistsOnGpu() ? 1 : 0; });
 EM_JS(int, pageWebglRunsOnCpu, (), { return OvertakePage.webglRunsOnCpu() ? 1 : 0; });
+EM_JS(void, pageLeaderboardParam, (), { OvertakePage.leaderboardParam(); });
 EM_JS(void, pageRenderer, (const char* name, int canvasHeldByWebgl),
       { OvertakePage.rendererChosen(UTF8ToString(name), canvasHeldByWebgl); });
 
@@ -75,6 +78,7 @@ class PageApp {
   void endedByQuit();
   void keepScreenOnInRace();
   void openGpu();
+  void openLeaderboard();
   void drawInSoftware(double pixelRatioCap);
 
   std::unique_ptr<PageSave> save_;
@@ -117,8 +121,21 @@ std::string PageApp::open(Options options) {
   });
   connectPageClipboard(engine.application().clipboard());
   engine.application().setVibrator(vibratePhone);
+  openLeaderboard();
   openGpu();
   return "";
+}
+
+std::optional<std::string> askedLeaderboard;  // the page's ?leaderboard=, if it has one
+
+// The page's own origin serves the leaderboard unless the page was opened with another
+// address (or "off"), which the save then remembers.
+void PageApp::openLeaderboard() {
+  askedLeaderboard.reset();
+  pageLeaderboardParam();
+  std::optional<std::string> address = pageLeaderboardAddress(session_->store(), askedLeaderboard, engine().log());
+  if (!address) return engine().log().info("the leaderboard is off");
+  session_->setLeaderboard(std::make_unique<PageHttpClient>(engine().mainThread(), *address));
 }
 
 // WebGL 2 where the browser has it on a GPU (?renderer=software asks for the reference
@@ -309,6 +326,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_pasted(const char* text, int presen
   if (!ot::app) return;
   ot::app->engine().application().clipboard().answerPaste(present ? std::optional<std::string>(text) : std::nullopt);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_leaderboard_param(const char* address) { ot::askedLeaderboard = address; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ot_page_audio_start(int sampleRate) {
   if (ot::app) ot::app->startAudio(sampleRate);

@@ -16,6 +16,17 @@ target_compile_definitions(ot_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LO
 target_compile_options(ot_sqlite3 PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS ot_sqlite3)
 
+# The leaderboard's JSON: nlohmann's header-only library from the system, seen through a
+# folder that holds it alone (the rest of /usr/include would shadow emscripten's headers),
+# and built without exceptions, so the game keeps to its non-throwing calls.
+set(ot_json_root "${CMAKE_BINARY_DIR}/json-include")
+file(MAKE_DIRECTORY "${ot_json_root}")
+file(CREATE_LINK /usr/include/nlohmann "${ot_json_root}/nlohmann" SYMBOLIC)
+add_library(ot_json INTERFACE)
+target_include_directories(ot_json SYSTEM INTERFACE "${ot_json_root}")
+target_compile_definitions(ot_json INTERFACE JSON_NOEXCEPTION)
+set(deps_app ot_json)
+
 add_library(ot_stb INTERFACE)
 target_include_directories(ot_stb SYSTEM INTERFACE /usr/include/stb)
 set(ot_render_deps ot_stb)
@@ -23,7 +34,7 @@ set(ot_render_deps ot_stb)
 # The desktop window, its input and audio need SDL (the web has its own in platform/web), and
 # the ad network's and the store's worker threads have single-threaded stand-ins (X_web.cpp).
 set(ot_other_platform_sources
-    "(_sdl|/window_[a-z_]*|/platform/render/audio_output|/platform/render/key_names|/platform/ads/delivery_thread|/platform/store/checkpoint_worker|/platform/store/snapshot_thread|/app/http_thread_client|/app/leaderboard_json)\\.cpp$")
+    "(_sdl|/window_[a-z_]*|/platform/render/audio_output|/platform/render/key_names|/platform/ads/delivery_thread|/platform/store/checkpoint_worker|/platform/store/snapshot_thread|/app/http_thread_client)\\.cpp$")
 
 # The game throws nothing, so the module carries no unwinding tables.
 add_compile_options(-fno-exceptions)

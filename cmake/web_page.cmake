@@ -24,7 +24,7 @@ ot_web_executable(overtake_page
   FONT_DIR "${ot_page_font_dir}"
   OUTPUT_DIR "${CMAKE_BINARY_DIR}/page-module"
   LINK_OPTIONS -lidbfs.js -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-               "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']")
+               "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8','addRunDependency','removeRunDependency']")
 set_target_properties(overtake_page PROPERTIES OUTPUT_NAME overtake)
 add_dependencies(overtake_page overtake_page_fonts)
 set_property(TARGET overtake_page APPEND PROPERTY LINK_DEPENDS ${ot_page_fonts})

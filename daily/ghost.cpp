@@ -165,8 +165,9 @@ void Ghost::followRecording(const daily::TrackSample& player) {
 
 void Ghost::update() {
   const Time& time = engine().time();
-  // A frame with no scaled time (paused) moves nothing and is left out.
-  if (time.deltaTime() > 0 && time.timeSinceLevelLoad() - time.deltaTime() < daily::RunRecording::kOpeningSeconds &&
+  // Paused frames are kept too: the race scene may open under the loading screen's ad, and
+  // what its components do frame by frame must fall on the same frames in a replay.
+  if (time.timeSinceLevelLoad() - time.deltaTime() < daily::RunRecording::kOpeningSeconds &&
       openingFrames_.size() < daily::RunRecording::kMostOpeningFrames)
     openingFrames_.push_back(time.deltaTime());
   if (shown) writeGap();

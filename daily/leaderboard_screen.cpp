@@ -35,6 +35,14 @@ Text* captionOf(Button* button) { return button ? button->gameObject().getCompon
 
 }  // namespace
 
+std::vector<LeaderboardRow> rowsAroundOwn(const std::vector<LeaderboardRow>& rows, size_t count) {
+  if (rows.size() <= count) return rows;
+  auto own = std::find_if(rows.begin(), rows.end(), [](const LeaderboardRow& row) { return row.own; });
+  size_t at = own == rows.end() ? 0 : static_cast<size_t>(own - rows.begin());
+  size_t first = std::min(at > count / 2 ? at - count / 2 : 0, rows.size() - count);
+  return {rows.begin() + static_cast<std::ptrdiff_t>(first), rows.begin() + static_cast<std::ptrdiff_t>(first + count)};
+}
+
 void LeaderboardScreen::inspect(Inspector& in) {
   Component::inspect(in);
   in.field("status", status);
@@ -79,7 +87,7 @@ void LeaderboardScreen::showPage(const LeaderboardPage& page) {
   if (!page.reached) return showStatus("OFF-LINE: THE LEADERBOARD CANNOT BE REACHED");
   if (!page.error.empty()) return showStatus(daily::shownText(page.error, kMostShownReason));
   showRows(page.top, 0, kTopRows);
-  showRows(page.around, kTopRows, kNearRows);
+  showRows(rowsAroundOwn(page.around, kNearRows), kTopRows, kNearRows);
   showStatus(page.top.empty() ? "NO RUNS TODAY YET" : "TAP A RUN TO RACE ITS GHOST");
 }
 

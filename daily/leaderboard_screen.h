@@ -14,14 +14,19 @@ namespace ot {
 class Button;
 class Text;
 
+// The `count` rows centred on the player's own, or the first ones when it is not there.
+std::vector<LeaderboardRow> rowsAroundOwn(const std::vector<LeaderboardRow>& rows, size_t count);
+
 // The LEADERBOARD screen: today's top and the player's neighbourhood (their row marked),
 // each row a run to race as the ghost. Picking one fetches its recording, keeps it for the
 // day when it is a run of today's road and starts today's run against it. Answers may land
 // after the menu has gone, so they go to a shared slot, taken up each frame.
 class LeaderboardScreen : public Component {
  public:
-  static constexpr size_t kTopRows = 10;
-  static constexpr size_t kNearRows = 11;
+  // Rows a finger can pick on a phone: the top five, and the player's row amid its
+  // nearest neighbours.
+  static constexpr size_t kTopRows = 5;
+  static constexpr size_t kNearRows = 5;
 
   std::string_view className() const override { return "LeaderboardScreen"; }
   void inspect(Inspector& in) override;

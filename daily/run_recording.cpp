@@ -80,8 +80,9 @@ void putOpening(std::string& out, const RunRecording& r) {
   }
 }
 
-// A frame the engine could have run: longer ones are cut to its longest step.
-bool isFrameTime(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= 1.0 / 3.0; }
+// A frame the engine could have run (a paused one has no scaled time): longer ones are cut
+// to its longest step.
+bool isFrameTime(double seconds) { return std::isfinite(seconds) && seconds >= 0 && seconds <= 1.0 / 3.0; }
 
 bool takeOpening(Reader& in, RunRecording& r) {
   r.openingTime = std::bit_cast<double>(in.take(8));

@@ -8,9 +8,9 @@ using namespace ui;
 
 namespace {
 
-constexpr float kRowHeight = 36;
-constexpr float kRowStep = 40;
-constexpr float kFirstRowY = 200;
+constexpr float kRowHeight = 80;
+constexpr float kRowStep = 88;
+constexpr float kFirstRowY = 192;
 
 // One column of rows, each a button that picks its run as the ghost.
 void buildRows(LeaderboardScreen& board, GameObject* screen, const std::string& prefix, float x, size_t count) {
@@ -41,14 +41,14 @@ void buildMenuLeaderboardPanel(MenuScript& menu, GameObject* canvas) {
   menu.leaderboardScreen = board;
   board->rowColor = kText;
   board->ownRowColor = kAccent;
-  board->statusLabel = makeLabel(screen, "Status", {80, 112, 1120, 36}, "", kSmallSize, kMutedText);
-  makeLabel(screen, "TopHeading", {60, 156, 540, 36}, "TODAY'S TOP", kBodySize, kText);
-  makeLabel(screen, "NearHeading", {680, 156, 540, 36}, "AROUND YOU", kBodySize, kText);
+  board->statusLabel = makeLabel(screen, "Status", {80, 104, 1120, 36}, "", kSmallSize, kMutedText);
+  makeLabel(screen, "TopHeading", {60, 148, 540, 36}, "TODAY'S TOP", kBodySize, kText);
+  makeLabel(screen, "NearHeading", {680, 148, 540, 36}, "AROUND YOU", kBodySize, kText);
   buildRows(*board, screen, "TopRow", 60, LeaderboardScreen::kTopRows);
   buildRows(*board, screen, "NearRow", 680, LeaderboardScreen::kNearRows);
-  board->ghostLabel = makeLabel(screen, "GhostChoice", {60, 650, 540, 50}, "", kSmallSize, kMutedText);
+  board->ghostLabel = makeLabel(screen, "GhostChoice", {60, 632, 540, 80}, "", kSmallSize, kMutedText);
   makeButton(
-      screen, "MyGhostButton", {680, 644, 300, 60}, "MY GHOST", "LeaderboardScreen.MyGhostButton",
+      screen, "MyGhostButton", {680, 632, 540, 80}, "MY GHOST", "LeaderboardScreen.MyGhostButton",
       [board] { board->MyGhostButton(); }, kSecondary, kText);
 }
 

@@ -11,16 +11,16 @@ namespace {
 
 // Today's road, the same for every player: the button and its card under the two modes.
 void buildDailyRun(MenuScript& menu, GameObject* screen) {
-  menuButton(menu, screen, "DailyRunButton", {180, 560, 440, 120}, "DAILY RUN", &MenuScript::DailyRunButton, kDanger,
+  menuButton(menu, screen, "DailyRunButton", {180, 460, 440, 120}, "DAILY RUN", &MenuScript::DailyRunButton, kDanger,
              kText);
   auto* board = screen->addComponent<DailyBoard>();
   for (int environment = 1; environment <= MenuScript::kEnvironmentCount; ++environment)
     board->roadNames.emplace_back(environmentName(environment));
-  board->roadLabel = makeLabel(screen, "DailyRoad", {660, 570, 440, 44}, "", kBodySize, kText);
-  board->bestLabel = makeLabel(screen, "DailyBest", {660, 624, 440, 40}, "", kSmallSize, kMutedText);
-  board->rankLabel = makeLabel(screen, "DailyRank", {660, 664, 200, 40}, "", kSmallSize, kAccent);
+  board->roadLabel = makeLabel(screen, "DailyRoad", {660, 456, 440, 70}, "", kBodySize, kText);
+  board->bestLabel = makeLabel(screen, "DailyBest", {660, 530, 440, 40}, "", kSmallSize, kMutedText);
+  board->rankLabel = makeLabel(screen, "DailyRank", {180, 600, 440, 90}, "", kBodySize, kAccent);
   // Shown by the card once it knows a server is set.
-  board->leaderboardButton = &menuButton(menu, screen, "LeaderboardButton", {880, 660, 220, 50}, "LEADERBOARD",
+  board->leaderboardButton = &menuButton(menu, screen, "LeaderboardButton", {660, 600, 440, 90}, "LEADERBOARD",
                                          &MenuScript::LeaderboardButton, kSecondary, kText)
                                   ->gameObject();
   board->leaderboardButton->setActive(false);
@@ -34,11 +34,11 @@ void buildGameMode(MenuScript& menu, GameObject* canvas) {
                               &MenuScript::GameModeSelectionBackButton, kCard, kText),
                    Shortcut::Back),
          kTopLeft);
-  menuButton(menu, screen, "SelectFreeMode", {180, 200, 440, 260}, "FREE RIDE", &MenuScript::SelectFreeMode);
-  menuButton(menu, screen, "SelectLevelsMode", {660, 200, 440, 260}, "LEVELS", &MenuScript::SelectLevelsMode,
+  menuButton(menu, screen, "SelectFreeMode", {180, 150, 440, 230}, "FREE RIDE", &MenuScript::SelectFreeMode);
+  menuButton(menu, screen, "SelectLevelsMode", {660, 150, 440, 230}, "LEVELS", &MenuScript::SelectLevelsMode,
              kSecondary, kText);
-  makeLabel(screen, "FreeRideHint", {180, 480, 440, 40}, "Ten roads, three traffic modes", kSmallSize, kMutedText);
-  makeLabel(screen, "LevelsHint", {660, 480, 440, 40}, "Forty targets to beat", kSmallSize, kMutedText);
+  makeLabel(screen, "FreeRideHint", {180, 392, 440, 40}, "Ten roads, three traffic modes", kSmallSize, kMutedText);
+  makeLabel(screen, "LevelsHint", {660, 392, 440, 40}, "Forty targets to beat", kSmallSize, kMutedText);
   buildDailyRun(menu, screen);
 }
 

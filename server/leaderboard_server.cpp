@@ -22,6 +22,8 @@ constexpr int kWaitingPerWorker = 4;
 constexpr int kMostTop = 100;
 constexpr int kAroundSpan = 5;
 constexpr const char* kDay = R"(/api/daily/(\d{8}))";
+constexpr const char* kApi = "/api/";
+constexpr int kPreflightSeconds = 600;
 
 void reply(httplib::Response& res, int status, const json& body) {
   res.status = status;
@@ -43,6 +45,12 @@ std::optional<int64_t> numberIn(const std::string& text, int64_t least, int64_t 
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < least || value > most) return std::nullopt;
   return value;
+}
+
+// The API is public and takes no cookies or credentials, so a page of any origin (the game
+// served from elsewhere, a player's installed app) may read its answers and post runs.
+void allowAnyOrigin(const httplib::Request& req, httplib::Response& res) {
+  if (req.path.rfind(kApi, 0) == 0) res.set_header("Access-Control-Allow-Origin", "*");
 }
 
 int dayOf(const httplib::Request& req) { return static_cast<int>(numberIn(req.matches[1], 0, 99999999).value_or(0)); }
@@ -108,6 +116,13 @@ void LeaderboardServer::route() {
            {"score", run->entry.score},
            {"recording", run->recording}});
   });
+  http_->Options(std::string(kApi) + ".*", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 204;
+    res.set_header("Access-Control-Allow-Methods", "GET, POST");
+    res.set_header("Access-Control-Allow-Headers", "Content-Type");
+    res.set_header("Access-Control-Max-Age", std::to_string(kPreflightSeconds));
+  });
+  http_->set_post_routing_handler(allowAnyOrigin);
   http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) refuse(res, res.status, res.status == 413 ? "the body is too large" : "no such resource");
   });

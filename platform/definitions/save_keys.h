@@ -41,6 +41,9 @@ inline const std::string kDailyRunDue = "DAILYRUNDUE";
 // The name shown on the leaderboard, and the anonymous id the board knows the player by.
 inline const std::string kPlayerName = "PLAYERNAME";
 inline const std::string kPlayerId = "PLAYERID";
+// The page's leaderboard server when it is not the page's own origin: an http(s) address,
+// or "off".
+inline const std::string kLeaderboardUrl = "LEADERBOARDURL";
 inline const std::string kTiltCentre = "TiltCentre";
 inline const std::string kTiltSensitivity = "TiltSensitivity";
 inline const std::string kTiltDeadZone = "TiltDeadZone";

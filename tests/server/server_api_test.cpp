@@ -121,6 +121,40 @@ TEST_F(Api, BadAddressesAndHugeBodiesAreAnsweredNotServed) {
   EXPECT_EQ(huge->status, 413);
 }
 
+// The page may be served from another origin than the board's: the browser then reads an
+// answer only with the CORS headers, refusals included, and asks before posting JSON.
+TEST_F(Api, APageOfAnotherOriginMayReadThePostsAnswersAndTheirReasons) {
+  const httplib::Headers fromPage{{"Origin", "https://game.example"}};
+  auto preflight = client.Options("/api/daily/20270101/runs", {{"Origin", "https://game.example"},
+                                                               {"Access-Control-Request-Method", "POST"},
+                                                               {"Access-Control-Request-Headers", "content-type"}});
+  ASSERT_TRUE(preflight);
+  EXPECT_EQ(preflight->status, 204);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "*");
+  EXPECT_NE(preflight->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
+
+  struct Case {
+    const char* name;
+    httplib::Result got;
+    int status;
+  };
+  Case cases[] = {
+      {"a board", client.Get("/api/daily/20270101/top", fromPage), 200},
+      {"a refused run", client.Post("/api/daily/20270101/runs", fromPage, "{}", "application/json"), 400},
+      {"no such player", client.Get("/api/daily/20270101/around/nobody-at-all", fromPage), 404},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.got) << c.name;
+    EXPECT_EQ(c.got->status, c.status) << c.name;
+    EXPECT_EQ(c.got->get_header_value("Access-Control-Allow-Origin"), "*") << c.name;
+    EXPECT_FALSE(c.got->has_header("Access-Control-Allow-Credentials")) << c.name;
+  }
+  auto outside = client.Get("/etc/passwd", fromPage);
+  ASSERT_TRUE(outside);
+  EXPECT_FALSE(outside->has_header("Access-Control-Allow-Origin")) << "only the API is open to other origins";
+}
+
 TEST(ApiLimits, AnAddressSendingTooManyRunsIsToldToWait) {
   test::TempBoardFile file;
   std::string error;
@@ -133,7 +167,9 @@ TEST(ApiLimits, AnAddressSendingTooManyRunsIsToldToWait) {
   for (int i = 0; i < 6; ++i) {
     auto sent = client.Post("/api/daily/20270101/runs", "{}", "application/json");
     ASSERT_TRUE(sent);
-    refused += sent->status == 429;
+    if (sent->status != 429) continue;
+    ++refused;
+    EXPECT_EQ(sent->get_header_value("Access-Control-Allow-Origin"), "*") << "a page elsewhere reads why";
   }
   EXPECT_GE(refused, 3) << "a burst of two, then one run every fifteen seconds";
   auto read = client.Get("/api/daily/20270101/top");

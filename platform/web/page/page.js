@@ -216,6 +216,12 @@
     },
     copyText,
     pasteText,
+    fetch: fetchForGame,
+    // The ?leaderboard= parameter, handed to the game before it asks for the address.
+    leaderboardParam() {
+      const asked = params.get('leaderboard');
+      if (asked !== null) Module.ccall('ot_page_leaderboard_param', null, ['string'], [asked]);
+    },
     runConsoleLines() {
       while (consoleLines.length) {
         const { line, resolve, reject } = consoleLines.shift();
@@ -434,6 +440,35 @@
 
   // Answers through ot_page_pasted: the clipboard's text, else a file the player picks, else
   // nothing.
+  // ---- The leaderboard -------------------------------------------------------------------
+  // A request of the game's: GET without a body, else a POST of JSON; no cookies go along.
+  // Its answer's text goes into the client's buffer, then the id and the status (0 when the
+  // network failed, with the reason as the text). The server may take a while: it replays
+  // the run before it answers.
+  const FETCH_TIMEOUT_MS = 35000;
+  const MOST_ANSWER_CHARS = 1 << 20;
+  function fetchForGame(client, id, url, body) {
+    const controller = new AbortController();
+    const timer = setTimeout(() => controller.abort(), FETCH_TIMEOUT_MS);
+    const request = { method: body ? 'POST' : 'GET', cache: 'no-store', credentials: 'omit', signal: controller.signal };
+    if (body) Object.assign(request, { headers: { 'Content-Type': 'application/json' }, body });
+    fetch(url, request)
+      .then(async (response) => {
+        const text = await response.text();
+        if (text.length > MOST_ANSWER_CHARS) return { status: 0, text: 'the leaderboard answered too much' };
+        return { status: response.status, text };
+      })
+      .catch((error) => ({ status: 0, text: `the leaderboard cannot be reached (${(error && error.message) || error})` }))
+      .then(({ status, text }) => {
+        clearTimeout(timer);
+        const bytes = Module.lengthBytesUTF8(text) + 1;
+        const buffer = Module._ot_page_fetch_buffer(client, bytes);
+        if (!buffer) return;
+        Module.stringToUTF8(text, buffer, bytes);
+        Module._ot_page_fetch_answered(client, id, status);
+      });
+  }
+
   function pasteText() {
     const answer = (text) => Module.ccall('ot_page_pasted', null, ['string', 'number'], [text || '', text ? 1 : 0]);
     const pickFile = () => {

@@ -20,11 +20,12 @@ self.addEventListener('activate', (event) => {
 
 // The page itself from the network when there is one (so a new build shows at once), else
 // from the cache; the rest carries its hash in its name, so the cache's copy is always right.
-// Anything not of this site (a service under /api, say) goes to the network untouched.
+// Anything not of this site goes to the network untouched, and so does the leaderboard under
+// /api/, whose answers are never kept: a board read from a cache would be stale.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
-  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  if (request.method !== 'GET' || url.origin !== location.origin || url.pathname.startsWith('/api/')) return;
   const scope = new URL(PAGE, location.href).pathname;
   const name = url.pathname.startsWith(scope) ? url.pathname.slice(scope.length) : null;
   if (request.mode === 'navigate' && (name === '' || name === 'index.html')) {
