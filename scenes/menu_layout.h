@@ -18,6 +18,8 @@ void buildMenuUpgradePanel(MenuScript& menu, GameObject* garage);
 void buildMenuRacePanels(MenuScript& menu, GameObject* canvas);
 void buildMenuLevelList(MenuScript& menu, GameObject* canvas);
 void buildMenuDialogs(MenuScript& menu, GameObject* canvas);
+// The keys that type the player's name, over the settings card that holds its editor.
+void buildMenuNameEditor(GameObject* canvas, GameObject* settingsCard);
 void buildMenuGifts(MenuScript& menu, GameObject* canvas);
 
 }  // namespace ot
