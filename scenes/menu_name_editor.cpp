@@ -51,8 +51,8 @@ void buildEditorButtons(NameEditor& editor, GameObject* card) {
       card, "SpaceKey", {50, top, 260, 80}, "SPACE", "NameEditor.Space", [&editor] { editor.Type(' '); }, kLocked,
       kText);
   makeButton(
-      card, "DeleteKey", {320, top, 170, 80}, "DELETE", "NameEditor.Delete", [&editor] { editor.Delete(); },
-      kSecondary, kText);
+      card, "DeleteKey", {320, top, 170, 80}, "DELETE", "NameEditor.Delete", [&editor] { editor.Delete(); }, kSecondary,
+      kText);
   answering(makeButton(
                 card, "NameCancelButton", {500, top, 170, 80}, "CANCEL", "NameEditor.Cancel",
                 [&editor] { editor.Cancel(); }, kSecondary, kText),

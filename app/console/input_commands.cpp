@@ -153,8 +153,8 @@ void Console::addInputCommands() {
     return "";
   };
   auto key = [this, &engine](const std::vector<Token>& a) -> std::string {
-    static const std::vector<std::string> known{"escape", "left", "right", "up", "down",
-                                                "space", "c",    "p",     "enter", "backspace"};
+    static const std::vector<std::string> known{"escape", "left", "right", "up",    "down",
+                                                "space",  "c",    "p",     "enter", "backspace"};
     if (std::find(known.begin(), known.end(), a[0].text) == known.end()) return "unknown key";
     engine.input().pressKey(a[0].text);
     keysToRelease_.push_back(a[0].text);

@@ -15,7 +15,7 @@ TEST(KeyNamesTest, GameKeysHaveTheirNamesAndOthersNone) {
   for (Case c : {Case{SDLK_ESCAPE, "escape"}, Case{SDLK_AC_BACK, "escape"}, Case{SDLK_LEFT, "left"},
                  Case{SDLK_RIGHT, "right"}, Case{SDLK_UP, "up"}, Case{SDLK_DOWN, "down"}, Case{SDLK_SPACE, "space"},
                  Case{SDLK_c, "c"}, Case{SDLK_p, "p"}, Case{SDLK_RETURN, "enter"}, Case{SDLK_KP_ENTER, "enter"},
-                 Case{SDLK_BACKSPACE, "backspace"},                 Case{SDLK_a, ""}, Case{SDLK_F12, ""}, Case{SDLK_TAB, ""}})
+                 Case{SDLK_BACKSPACE, "backspace"}, Case{SDLK_a, ""}, Case{SDLK_F12, ""}, Case{SDLK_TAB, ""}})
     EXPECT_EQ(keyNameFor(c.key), c.name) << c.key;
 }
 

@@ -15,9 +15,10 @@ TEST(PageKeysTest, BrowserKeysHaveTheGamesNames) {
     const char* key;
     const char* name;
   };
-  for (Case c : {Case{"Escape", "escape"}, Case{"GoBack", "escape"}, Case{"ArrowLeft", "left"},
-                 Case{"ArrowRight", "right"}, Case{"ArrowUp", "up"}, Case{"ArrowDown", "down"}, Case{" ", "space"},
-                 Case{"c", "c"}, Case{"C", "c"}, Case{"P", "p"}, Case{"Backspace", "backspace"}, Case{"a", ""}, Case{"Enter", ""}, Case{"", ""}})
+  for (Case c :
+       {Case{"Escape", "escape"}, Case{"GoBack", "escape"}, Case{"ArrowLeft", "left"}, Case{"ArrowRight", "right"},
+        Case{"ArrowUp", "up"}, Case{"ArrowDown", "down"}, Case{" ", "space"}, Case{"c", "c"}, Case{"C", "c"},
+        Case{"P", "p"}, Case{"Backspace", "backspace"}, Case{"a", ""}, Case{"Enter", ""}, Case{"", ""}})
     EXPECT_EQ(keyNameForDomKey(c.key), c.name) << c.key;
 }
 
@@ -124,10 +125,10 @@ TEST_F(PageInputTest, HeldArrowsWinOverTheSensorUntilTheyEaseBack) {
 
 // Keys that write a character type it, repeats included; named keys and releases type nothing.
 TEST_F(PageInputTest, PrintableKeysTypeTheirCharacter) {
-  for (auto [key, down, repeat] : {std::tuple{"a", true, false}, std::tuple{"a", true, true},
-                                   std::tuple{"a", false, false}, std::tuple{"Shift", true, false},
-                                   std::tuple{" ", true, false}, std::tuple{"Backspace", true, false},
-                                   std::tuple{"B", true, false}, std::tuple{"\t", true, false}})
+  for (auto [key, down, repeat] :
+       {std::tuple{"a", true, false}, std::tuple{"a", true, true}, std::tuple{"a", false, false},
+        std::tuple{"Shift", true, false}, std::tuple{" ", true, false}, std::tuple{"Backspace", true, false},
+        std::tuple{"B", true, false}, std::tuple{"\t", true, false}})
     page.key(input, key, down, repeat);
   EXPECT_EQ(input.typedText, "aa B");
   EXPECT_TRUE(input.keyDown("space"));
