@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string_view>
 
 #include "menu/name_editor.h"
@@ -32,7 +33,7 @@ std::string keyObjectName(char c) {
 
 void buildCharacterKeys(NameEditor& editor, GameObject* card) {
   for (size_t row = 0; row < std::size(kKeyRows); ++row) {
-    float left = kKeyLeft + (row == 3 ? kKeyPitchX / 2 : 0);
+    float left = kKeyLeft + (row + 1 == std::size(kKeyRows) ? kKeyPitchX / 2 : 0);
     float top = kKeyTop + static_cast<float>(row) * kKeyPitchY;
     for (size_t column = 0; column < kKeyRows[row].size(); ++column) {
       char c = kKeyRows[row][column];
