@@ -11,13 +11,13 @@ using namespace ui;
 
 namespace {
 
-constexpr UiRect kEditorRect{190, 30, 900, 660};
+constexpr UiRect kEditorRect{140, 40, 1000, 640};
 constexpr float kKeyLeft = 50;
-constexpr float kKeyTop = 214;
-constexpr float kKeyPitchX = 80;
-constexpr float kKeyPitchY = 76;
-constexpr float kKeyWidth = 72;
-constexpr float kKeyHeight = 68;
+constexpr float kKeyTop = 184;
+constexpr float kKeyPitchX = 90;
+constexpr float kKeyPitchY = 86;
+constexpr float kKeyWidth = 82;
+constexpr float kKeyHeight = 80;  // a finger's size on a small phone as well
 
 // A keyboard's rows, the last one set in by half a key as on a real one.
 constexpr std::string_view kKeyRows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL-", "ZXCVBNM_."};
@@ -47,18 +47,18 @@ void buildCharacterKeys(NameEditor& editor, GameObject* card) {
 }
 
 void buildEditorButtons(NameEditor& editor, GameObject* card) {
-  const float top = kKeyTop + static_cast<float>(std::size(kKeyRows)) * kKeyPitchY + 8;
+  const float top = kKeyTop + static_cast<float>(std::size(kKeyRows)) * kKeyPitchY;
   makeButton(
-      card, "SpaceKey", {50, top, 260, 80}, "SPACE", "NameEditor.Space", [&editor] { editor.Type(' '); }, kLocked,
+      card, "SpaceKey", {50, top, 290, 80}, "SPACE", "NameEditor.Space", [&editor] { editor.Type(' '); }, kLocked,
       kText);
   makeButton(
-      card, "DeleteKey", {320, top, 170, 80}, "DELETE", "NameEditor.Delete", [&editor] { editor.Delete(); }, kSecondary,
+      card, "DeleteKey", {350, top, 190, 80}, "DELETE", "NameEditor.Delete", [&editor] { editor.Delete(); }, kSecondary,
       kText);
   answering(makeButton(
-                card, "NameCancelButton", {500, top, 170, 80}, "CANCEL", "NameEditor.Cancel",
+                card, "NameCancelButton", {550, top, 190, 80}, "CANCEL", "NameEditor.Cancel",
                 [&editor] { editor.Cancel(); }, kSecondary, kText),
             Shortcut::Back);
-  makeButton(card, "NameOkButton", {680, top, 170, 80}, "OK", "NameEditor.Ok", [&editor] { editor.Ok(); });
+  makeButton(card, "NameOkButton", {750, top, 192, 80}, "OK", "NameEditor.Ok", [&editor] { editor.Ok(); });
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ void buildMenuNameEditor(GameObject* canvas, GameObject* settingsCard) {
   GameObject* layer = menuDialog(canvas, "NameEditorPanel", kEditorRect, "YOUR NAME");
   editor->editor = layer;
   GameObject* card = dialogCard(layer);
-  GameObject* field = makePanel(card, "NameField", {50, 96, 800, 72}, kBackdrop);
-  editor->typedLabel = makeLabel(field, "Typed", {0, 0, 800, 72}, "|", kBodySize, kText);
+  GameObject* field = makePanel(card, "NameField", {50, 90, 892, 60}, kBackdrop);
+  editor->typedLabel = makeLabel(field, "Typed", {0, 0, 892, 60}, "|", kBodySize, kText);
   editor->typedLabel->bold = true;
-  editor->messageLabel = makeLabel(card, "Message", {50, 172, 800, 36}, "", kSmallSize, kAccent);
+  editor->messageLabel = makeLabel(card, "Message", {50, 152, 892, 30}, "", kSmallSize, kAccent);
   buildCharacterKeys(*editor, card);
   buildEditorButtons(*editor, card);
 }
