@@ -10,13 +10,7 @@ namespace ot::daily {
 
 namespace {
 
-constexpr size_t kMostNameLength = 16;
 constexpr int kIdLength = 24;
-
-bool isNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
-         c == '_' || c == '.';
-}
 
 // The id only tells players apart, so it comes from the system's randomness, not the
 // game's seeded one, which would give every fresh save the same id.
@@ -30,6 +24,11 @@ std::string newPlayerId() {
 }
 
 }  // namespace
+
+bool isNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+         c == '_' || c == '.';
+}
 
 bool isPlayerName(const std::string& name) {
   return !name.empty() && name.size() <= kMostNameLength && name.front() != ' ' && name.back() != ' ' &&

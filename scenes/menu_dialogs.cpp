@@ -1,6 +1,7 @@
 #include <array>
 
 #include "menu/haptics_setting.h"
+#include "menu/name_editor.h"
 #include "platform/engine/slider.h"
 #include "platform/racing/tilt_calibration.h"
 #include "race/controller_type_menu.h"
@@ -19,17 +20,6 @@ constexpr UiRect kCardRect{290, 80, 700, 560};
 // Wide enough for a second column beside the sound and control choices, tall enough for
 // the quality row under the frame rate.
 constexpr UiRect kSettingsRect{60, 20, 1160, 680};
-
-// A dimmed full-screen layer with a card in the middle; hidden until its button opens it.
-GameObject* dialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
-  GameObject* layer = menuScreen(canvas, std::move(name), false, {0, 0, 0, 0.6f});
-  GameObject* body = makePanel(layer, "Card", card, kCard);
-  Text* heading = makeLabel(body, "Title", {0, 20, card.w, 60}, std::move(title), kTitleSize, kText);
-  heading->bold = true;
-  return layer;
-}
-
-GameObject* cardOf(GameObject* dialogLayer) { return dialogLayer->findChild("Card"); }
 
 void buildControlOptions(GameObject* card) {
   makeLabel(card, "ControlsLabel", {40, 220, 620, 40}, "CONTROLS", kSmallSize, kMutedText, TextAlign::Left);
@@ -109,10 +99,24 @@ void buildHapticsSwitch(GameObject* card) {
   setting->caption = ui::captionOf(*button);
 }
 
+// Beside the vibration: the name the leaderboard shows, and the way to change it.
+void buildNameRow(GameObject* card) {
+  auto* editor = card->addComponent<NameEditor>();
+  Button* button = ui::makeButton(
+      card, "NameButton", {360, 564, 300, 80}, "", "NameEditor.Open", [editor] { editor->Open(); }, kSecondary, kText);
+  makeLabel(&button->gameObject(), "NameTag", {0, 6, 300, 26}, "NAME", kSmallSize, kMutedText);
+  // The longest name fits at the small size.
+  editor->nameLabel = ui::captionOf(*button);
+  editor->nameLabel->position = {0, 30};
+  editor->nameLabel->size = {300, 44};
+  editor->nameLabel->fontSize = kSmallSize;
+  editor->nameLabel->bold = true;
+}
+
 void buildSettings(MenuScript& menu, GameObject* canvas) {
-  GameObject* layer = dialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
+  GameObject* layer = menuDialog(canvas, "SettingsSprite", kSettingsRect, "SETTINGS");
   menu.settingsSprite = layer;
-  GameObject* card = cardOf(layer);
+  GameObject* card = dialogCard(layer);
   makeLabel(card, "SoundLabel", {40, 110, 620, 40}, "SOUND", kSmallSize, kMutedText, TextAlign::Left);
   menu.soundBar = makeSlider(card, "SoundBar", {40, 148, 620, 64}, "MenuScript.ValueChangedSlider",
                              [&menu](float) { menu.ValueChangedSlider(); });
@@ -121,6 +125,7 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
   buildFrameRateOptions(menu, card);
   buildQualityOptions(menu, card);
   buildHapticsSwitch(card);
+  buildNameRow(card);
   menuButton(menu, card, "ExportProgressButton", {40, 364, 300, 80}, "Export progress",
              &MenuScript::ExportProgressButton, kSecondary, kText);
   menuButton(menu, card, "ImportProgressButton", {360, 364, 300, 80}, "Import progress",
@@ -135,9 +140,9 @@ void buildSettings(MenuScript& menu, GameObject* canvas) {
 // Asks before an imported code replaces the save, saying what the code holds.
 void buildImportProgress(MenuScript& menu, GameObject* canvas) {
   UiRect rect{290, 180, 700, 360};
-  GameObject* layer = dialog(canvas, "ImportProgressPanel", rect, "IMPORT PROGRESS?");
+  GameObject* layer = menuDialog(canvas, "ImportProgressPanel", rect, "IMPORT PROGRESS?");
   menu.importProgressPanel = layer;
-  GameObject* card = cardOf(layer);
+  GameObject* card = dialogCard(layer);
   menu.importProgressQuestion = makeLabel(card, "Question", {30, 90, rect.w - 60, 120}, "", kBodySize, kMutedText);
   menuButton(menu, card, "ImportProgressYesButton", {40, 230, 300, 96}, "REPLACE", &MenuScript::ImportProgressYesButton,
              kDanger, kText);
@@ -148,9 +153,9 @@ void buildImportProgress(MenuScript& menu, GameObject* canvas) {
 
 void buildQuit(MenuScript& menu, GameObject* canvas) {
   UiRect rect{340, 200, 600, 320};
-  GameObject* layer = dialog(canvas, "QuitgamePanel", rect, "QUIT GAME?");
+  GameObject* layer = menuDialog(canvas, "QuitgamePanel", rect, "QUIT GAME?");
   menu.quitgamePanel = layer;
-  GameObject* card = cardOf(layer);
+  GameObject* card = dialogCard(layer);
   makeLabel(card, "Question", {0, 90, rect.w, 50}, "Your garage will be waiting.", kBodySize, kMutedText);
   menuButton(menu, card, "QuitGameYesButton", {40, 190, 250, 96}, "YES", &MenuScript::QuitGameYesButton, kDanger,
              kText);
@@ -161,18 +166,19 @@ void buildQuit(MenuScript& menu, GameObject* canvas) {
 // The rewards' components sit on an object of their own that is always active, so the
 // wheel's checks run from the menu's first frame whether or not the panel is open.
 void buildFreeCash(MenuScript& menu, GameObject* canvas) {
-  GameObject* layer = dialog(canvas, "GetFreeCashPanel", kCardRect, "FREE CASH");
+  GameObject* layer = menuDialog(canvas, "GetFreeCashPanel", kCardRect, "FREE CASH");
   menu.getFreeCashPanel = layer;
-  answering(menuButton(menu, cardOf(layer), "CloseButtonGetFreeCash", {200, 450, 300, 90}, "CLOSE",
+  answering(menuButton(menu, dialogCard(layer), "CloseButtonGetFreeCash", {200, 450, 300, 90}, "CLOSE",
                        &MenuScript::CloseButtonGetFreeCash),
             Shortcut::Back);
-  buildFreeCashOffers(canvas->createChild("Rewards"), layer, cardOf(layer));
+  buildFreeCashOffers(canvas->createChild("Rewards"), layer, dialogCard(layer));
 }
 
 }  // namespace
 
 void buildMenuDialogs(MenuScript& menu, GameObject* canvas) {
   buildSettings(menu, canvas);
+  buildMenuNameEditor(canvas, dialogCard(menu.settingsSprite));
   buildImportProgress(menu, canvas);
   buildQuit(menu, canvas);
   buildFreeCash(menu, canvas);

@@ -19,6 +19,8 @@ void buildMenuRacePanels(MenuScript& menu, GameObject* canvas);
 void buildMenuLeaderboardPanel(MenuScript& menu, GameObject* canvas);
 void buildMenuLevelList(MenuScript& menu, GameObject* canvas);
 void buildMenuDialogs(MenuScript& menu, GameObject* canvas);
+// The keys that type the player's name, over the settings card that holds its editor.
+void buildMenuNameEditor(GameObject* canvas, GameObject* settingsCard);
 void buildMenuGifts(MenuScript& menu, GameObject* canvas);
 
 }  // namespace ot

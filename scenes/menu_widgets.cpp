@@ -23,6 +23,16 @@ GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color c
   return screen;
 }
 
+GameObject* menuDialog(GameObject* canvas, std::string name, UiRect card, std::string title) {
+  GameObject* layer = menuScreen(canvas, std::move(name), false, {0, 0, 0, 0.6f});
+  GameObject* body = ui::makePanel(layer, "Card", card, ui::kCard);
+  Text* heading = ui::makeLabel(body, "Title", {0, 20, card.w, 60}, std::move(title), ui::kTitleSize, ui::kText);
+  heading->bold = true;
+  return layer;
+}
+
+GameObject* dialogCard(GameObject* dialogLayer) { return dialogLayer->findChild("Card"); }
+
 Text* screenTitle(GameObject* screen, std::string text) {
   Text* title = ui::anchor(
       ui::makeLabel(screen, "Title", {240, 20, 800, 70}, std::move(text), ui::kTitleSize, ui::kText), ui::kTop);

@@ -19,6 +19,11 @@ Button* menuButtonCalling(GameObject* parent, const std::string& handler, UiRect
 // to open. A coloured one takes the touches that would reach the screens below.
 GameObject* menuScreen(GameObject* canvas, std::string name, bool shown, Color color = {0, 0, 0, 0});
 
+// A dimmed full-screen layer with a card (its child "Card") in the middle, under a title;
+// hidden until its button opens it.
+GameObject* menuDialog(GameObject* canvas, std::string name, UiRect card, std::string title);
+GameObject* dialogCard(GameObject* dialogLayer);
+
 // A panel title in the top band of a screen.
 Text* screenTitle(GameObject* screen, std::string text);
 

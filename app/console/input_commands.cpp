@@ -153,10 +153,15 @@ void Console::addInputCommands() {
     return "";
   };
   auto key = [this, &engine](const std::vector<Token>& a) -> std::string {
-    static const std::vector<std::string> known{"escape", "left", "right", "up", "down", "space", "c", "p", "enter"};
+    static const std::vector<std::string> known{"escape", "left", "right", "up",    "down",
+                                                "space",  "c",    "p",     "enter", "backspace"};
     if (std::find(known.begin(), known.end(), a[0].text) == known.end()) return "unknown key";
     engine.input().pressKey(a[0].text);
     keysToRelease_.push_back(a[0].text);
+    return "";
+  };
+  auto type = [&engine](const std::vector<Token>& a) -> std::string {
+    engine.input().typedText += a[0].text;
     return "";
   };
 
@@ -176,7 +181,9 @@ void Console::addInputCommands() {
               {4, 5}, swipe});
   addCommand({"pinch", {{"D0 D1 [SECONDS]", "two fingers moving from distance D0 to D1 (default 0.2 s)"}}, {2, 3}, pinch});
   addCommand({"tilt", {{"X", "the phone's sideways tilt, -1..1, until changed"}}, one, tilt});
-  addCommand({"key", {{"NAME", "one key press: escape, left, right, up, down, space, c, p, enter"}}, one, key});
+  addCommand({"key", {{"NAME", "one key press: escape, left, right, up, down, space, c, p, enter, backspace"}}, one, key});
+  addCommand({"type", {{"TEXT", "a keyboard types TEXT as text on the next frame (in double quotes for spaces)"}}, one,
+              type});
   addCommand({"pad",
               {{"button NAME", "a game-pad button press and release: " + padNames(false)},
                {"axis NAME VALUE", "a game-pad axis held at VALUE (-1..1) until changed: " + padNames(true)}},

@@ -28,6 +28,7 @@ class Input {
   float tilt = 0;                // sideways tilt of the phone, -1..1
   float wheelPinch = 0;          // desktop pinch (Ctrl+wheel), distance change this frame
   Pad pad;
+  std::string typedText;  // what a keyboard typed this frame as text (UTF-8), beside its keys
 
   bool keyDown(const std::string& name) const { return keysDown_.count(name) > 0; }
   bool keyHeld(const std::string& name) const { return keysHeld_.count(name) > 0; }
@@ -43,6 +44,7 @@ class Input {
     pointerPressed = false;
     pointerReleased = false;
     wheelPinch = 0;
+    typedText.clear();
     pad.endFrame();
   }
 

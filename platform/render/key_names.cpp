@@ -15,6 +15,7 @@ std::string keyNameFor(SDL_Keycode key) {
     case SDLK_p: return "p";
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return "enter";
+    case SDLK_BACKSPACE: return "backspace";
     default: return "";
   }
 }

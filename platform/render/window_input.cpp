@@ -53,6 +53,7 @@ void WindowInput::handle(const SDL_Event& e, Engine& engine, EventSystem& events
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(e.key, input); return;
+    case SDL_TEXTINPUT: input.typedText += e.text.text; return;
     default: return;
   }
 }

@@ -18,6 +18,7 @@ std::string keyNameForDomKey(const std::string& key) {
       {"C", "c"},
       {"p", "p"},
       {"P", "p"},
+      {"Backspace", "backspace"},
   };
   auto it = names.find(key);
   return it == names.end() ? "" : it->second;

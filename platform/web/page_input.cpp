@@ -35,6 +35,8 @@ void PageInput::pointerUp(Input& input, int pointerId, bool primary, Vec2 p) {
 void PageInput::key(Input& input, const std::string& domKey, bool down, bool repeat) {
   std::string name = keyNameForDomKey(domKey);
   if (!name.empty()) keys_.key(input, name, down, repeat);
+  // A key that writes one character gives its character as its name; named keys are longer.
+  if (down && domKey.size() == 1 && domKey[0] >= ' ' && domKey[0] <= '~') input.typedText += domKey;
 }
 
 void PageInput::orientation(double beta, double gamma, int screenAngle) {

@@ -15,7 +15,7 @@ TEST(KeyNamesTest, GameKeysHaveTheirNamesAndOthersNone) {
   for (Case c : {Case{SDLK_ESCAPE, "escape"}, Case{SDLK_AC_BACK, "escape"}, Case{SDLK_LEFT, "left"},
                  Case{SDLK_RIGHT, "right"}, Case{SDLK_UP, "up"}, Case{SDLK_DOWN, "down"}, Case{SDLK_SPACE, "space"},
                  Case{SDLK_c, "c"}, Case{SDLK_p, "p"}, Case{SDLK_RETURN, "enter"}, Case{SDLK_KP_ENTER, "enter"},
-                 Case{SDLK_a, ""}, Case{SDLK_F12, ""}, Case{SDLK_TAB, ""}})
+                 Case{SDLK_BACKSPACE, "backspace"}, Case{SDLK_a, ""}, Case{SDLK_F12, ""}, Case{SDLK_TAB, ""}})
     EXPECT_EQ(keyNameFor(c.key), c.name) << c.key;
 }
 
@@ -130,6 +130,18 @@ TEST_F(WindowInputTest, GameKeysArePressedByNameForOneFrame) {
   EXPECT_TRUE(f.engine().input().keyDown("escape"));
   frame();
   EXPECT_FALSE(f.engine().input().keyDown("escape"));
+}
+
+TEST_F(WindowInputTest, TypedTextLastsOneFrame) {
+  for (const char* text : {"a", "\xc3\xa9"}) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    send(e);
+  }
+  EXPECT_EQ(f.engine().input().typedText, "a\xc3\xa9");
+  frame();
+  EXPECT_EQ(f.engine().input().typedText, "");
 }
 
 TEST_F(WindowInputTest, CtrlWheelPinchesAndThePlainWheelDoesNot) {

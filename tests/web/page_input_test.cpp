@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "platform/web/dom_key_names.h"
 #include "platform/web/orientation_tilt.h"
@@ -14,9 +15,10 @@ TEST(PageKeysTest, BrowserKeysHaveTheGamesNames) {
     const char* key;
     const char* name;
   };
-  for (Case c : {Case{"Escape", "escape"}, Case{"GoBack", "escape"}, Case{"ArrowLeft", "left"},
-                 Case{"ArrowRight", "right"}, Case{"ArrowUp", "up"}, Case{"ArrowDown", "down"}, Case{" ", "space"},
-                 Case{"c", "c"}, Case{"C", "c"}, Case{"P", "p"}, Case{"a", ""}, Case{"Enter", ""}, Case{"", ""}})
+  for (Case c :
+       {Case{"Escape", "escape"}, Case{"GoBack", "escape"}, Case{"ArrowLeft", "left"}, Case{"ArrowRight", "right"},
+        Case{"ArrowUp", "up"}, Case{"ArrowDown", "down"}, Case{" ", "space"}, Case{"c", "c"}, Case{"C", "c"},
+        Case{"P", "p"}, Case{"Backspace", "backspace"}, Case{"a", ""}, Case{"Enter", ""}, Case{"", ""}})
     EXPECT_EQ(keyNameForDomKey(c.key), c.name) << c.key;
 }
 
@@ -119,6 +121,20 @@ TEST_F(PageInputTest, HeldArrowsWinOverTheSensorUntilTheyEaseBack) {
   EXPECT_LT(input.tilt, 0);
   frame(1);
   EXPECT_FLOAT_EQ(input.tilt, sensor);
+}
+
+// Keys that write a character type it, repeats included; named keys and releases type nothing.
+TEST_F(PageInputTest, PrintableKeysTypeTheirCharacter) {
+  for (auto [key, down, repeat] :
+       {std::tuple{"a", true, false}, std::tuple{"a", true, true}, std::tuple{"a", false, false},
+        std::tuple{"Shift", true, false}, std::tuple{" ", true, false}, std::tuple{"Backspace", true, false},
+        std::tuple{"B", true, false}, std::tuple{"\t", true, false}})
+    page.key(input, key, down, repeat);
+  EXPECT_EQ(input.typedText, "aa B");
+  EXPECT_TRUE(input.keyDown("space"));
+  EXPECT_TRUE(input.keyDown("backspace"));
+  frame();
+  EXPECT_EQ(input.typedText, "");
 }
 
 }  // namespace

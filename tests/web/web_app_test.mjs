@@ -278,6 +278,20 @@ describe('phone conventions', () => {
     await context.close();
   });
 
+  it('a keyboard types the player\'s name into the settings\' name keys', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await openGame(context, server.url);
+    await toMainPanel(page);
+    await run(page, 'tap MenuScript.SettingsButton');
+    await run(page, 'tap NameEditor.Open');
+    await page.keyboard.type('Zed-77');
+    await page.keyboard.press('Backspace');
+    await runUntil(page, 'print NameEditor.typed', 'Zed-7');
+    await run(page, 'tap NameEditor.Ok');
+    assert.equal(await run(page, 'print pref PLAYERNAME'), 'Zed-7');
+    await context.close();
+  });
+
   it('exports progress to the clipboard and imports it back from there', async () => {
     const context = await browser.newContext(SIZES.desktop);
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
@@ -395,7 +409,8 @@ describe('readable on a 412-pixel-tall screen', () => {
       ['upgrades: suspension', ['tap MenuScript.SelectSuspensionUpgrade']],
       ['main', ['tap MenuScript.UpgradeCarButton', 'tap MenuScript.GarageBacktoMainButton']],
       ['settings', ['tap MenuScript.SettingsButton']],
-      ['quit', ['tap MenuScript.SettingsBackButton', 'tap MenuScript.QuitButton']],
+      ['name keys', ['tap NameEditor.Open', 'tap NameEditor.Type(W)', 'tap NameEditor.Space', 'tap NameEditor.Ok']],
+      ['quit', ['tap NameEditor.Cancel', 'tap MenuScript.SettingsBackButton', 'tap MenuScript.QuitButton']],
       ['free cash', ['tap MenuScript.QuitGameNoButton', 'tap MenuScript.GetFreeCashButton']],
       ['game modes', ['tap MenuScript.CloseButtonGetFreeCash', 'tap MenuScript.GarageButton',
         'until MenuScript.carsSelectionPanel.active within 5', 'tap MenuScript.SelectCarButton']],
