@@ -42,7 +42,9 @@ struct RunRecording {
   double openingBacklog = 0;
   std::vector<double> openingFrames;
   static constexpr double kOpeningSeconds = 2;
-  static constexpr size_t kMostOpeningFrames = 1200;
+  // The race may open paused under the loading screen's ad, whose frames count too: five
+  // minutes of them at 60 Hz.
+  static constexpr size_t kMostOpeningFrames = 5 * 60 * 60;
 };
 
 // Base64 text of the packed recording: a magic word, the version, the run's facts, the

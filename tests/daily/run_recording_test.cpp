@@ -60,6 +60,22 @@ TEST(RunRecording, ARunReadsBackExactlyAndSmall) {
   EXPECT_LT(daily::encodeRecording(sampleRun(3000)).size(), 4000u);
 }
 
+// A race that opened under an ad held for minutes: its paused frames pack to runs of a few
+// bytes, and one frame past the cap is not believed.
+TEST(RunRecording, APausedOpeningOfMinutesReadsBackAndNoMore) {
+  RunRecording run = sampleRun(10);
+  run.openingFrames.assign(RunRecording::kMostOpeningFrames - 1, 0.0);
+  run.openingFrames.push_back(1.0 / 60);
+  std::string why;
+  std::optional<RunRecording> back = daily::decodeRecording(daily::encodeRecording(run), why);
+  ASSERT_TRUE(back) << why;
+  EXPECT_EQ(back->openingFrames, run.openingFrames);
+  EXPECT_LT(daily::encodeRecording(run).size(), 2000u);
+
+  run.openingFrames.push_back(1.0 / 60);
+  EXPECT_FALSE(daily::decodeRecording(daily::encodeRecording(run), why));
+}
+
 TEST(RunRecording, ExtremeMovesSurviveTheRoundTrip) {
   RunRecording run = sampleRun(4);
   run.samples[1] = daily::quantise({-5e6f, 5e6f, 1e9f}, -1e9f);  // clamped where it is written
