@@ -10,7 +10,8 @@ namespace {
 // A neighbourhood of ranks 1..size with the player at `own` (0: not there).
 std::vector<LeaderboardRow> neighbourhood(int size, int own) {
   std::vector<LeaderboardRow> rows;
-  for (int rank = 1; rank <= size; ++rank) rows.push_back({rank, "P" + std::to_string(rank), 100.0 - rank, rank == own});
+  for (int rank = 1; rank <= size; ++rank)
+    rows.push_back({rank, "P" + std::to_string(rank), 100.0 - rank, rank == own});
   return rows;
 }
 
@@ -20,13 +21,11 @@ TEST(RowsAroundOwn, ThePlayersRowStaysInTheMiddleWhereTheListAllows) {
     int firstShown, lastShown;
   };
   const Case cases[] = {
-      {3, 2, 1, 3},    // fewer rows than fit: all of them
-      {11, 6, 4, 8},   // the middle of the server's eleven
-      {11, 1, 1, 5},   // the leader: the list starts at the top
-      {11, 2, 1, 5},
-      {11, 11, 7, 11}, // the last: the list ends at the bottom
-      {11, 10, 7, 11},
-      {11, 0, 1, 5},   // no row of the player's: the first ones
+      {3, 2, 1, 3},                      // fewer rows than fit: all of them
+      {11, 6, 4, 8},                     // the middle of the server's eleven
+      {11, 1, 1, 5},                     // the leader: the list starts at the top
+      {11, 2, 1, 5},   {11, 11, 7, 11},  // the last: the list ends at the bottom
+      {11, 10, 7, 11}, {11, 0, 1, 5},    // no row of the player's: the first ones
   };
   for (const Case& c : cases) {
     std::vector<LeaderboardRow> shown = rowsAroundOwn(neighbourhood(c.size, c.own), 5);
