@@ -129,9 +129,10 @@ void SaveStore::flush() {
 
 void SaveStore::close() {
   flush();
-  // A snapshot asked for or under way is finished, so quitting right after a race still
-  // keeps it.
+  // A snapshot under way is finished, then one asked for is taken, so quitting right after
+  // a race keeps its results even while an earlier snapshot was still being copied.
   if (SnapshotTaker* snapshots = backend_->snapshots()) {
+    reportSnapshot(snapshots->finish());
     runSnapshots();
     reportSnapshot(snapshots->finish());
   }

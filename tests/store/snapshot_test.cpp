@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/store/snapshot_files.h"
@@ -138,6 +139,35 @@ TEST(Snapshot, TheStoreTakesOneOnceTheAskingFrameIsCommittedAndPrunesOldOnes) {
   ASSERT_EQ(kept.size(), size_t{SnapshotRetention::kNewestKept});
   EXPECT_EQ(kept.front().time, clock - std::chrono::minutes(1));
   EXPECT_EQ(std::get<int32_t>(entriesOfFile(kept.front().path).front().value), SnapshotRetention::kNewestKept + 2);
+}
+
+// A race's results ask for a snapshot while an earlier one may still be copied (a headless
+// game reaches its results and quits within milliseconds): quitting takes the asked one too.
+TEST(Snapshot, OneAskedWhileAnotherIsCopiedIsTakenOnQuit) {
+  TempSaveDir dir;
+  OpenResult opened = SaveStore::openFile(dir.savePath());
+  ASSERT_TRUE(opened.store);
+  SnapshotTime clock = at(2026, 12, 23, 9);
+  opened.store->setClock([&] { return clock; });
+  const std::string filler(10000, 'x');
+  for (int key = 0; key < 300; ++key) opened.store->setString("FILLER" + std::to_string(key), filler);
+  opened.store->setInt("Currency", 1);
+  opened.store->requestSnapshot();
+  opened.store->commitFrame();
+  opened.store->commitFrame();
+  clock += std::chrono::minutes(1);
+  opened.store->setInt("Currency", 2);
+  opened.store->requestSnapshot();
+  opened.store->commitFrame();
+  opened.store->close();
+
+  const std::vector<SnapshotFile> kept = SnapshotFiles::list(dir.savePath());
+  ASSERT_EQ(kept.size(), size_t{2});
+  EXPECT_EQ(kept.front().time, clock);
+  std::vector<SaveEntry> entries = entriesOfFile(kept.front().path);
+  auto currency = std::find_if(entries.begin(), entries.end(), [](const SaveEntry& e) { return e.key == "Currency"; });
+  ASSERT_NE(currency, entries.end());
+  EXPECT_EQ(std::get<int32_t>(currency->value), 2);
 }
 
 // The clock going back (summer time ending) or set ahead for a while changes the names,
