@@ -16,6 +16,8 @@ bool Purchases::pay(int price) {
     return false;
   }
   creditCash(prefs(), -price);
+  // Progress bought in the garage is kept in a snapshot too, not only a race's results.
+  prefs().requestSnapshotAfterPurchase();
   return true;
 }
 

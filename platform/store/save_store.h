@@ -73,6 +73,8 @@ class SaveStore {
   void requestSnapshot() { schedule_.ask(); }
   // For a save with no snapshot yet: one once the start has settled.
   void requestFirstSnapshot() { schedule_.askOnceSettled(); }
+  // After a purchase: one unless one was taken lately.
+  void requestSnapshotAfterPurchase() { schedule_.askIfStale(); }
   void advancePlayTime(double seconds) { schedule_.played(seconds); }
   // Takes one at once and waits for it; false when the store has no file or it failed.
   bool takeSnapshotNow();

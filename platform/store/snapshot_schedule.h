@@ -10,15 +10,22 @@ class SnapshotSchedule {
  public:
   static constexpr double kPlayInterval = 600.0;
   static constexpr double kSettleTime = 3.0;
+  // A purchase asks for one only when none was taken this session or in the last minute of
+  // play, so a shopping spree costs one snapshot, not one a tap.
+  static constexpr double kPurchaseInterval = 60.0;
 
   void ask() { asked_ = true; }
   void askOnceSettled() { settling_ = true; }
+  void askIfStale() {
+    if (!takenThisSession_ || playedSince_ >= kPurchaseInterval) asked_ = true;
+  }
   void played(double seconds) { playedSince_ += seconds; }
   void changed() { changedSince_ = true; }
   bool due() const {
     return asked_ || (settling_ && playedSince_ >= kSettleTime) || (changedSince_ && playedSince_ >= kPlayInterval);
   }
   void started() {
+    takenThisSession_ = true;
     asked_ = false;
     settling_ = false;
     changedSince_ = false;
@@ -27,6 +34,7 @@ class SnapshotSchedule {
 
  private:
   bool asked_ = false;
+  bool takenThisSession_ = false;
   bool settling_ = false;
   bool changedSince_ = false;
   double playedSince_ = 0.0;

@@ -79,6 +79,19 @@ TEST(SnapshotSchedule, ASaveWithNoneGetsOneOnceTheStartHasSettled) {
   EXPECT_FALSE(schedule.due()) << "once";
 }
 
+TEST(SnapshotSchedule, APurchaseAsksForOneUnlessOneWasTakenInTheLastMinuteOfPlay) {
+  SnapshotSchedule schedule;
+  schedule.askIfStale();
+  EXPECT_TRUE(schedule.due()) << "none yet this session";
+  schedule.started();
+  schedule.played(SnapshotSchedule::kPurchaseInterval - 1);
+  schedule.askIfStale();
+  EXPECT_FALSE(schedule.due());
+  schedule.played(1);
+  schedule.askIfStale();
+  EXPECT_TRUE(schedule.due());
+}
+
 TEST(SnapshotStamp, SortsAsTheMomentsAndReadsBackOnlyItsOwnForm) {
   const SnapshotTime time = at(2026, 3, 4, 5, 6, 7);
   EXPECT_EQ(snapshotStamp(time), "20260304-050607");
