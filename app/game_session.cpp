@@ -11,7 +11,9 @@ namespace ot {
 GameSession::Result GameSession::create(const Options& options, Log::Sink sink) {
   if (!options.savePath && options.headless)
     return {std::unique_ptr<GameSession>(new GameSession(options, SaveStore::openInMemory(), std::move(sink))), ""};
-  OpenResult opened = SaveStore::openFile(options.savePath.value_or(SaveStore::defaultPath()));
+  // A damaged file set aside is named by the game's clock, as its snapshots are.
+  OpenResult opened = SaveStore::openFile(options.savePath.value_or(SaveStore::defaultPath()), SaveStore::kSyncInterval,
+                                          snapshotTimeOf(options.clock.value_or(LocalClock::systemNow())));
   if (!opened.store) return {nullptr, opened.message};
   auto session = std::unique_ptr<GameSession>(new GameSession(options, std::move(opened.store), std::move(sink)));
   if (opened.status == OpenResult::Status::Recovered) session->engine().log().error(opened.message);

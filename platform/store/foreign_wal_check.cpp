@@ -24,7 +24,7 @@ State stateOfCopy(const std::string& savePath, bool withWal) {
 
 }  // namespace
 
-ForeignWalCheck ForeignWalCheck::run(const std::string& savePath) {
+ForeignWalCheck ForeignWalCheck::run(const std::string& savePath, SnapshotTime now) {
   const std::string wal = savePath + "-wal";
   std::error_code error;
   if (std::filesystem::file_size(wal, error) == 0 || error) return {};
@@ -34,7 +34,7 @@ ForeignWalCheck ForeignWalCheck::run(const std::string& savePath) {
   const State alone = stateOfCopy(savePath, false);
   if (alone == State::Failed) return {"cannot check the journal " + wal, {}};
   if (alone != State::Ready) return {};
-  const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(wal, std::time(nullptr));
+  const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(wal, now);
   if (!aside.moved) return {"cannot move the journal " + wal + " aside: " + aside.error, {}};
   DurableFiles::remove(savePath + "-shm");
   return {{}, "the journal " + wal + " does not belong to the save; moved it to " + aside.destination};

@@ -92,11 +92,11 @@ std::optional<OpenResult> putInPlace(const SnapshotReplacement& replacement, con
 // A save that is missing or empty (a crash as it was made, a file emptied by hand) is no
 // save at all, so the newest good snapshot is the player's progress. A WAL left beside it
 // is kept aside, not replayed into a new save.
-Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock) {
+Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock, SnapshotTime now) {
   Recovery recovery;
-  if (std::filesystem::exists(path + "-wal")) SaveFileQuarantine::moveAside(path + "-wal", std::time(nullptr));
+  if (std::filesystem::exists(path + "-wal")) SaveFileQuarantine::moveAside(path + "-wal", now);
   DurableFiles::remove(path + "-shm");
-  const SnapshotReplacement replacement = SnapshotReplacement::find(path);
+  const SnapshotReplacement replacement = SnapshotReplacement::find(path, now);
   if (!replacement.failure.empty()) {
     recovery.refused = refusal(Status::Failed, "cannot open save file " + path + ": " + replacement.failure);
     return recovery;
@@ -114,15 +114,15 @@ Recovery recoverEmpty(const std::string& path, bool existed, SaveFileLock& lock)
 
 // Only a file that was read and found not to be a save gets here. The replacement is found
 // first, so an I/O error on the way leaves every file as it was.
-Recovery recoverDamaged(const std::string& path, const std::string& why, SaveFileLock& lock) {
+Recovery recoverDamaged(const std::string& path, const std::string& why, SaveFileLock& lock, SnapshotTime now) {
   Recovery recovery;
-  const SnapshotReplacement replacement = SnapshotReplacement::find(path);
+  const SnapshotReplacement replacement = SnapshotReplacement::find(path, now);
   if (!replacement.failure.empty()) {
     recovery.refused = refusal(Status::Failed, "save file " + path + " could not be read as a save (" + why +
                                                    ") and was left as it is: " + replacement.failure);
     return recovery;
   }
-  const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, std::time(nullptr));
+  const SaveFileQuarantine quarantine = SaveFileQuarantine::moveAside(path, now);
   if (!quarantine.moved) {
     DurableFiles::remove(SaveFileNames::restoringPath(path));
     recovery.refused = refusal(Status::Failed, "save file " + path + " could not be read as a save (" + why +
@@ -180,7 +180,7 @@ OpenResult storeFor(const std::string& path, std::chrono::milliseconds syncInter
 
 }  // namespace
 
-OpenResult SaveFileOpener::open(const std::string& path, std::chrono::milliseconds syncInterval) {
+OpenResult SaveFileOpener::open(const std::string& path, std::chrono::milliseconds syncInterval, SnapshotTime now) {
   if (std::string why = ensureParentFolder(path); !why.empty()) {
     return refusal(Status::Failed, "cannot open save file " + path + ": " + why);
   }
@@ -198,10 +198,10 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
   SaveFileProbe probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);
   Recovery recovery;
   if (probe.kind == SaveFileProbe::Kind::Fresh) {
-    recovery = recoverEmpty(path, existed, *lock);
+    recovery = recoverEmpty(path, existed, *lock, now);
   } else {
     const ForeignWalCheck wal =
-        probe.kind == SaveFileProbe::Kind::Ours ? ForeignWalCheck::run(path) : ForeignWalCheck{};
+        probe.kind == SaveFileProbe::Kind::Ours ? ForeignWalCheck::run(path, now) : ForeignWalCheck{};
     if (!wal.failure.empty()) return refusal(Status::Failed, "cannot open save file " + path + ": " + wal.failure);
     const MadeJournals journals(path);
     LoadedSave loaded = LoadedSave::of(path, probe);
@@ -214,7 +214,7 @@ OpenResult SaveFileOpener::open(const std::string& path, std::chrono::millisecon
       journals.remove();
       return refusal(Status::Failed, "cannot open save file " + path + ": " + loaded.error + "; it was left as it is");
     }
-    recovery = recoverDamaged(path, loaded.error, *lock);
+    recovery = recoverDamaged(path, loaded.error, *lock, now);
   }
   if (recovery.refused) return std::move(*recovery.refused);
   probe = SaveFileProbe::of(path, SaveDatabase::kApplicationId);

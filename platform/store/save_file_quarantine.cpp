@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kMaxSuffix = 1000;
 
-std::string timestamp(std::time_t now) {
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 // The errors of link() on a file system that has no hard links (the browser's, FAT).
 bool noHardLinks(int error) {
   return error == EPERM || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
@@ -54,8 +46,8 @@ void moveCompanions(const std::string& path, const std::string& destination) {
 
 }  // namespace
 
-SaveFileQuarantine SaveFileQuarantine::moveAside(const std::string& path, std::time_t now) {
-  const std::string base = path + ".corrupt-" + timestamp(now);
+SaveFileQuarantine SaveFileQuarantine::moveAside(const std::string& path, SnapshotTime now) {
+  const std::string base = path + ".corrupt-" + snapshotStamp(now);
   for (int suffix = 0; suffix < kMaxSuffix; ++suffix) {
     std::string destination = suffix == 0 ? base : base + "-" + std::to_string(suffix);
     if (moveWithoutReplacing(path, destination)) {

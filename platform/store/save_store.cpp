@@ -10,8 +10,8 @@ namespace ot {
 
 std::unique_ptr<SaveStore> SaveStore::openInMemory() { return SaveFileOpener::openInMemory(); }
 
-OpenResult SaveStore::openFile(const std::string& path, std::chrono::milliseconds syncInterval) {
-  return SaveFileOpener::open(path, syncInterval);
+OpenResult SaveStore::openFile(const std::string& path, std::chrono::milliseconds syncInterval, SnapshotTime now) {
+  return SaveFileOpener::open(path, syncInterval, now);
 }
 
 std::string SaveStore::defaultPath() { return defaultSavePath(); }

@@ -35,8 +35,10 @@ struct SaveEntry {
 class SaveStore {
  public:
   static std::unique_ptr<SaveStore> openInMemory();
-  // The WAL is synced at least once per syncInterval while commits come in.
-  static OpenResult openFile(const std::string& path, std::chrono::milliseconds syncInterval = kSyncInterval);
+  // The WAL is synced at least once per syncInterval while commits come in; a file set aside
+  // is named by `now`, the game's clock.
+  static OpenResult openFile(const std::string& path, std::chrono::milliseconds syncInterval = kSyncInterval,
+                             SnapshotTime now = systemLocalNow());
   static constexpr std::chrono::milliseconds kSyncInterval{2000};
   // $XDG_DATA_HOME/overtake/save.db, else ~/.local/share/overtake/save.db.
   static std::string defaultPath();

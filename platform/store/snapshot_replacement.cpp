@@ -8,7 +8,7 @@
 
 namespace ot {
 
-SnapshotReplacement SnapshotReplacement::find(const std::string& savePath) {
+SnapshotReplacement SnapshotReplacement::find(const std::string& savePath, SnapshotTime now) {
   using State = SaveDatabase::State;
   const std::string copy = SaveFileNames::restoringPath(savePath);
   SnapshotReplacement found;
@@ -29,7 +29,7 @@ SnapshotReplacement SnapshotReplacement::find(const std::string& savePath) {
       found.failure = "cannot check the snapshot " + snapshot.path;
       return found;
     }
-    const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(snapshot.path, std::time(nullptr));
+    const SaveFileQuarantine aside = SaveFileQuarantine::moveAside(snapshot.path, now);
     found.skipped += "; skipped the damaged snapshot " + snapshot.path +
                      (aside.moved ? " (moved it to " + aside.destination + ")" : "");
   }

@@ -11,7 +11,7 @@ namespace ot {
 // restoring path) and checked there as any save is. An empty or damaged snapshot is set
 // aside on the way, so it is never tried again nor counted among the ones kept.
 struct SnapshotReplacement {
-  static SnapshotReplacement find(const std::string& savePath);
+  static SnapshotReplacement find(const std::string& savePath, SnapshotTime now);
 
   std::optional<SnapshotFile> snapshot;
   // The damaged snapshots passed over, for the log.

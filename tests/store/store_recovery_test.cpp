@@ -6,6 +6,7 @@
 #include "platform/store/save_file_quarantine.h"
 #include "platform/store/save_store.h"
 #include "store/bad_saves.h"
+#include "store/snapshot_fixture.h"
 #include "store/temp_save_dir.h"
 
 namespace ot {
@@ -49,14 +50,14 @@ TEST(SaveStoreRecovery, UnreadableFileIsMovedAsideUntouchedAndStoreStartsFresh) 
 
 TEST(SaveStoreRecovery, MovingAsideNeverReplacesAnEarlierCopy) {
   TempSaveDir dir;
-  const std::time_t sameSecond = 1'800'000'000;
+  const SnapshotTime sameSecond = at(2027, 1, 15, 8);
   writeFileBytes(dir.savePath(), "first");
   const SaveFileQuarantine first = SaveFileQuarantine::moveAside(dir.savePath(), sameSecond);
   writeFileBytes(dir.savePath(), "second");
   const SaveFileQuarantine second = SaveFileQuarantine::moveAside(dir.savePath(), sameSecond);
 
   ASSERT_TRUE(first.moved && second.moved) << first.error << second.error;
-  EXPECT_TRUE(first.destination.starts_with(dir.savePath() + ".corrupt-20"));
+  EXPECT_EQ(first.destination, dir.savePath() + ".corrupt-20270115-080000");
   EXPECT_EQ(second.destination, first.destination + "-1");
   EXPECT_EQ(readFileBytes(first.destination), "first");
   EXPECT_EQ(readFileBytes(second.destination), "second");
