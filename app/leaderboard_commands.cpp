@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "app/console/console.h"
 #include "app/daily_submission.h"
@@ -27,56 +26,77 @@ std::string whole(double score) {
   return text;
 }
 
+std::optional<LeaderboardExchange> submitExchange(GameSession& session, std::string& error) {
+  DailyRequest request = lastDailyRequest(session.store());
+  if (!request.error.empty()) {
+    error = request.error;
+    return std::nullopt;
+  }
+  SaveStore& prefs = session.store();
+  return LeaderboardExchange{
+      request.path, request.body, [&prefs, day = request.day](const HttpAnswer& answer, std::string& failed) {
+        SubmitReply reply = readSubmitReply(answer);
+        failed = reply.error;
+        if (!failed.empty()) return std::string();
+        keepRank(prefs, day, reply);
+        return "submitted: rank " + std::to_string(reply.rank) + ", score " + whole(reply.score) + "\n";
+      }};
+}
+
+LeaderboardExchange boardExchange(GameSession& session) {
+  int today = daily::dateNumber(session.engine().clock().now());
+  std::string path = "/api/daily/" + std::to_string(today) + "/top?n=" + std::to_string(kBoardRows);
+  return {path, "", [](const HttpAnswer& answer, std::string& failed) {
+            BoardReply reply = readBoardReply(answer);
+            failed = reply.error;
+            std::string lines;
+            for (const BoardRow& row : reply.rows)
+              lines += std::to_string(row.rank) + " " + daily::shownName(row.name) + " " + whole(row.score) + "\n";
+            return failed.empty() ? lines : std::string();
+          }};
+}
+
 // Sends one request and waits for its answer: the worker posts it, and the one frame run
 // after takes it off the queue, so a script sees the same frames however fast the server is.
-std::string exchange(Console& console, const std::string& path, const std::string& body, HttpAnswer& answer) {
+std::string exchange(Console& console, const std::string& line) {
+  std::string error;
+  std::optional<LeaderboardExchange> asked = leaderboardExchange(console.session(), line, error);
+  if (!asked) return error;
   HttpClient* client = console.session().engine().application().leaderboard();
-  if (!client) return kNoServer;
   auto got = std::make_shared<std::optional<HttpAnswer>>();
-  client->send(path, body, [got](HttpAnswer reply) { *got = std::move(reply); });
+  client->send(asked->path, asked->body, [got](HttpAnswer reply) { *got = std::move(reply); });
   if (!client->settle(kAnswerWait)) return "the leaderboard did not answer in time";
   console.step();
   if (!*got) return "the leaderboard's answer was not taken";
-  answer = std::move(**got);
-  return "";
-}
-
-std::string submit(Console& console) {
-  if (!console.session().engine().application().leaderboard()) return kNoServer;
-  DailyRequest request = lastDailyRequest(console.session().store());
-  if (!request.error.empty()) return request.error;
-  HttpAnswer answer;
-  if (std::string failed = exchange(console, request.path, request.body, answer); !failed.empty()) return failed;
-  SubmitReply reply = readSubmitReply(answer);
-  if (!reply.error.empty()) return reply.error;
-  keepRank(console.session().store(), request.day, reply);
-  console.print("submitted: rank " + std::to_string(reply.rank) + ", score " + whole(reply.score));
-  return "";
-}
-
-std::string board(Console& console) {
-  int today = daily::dateNumber(console.session().engine().clock().now());
-  HttpAnswer answer;
-  std::string path = "/api/daily/" + std::to_string(today) + "/top?n=" + std::to_string(kBoardRows);
-  if (std::string failed = exchange(console, path, "", answer); !failed.empty()) return failed;
-  BoardReply reply = readBoardReply(answer);
-  if (!reply.error.empty()) return reply.error;
-  for (const BoardRow& row : reply.rows)
-    console.print(std::to_string(row.rank) + " " + daily::shownName(row.name) + " " + whole(row.score));
+  std::string lines = asked->read(**got, error);
+  if (!error.empty()) return error;
+  for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
+    console.print(lines.substr(start, end - start));
   return "";
 }
 
 }  // namespace
 
+std::optional<LeaderboardExchange> leaderboardExchange(GameSession& session, const std::string& line,
+                                                       std::string& error) {
+  if (line != "submit" && line != "leaderboard") return std::nullopt;
+  if (!session.engine().application().leaderboard()) {
+    error = kNoServer;
+    return std::nullopt;
+  }
+  if (line == "submit") return submitExchange(session, error);
+  return boardExchange(session);
+}
+
 void addLeaderboardCommands(Console& console) {
   console.addCommand({"submit",
                       {{"", "send the last daily run to the leaderboard; prints `submitted: rank R, score S`"}},
                       {0, 0},
-                      [&console](const std::vector<Token>&) { return submit(console); }});
+                      [&console](const std::vector<Token>&) { return exchange(console, "submit"); }});
   console.addCommand({"leaderboard",
                       {{"", "print today's board, one `RANK NAME SCORE` line each"}},
                       {0, 0},
-                      [&console](const std::vector<Token>&) { return board(console); }});
+                      [&console](const std::vector<Token>&) { return exchange(console, "leaderboard"); }});
 }
 
 }  // namespace ot

@@ -338,14 +338,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE const float* ot_page_audio_mix(int count) {
   return audio ? audio->mix(count) : nullptr;
 }
 
-// Runs one console line: 1 when it succeeded. Its output or error message stays readable
-// through ot_page_console_text until the next line.
+namespace {
+
+constexpr int kConsoleFailed = 0, kConsoleDone = 1, kConsolePending = 2;
+
+int consoleState(const ot::PageConsole::Outcome& outcome) {
+  if (outcome.pending) return kConsolePending;
+  return outcome.ok ? kConsoleDone : kConsoleFailed;
+}
+
+}  // namespace
+
+// Runs one console line: 1 when it succeeded, 0 when it failed, 2 while it waits for the
+// leaderboard (ot_page_console_poll says when it is done). Its output or error message stays
+// readable through ot_page_console_text until the next line.
 extern "C" EMSCRIPTEN_KEEPALIVE int ot_page_console_run(const char* line) {
   if (!ot::app)
     lastConsoleOutcome = {false, "the game is not running"};
   else
     lastConsoleOutcome = ot::app->console().run(line);
-  return lastConsoleOutcome.ok ? 1 : 0;
+  return consoleState(lastConsoleOutcome);
+}
+
+// The waiting line's state, as ot_page_console_run's.
+extern "C" EMSCRIPTEN_KEEPALIVE int ot_page_console_poll() {
+  if (!ot::app) {
+    lastConsoleOutcome = {false, "the game is not running"};
+    return kConsoleFailed;
+  }
+  std::optional<ot::PageConsole::Outcome> outcome = ot::app->console().poll();
+  if (!outcome) return kConsolePending;
+  lastConsoleOutcome = std::move(*outcome);
+  return consoleState(lastConsoleOutcome);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ot_page_console_text() { return lastConsoleOutcome.text.c_str(); }

@@ -138,6 +138,8 @@ describe('the daily leaderboard from the page', () => {
       day = Buffer.from(recording, 'base64').readUInt32LE(DAY_AT);
       const entries = await board(boardServer.url, day);
       assert.deepEqual(entries.map((e) => [e.rank, e.name, Math.floor(e.score)]), [[1, 'PLAYER', shown]]);
+      // The page's console waits for the board's answer as the desktop's does.
+      assert.equal(await run(page, 'leaderboard'), `1 PLAYER ${shown}`);
       await context.close();
     });
 

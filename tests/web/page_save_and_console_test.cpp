@@ -8,6 +8,7 @@
 
 #include "app/game_session.h"
 #include "app/page_console.h"
+#include "platform/engine/http_client.h"
 #include "platform/web/save_sync_watch.h"
 #include "save/cross_scene_state.h"
 
@@ -101,6 +102,59 @@ TEST_F(PageConsoleTest, EachLineAnswersWithItsOutputOrItsError) {
     EXPECT_EQ(outcome.text.rfind(c.text, 0), 0u) << c.line << ": " << outcome.text;
     EXPECT_EQ(outcome.text.find('\n'), std::string::npos) << c.line;
   }
+}
+
+// A board that answers when the test says, through the engine's main-thread queue, as the
+// page's fetch does.
+class AnsweringLater : public HttpClient {
+ public:
+  explicit AnsweringLater(MainThreadQueue& queue) : queue_(queue) {}
+  void send(const std::string& path, const std::string&, Done done) override {
+    paths.push_back(path);
+    done_ = std::move(done);
+  }
+  bool settle(std::chrono::milliseconds) override { return !done_; }
+  void answer(HttpAnswer answer) {
+    queue_.post([done = std::move(done_), answer = std::move(answer)]() mutable { done(std::move(answer)); });
+    done_ = nullptr;
+  }
+  std::vector<std::string> paths;
+
+ private:
+  MainThreadQueue& queue_;
+  Done done_;
+};
+
+// A line that asks the board is pending while the frames go on, and then answers as the
+// desktop's console does, its reason worded as a failed line's.
+TEST_F(PageConsoleTest, ALeaderboardLineWaitsForItsAnswerWithoutBlocking) {
+  auto owned = std::make_unique<AnsweringLater>(session->engine().mainThread());
+  AnsweringLater& board = *owned;
+  session->setLeaderboard(std::move(owned));
+
+  EXPECT_TRUE(console.run("leaderboard").pending);
+  ASSERT_EQ(board.paths.size(), 1u);
+  EXPECT_EQ(board.paths[0].find("/api/daily/"), 0u);
+  EXPECT_FALSE(console.poll());
+  board.answer({200, R"({"day":1,"entries":[{"rank":1,"name":"Ann","score":1393.9}]})", ""});
+  EXPECT_FALSE(console.poll()) << "the answer lands with the next frame";
+  session->engine().frame(1.0 / 60);
+  std::optional<PageConsole::Outcome> outcome = console.poll();
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->ok);
+  EXPECT_EQ(outcome->text, "1 Ann 1393");
+
+  EXPECT_TRUE(console.run(" leaderboard ").pending);
+  board.answer({0, "", "the leaderboard cannot be reached"});
+  session->engine().frame(1.0 / 60);
+  outcome = console.poll();
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->ok);
+  EXPECT_EQ(outcome->text, "line 1: leaderboard: the leaderboard cannot be reached");
+
+  PageConsole::Outcome none = console.run("submit");
+  EXPECT_FALSE(none.ok || none.pending);
+  EXPECT_EQ(none.text.rfind("line 1: submit: no daily run to submit", 0), 0u) << none.text;
 }
 
 }  // namespace

@@ -125,7 +125,15 @@
   // ---- The console for a test driver -------------------------------------------------------
 
   const consoleLines = [];
+  const CONSOLE_PENDING = 2;
+  let waitingLine = null;
   let linesRun = 0;
+  function settleLine({ resolve, reject }, state) {
+    const text = Module.UTF8ToString(Module._ot_page_console_text());
+    linesRun++;
+    if (state === 1) resolve(text);
+    else reject(new Error(text));
+  }
   let copyingThrough = 0;
   let savedThrough = 0;
 
@@ -222,14 +230,23 @@
       const asked = params.get('leaderboard');
       if (asked !== null) Module.ccall('ot_page_leaderboard_param', null, ['string'], [asked]);
     },
+    // A line that waits for the leaderboard holds the lines after it until its answer has
+    // come; the frames go on meanwhile.
     runConsoleLines() {
+      if (waitingLine) {
+        const state = Module._ot_page_console_poll();
+        if (state === CONSOLE_PENDING) return;
+        settleLine(waitingLine, state);
+        waitingLine = null;
+      }
       while (consoleLines.length) {
-        const { line, resolve, reject } = consoleLines.shift();
-        const ok = Module.ccall('ot_page_console_run', 'number', ['string'], [line]);
-        const text = Module.UTF8ToString(Module._ot_page_console_text());
-        linesRun++;
-        if (ok) resolve(text);
-        else reject(new Error(text));
+        const entry = consoleLines.shift();
+        const state = Module.ccall('ot_page_console_run', 'number', ['string'], [entry.line]);
+        if (state === CONSOLE_PENDING) {
+          waitingLine = entry;
+          return;
+        }
+        settleLine(entry, state);
       }
     },
     copySave(watcher) {
