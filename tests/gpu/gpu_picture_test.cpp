@@ -61,14 +61,16 @@ TEST_F(GpuPictures, TheHoodViewsMirrorShowsTheTrafficBehindAsTheSoftwarePictureD
   play(
       "wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
       "tap MenuScript.SelectEnv1\ntap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\n"
-      "frames 2\nautopilot on\nwait 8\ntap RaceDirector.CameraButton\nframes 1\nwait 2\n"
+      "frames 2\nautopilot on\nwait 20\ntap RaceDirector.CameraButton\nframes 1\nwait 3.5\n"
       "expect RearViewMirror.shown\n");
   // The mirror's picture on a 1280x720 screen, inside its frame.
   constexpr int kX = 510, kY = 110;
   OffscreenTarget software(260, 94), gpu(260, 94);
+  // The GPU draws first: the software renderer fills the texture's own pixels, which the GPU
+  // must not need.
   auto mirrorsAlike = [&] {
-    cropInto(inSoftware(), kX, kY, software);
     cropInto(onGpu(), kX, kY, gpu);
+    cropInto(inSoftware(), kX, kY, software);
     return shareOfCellsAlike(gpu, software, 13, 5);
   };
   EXPECT_GE(mirrorsAlike(), kSceneShare);
