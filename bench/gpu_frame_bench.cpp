@@ -26,6 +26,8 @@ const char* const kRace =
     "wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
     "tap MenuScript.SelectEnv1\ntap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\n"
     "frames 2\nautopilot on\nwait 10\n";
+// The same race from the hood, its rear-view mirror drawn by a camera of its own.
+const std::string kHood = std::string(kRace) + "tap RaceDirector.CameraButton\nframes 1\nwait 2\n";
 
 struct Game {
   std::unique_ptr<GameSession> session;
@@ -88,8 +90,10 @@ void BM_SoftwareFrame(benchmark::State& state, const char* script) {
 
 BENCHMARK_CAPTURE(BM_GpuFrame, garage, kGarage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GpuFrame, race, kRace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GpuFrame, hood, kHood.c_str())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoftwareFrame, garage, kGarage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoftwareFrame, race, kRace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, hood, kHood.c_str())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ot

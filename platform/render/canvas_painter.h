@@ -27,6 +27,9 @@ class CanvasPainter {
   virtual void drawText(const TextCache::Rendered& text, Vec2 topLeft, Rgba8 color, const CanvasPose& pose) = 0;
   // A texture scaled into the rectangle (nearest pixel), tinted, turned by the pose.
   virtual void drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) = 0;
+  // True when the painter holds a picture of its own for the texture (a camera's view drawn
+  // on the GPU this frame), so the texture's pixels are not needed.
+  virtual bool holdsPictureOf(const Texture& /*texture*/) const { return false; }
 };
 
 }  // namespace ot

@@ -147,7 +147,7 @@ void CanvasRenderer::drawRawImage(const RawImage& image) {
   size_t needed =
       texture ? static_cast<size_t>(std::max(texture->width, 0)) * static_cast<size_t>(std::max(texture->height, 0)) * 4
               : 0;
-  if (!texture || needed == 0 || texture->rgba.size() < needed) {
+  if (!texture || needed == 0 || (texture->rgba.size() < needed && !painter_->holdsPictureOf(*texture))) {
     if (pose_.turned) return ShapePainter(*painter_).fillRoundedRect(rect, 0, faded(image.color), pose_);
     return painter_->fillRect(rect, tint);
   }

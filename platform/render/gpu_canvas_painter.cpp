@@ -62,7 +62,8 @@ bool GpuCanvasPainter::open(std::string& error) {
   return true;
 }
 
-void GpuCanvasPainter::begin(int outputWidth, int outputHeight) {
+void GpuCanvasPainter::begin(int outputWidth, int outputHeight, const std::vector<GpuRenderTargets::Drawn>& drawn) {
+  drawn_ = &drawn;
   width_ = std::max(outputWidth, 1);
   height_ = std::max(outputHeight, 1);
   clip_ = {0, 0, width_, height_};
@@ -76,6 +77,7 @@ void GpuCanvasPainter::begin(int outputWidth, int outputHeight) {
 int GpuCanvasPainter::finish() {
   drawBatches();
   dropUnusedImages();
+  drawn_ = nullptr;
   return calls_;
 }
 
@@ -155,12 +157,25 @@ void GpuCanvasPainter::drawText(const TextCache::Rendered& text, Vec2 topLeft, R
 
 void GpuCanvasPainter::drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  currentImage_ = imageTexture(texture);
   const Vec2 flat[4] = {
       {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
   const Vec2 corners[4] = {pose.apply(flat[0]), pose.apply(flat[1]), pose.apply(flat[2]), pose.apply(flat[3])};
-  quad(corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tint, kImage);
+  if (const GpuRenderTargets::Drawn* picture = drawnPictureOf(texture)) {
+    // A picture drawn on the GPU has its rows bottom up.
+    currentImage_ = picture->color;
+    const float left = picture->flipped ? 1.0f : 0.0f, right = 1 - left;
+    quad(corners, {{left, 1}, {right, 1}, {right, 0}, {left, 0}}, tint, kImage);
+  } else {
+    currentImage_ = imageTexture(texture);
+    quad(corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tint, kImage);
+  }
   currentImage_ = whiteImage_;
+}
+
+const GpuRenderTargets::Drawn* GpuCanvasPainter::drawnPictureOf(const Texture& texture) const {
+  if (!drawn_) return nullptr;
+  auto found = std::find_if(drawn_->begin(), drawn_->end(), [&](const auto& d) { return d.texture == &texture; });
+  return found == drawn_->end() ? nullptr : &*found;
 }
 
 // Images come from the game at run time and may change in place: a copy is kept while the

@@ -6,6 +6,7 @@
 #include "platform/render/canvas_painter.h"
 #include "platform/render/gl_api.h"
 #include "platform/render/gpu_program.h"
+#include "platform/render/gpu_render_targets.h"
 #include "platform/render/gpu_text_atlas.h"
 
 namespace ot {
@@ -17,9 +18,10 @@ class GpuCanvasPainter : public CanvasPainter {
  public:
   bool open(std::string& error);
   ~GpuCanvasPainter() override;
-  // Starts a frame of the given output size; finish() draws what was painted and returns
-  // the draw calls it took.
-  void begin(int outputWidth, int outputHeight);
+  // Starts a frame of the given output size, showing the pictures drawn on the GPU this
+  // frame in place of their textures' pixels (kept by the caller until finish()); finish()
+  // draws what was painted and returns the draw calls it took.
+  void begin(int outputWidth, int outputHeight, const std::vector<GpuRenderTargets::Drawn>& drawn);
   int finish();
 
   void setClip(const PixelRect& clip) override;
@@ -29,6 +31,7 @@ class GpuCanvasPainter : public CanvasPainter {
   void fillPolygon(const Vec2* corners, int count, Rgba8 color) override;
   void drawText(const TextCache::Rendered& text, Vec2 topLeft, Rgba8 color, const CanvasPose& pose) override;
   void drawImage(const Texture& texture, const UiRect& rect, Rgba8 tint, const CanvasPose& pose) override;
+  bool holdsPictureOf(const Texture& texture) const override { return drawnPictureOf(texture) != nullptr; }
 
  private:
   struct Vertex {
@@ -54,6 +57,7 @@ class GpuCanvasPainter : public CanvasPainter {
   void startBatch(GLuint image);
   void drawBatches();
   GLuint imageTexture(const Texture& texture);
+  const GpuRenderTargets::Drawn* drawnPictureOf(const Texture& texture) const;
   void dropUnusedImages();
 
   GpuProgram program_;
@@ -63,6 +67,7 @@ class GpuCanvasPainter : public CanvasPainter {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::unordered_map<const Texture*, ImageEntry> images_;
+  const std::vector<GpuRenderTargets::Drawn>* drawn_ = nullptr;
   PixelRect clip_;
   GLuint currentImage_ = 0;
   int width_ = 1, height_ = 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/canvas_layout.h"
+#include "platform/render/scene_walk.h"
 
 namespace ot {
 
@@ -31,18 +32,34 @@ void GpuRenderer::draw(Engine& engine, int width, int height, FrameParts parts) 
   height = std::max(height, 1);
   // The same layout and full-screen view as the software renderer, so the two pictures agree.
   CanvasLayout layout = CanvasLayout::of(engine.screen().resizedTo(width, height));
+  targets_.beginFrame();
+  int calls = parts.scene ? drawIntoTextures(engine) : 0;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  int calls = parts.scene ? scene_.draw(engine, {0, 0, width, height}, height) : 0;
-  painter_.begin(width, height);
+  if (parts.scene) calls += scene_.draw(engine, {0, 0, width, height}, height);
+  painter_.begin(width, height, targets_.drawn());
   if (parts.canvases) canvas_.drawCanvases(engine, painter_, layout);
   calls += painter_.finish();
   glDisable(GL_SCISSOR_TEST);
   text_.endFrame();
   lastDrawCalls_ = calls;
+}
+
+int GpuRenderer::drawIntoTextures(Engine& engine) {
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  int calls = 0;
+  for (const Camera* camera : sceneWalk::camerasIntoTextures(engine)) {
+    const Texture& texture = *camera->targetTexture;
+    if (texture.width <= 0 || texture.height <= 0) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.claim(texture, camera->flipped).framebuffer);
+    calls += scene_.drawIntoTexture(engine, *camera, texture.width, texture.height);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  return calls;
 }
 
 void GpuRenderer::releaseCapture() {

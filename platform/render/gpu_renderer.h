@@ -8,6 +8,7 @@
 #include "platform/render/frame_renderer.h"
 #include "platform/render/gl_api.h"
 #include "platform/render/gpu_canvas_painter.h"
+#include "platform/render/gpu_render_targets.h"
 #include "platform/render/gpu_scene_pass.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/text_cache.h"
@@ -38,11 +39,14 @@ class GpuRenderer {
   bool open(std::string& error);
   void prepareCapture(int width, int height);
   void releaseCapture();
+  // Each camera that targets a texture, into its own picture; returns the draw calls.
+  int drawIntoTextures(Engine& engine);
 
   std::unique_ptr<FontLibrary> fonts_;
   TextCache text_;
   CanvasRenderer canvas_;
   GpuScenePass scene_;
+  GpuRenderTargets targets_;
   GpuCanvasPainter painter_;
   int lastDrawCalls_ = 0;
   // The offscreen picture: a multisampled one drawn into, resolved into a plain one.

@@ -144,11 +144,16 @@ int GpuScenePass::draw(Engine& engine, const PixelRect& viewport, int outputHeig
   if (viewport.empty()) return 0;
   int calls = 0;
   for (const Camera* camera : sceneWalk::camerasInDepthOrder(engine))
-    calls += drawCamera(engine, *camera, viewport, outputHeight);
+    calls += drawCamera(engine, *camera, viewport, outputHeight, true);
   return calls;
 }
 
-int GpuScenePass::drawCamera(Engine& engine, const Camera& camera, const PixelRect& viewport, int outputHeight) {
+int GpuScenePass::drawIntoTexture(Engine& engine, const Camera& camera, int width, int height) {
+  return drawCamera(engine, camera, {0, 0, width, height}, height, false);
+}
+
+int GpuScenePass::drawCamera(Engine& engine, const Camera& camera, const PixelRect& viewport, int outputHeight,
+                             bool castsShadows) {
   const RenderSettings& settings = sceneWalk::settingsFor(engine, camera);
   int width = viewport.x1 - viewport.x0, height = viewport.y1 - viewport.y0;
   CameraView view(camera, static_cast<float>(width), static_cast<float>(height));
@@ -171,7 +176,7 @@ int GpuScenePass::drawCamera(Engine& engine, const Camera& camera, const PixelRe
   }
   upload();
   int calls = 0;
-  bool shadowed = camera.clearSky;
+  bool shadowed = castsShadows && camera.clearSky;
   if (shadowed) calls += drawShadowMap(view);
   glViewport(viewport.x0, outputHeight - viewport.y1, width, height);
   glEnable(GL_SCISSOR_TEST);

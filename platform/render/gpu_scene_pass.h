@@ -25,6 +25,9 @@ class GpuScenePass {
   // Draws into the viewport (output pixels, y down) of an output `outputHeight` tall.
   // Returns the draw calls made.
   int draw(Engine& engine, const PixelRect& viewport, int outputHeight);
+  // Draws a camera that targets a texture over the whole framebuffer bound now, of the
+  // texture's size. Its picture is small: it casts no shadows of its own.
+  int drawIntoTexture(Engine& engine, const Camera& camera, int width, int height);
   ~GpuScenePass();
 
  private:
@@ -47,7 +50,7 @@ class GpuScenePass {
     size_t first, count;
   };
 
-  int drawCamera(Engine& engine, const Camera& camera, const PixelRect& viewport, int outputHeight);
+  int drawCamera(Engine& engine, const Camera& camera, const PixelRect& viewport, int outputHeight, bool castsShadows);
   void collect(Engine& engine, const Camera& camera, const CameraView& view);
   void addMesh(const MeshRenderer& mesh, const CameraView& view);
   void addObject(size_t shape, const Instance& instance, float distance, float alpha);

@@ -55,6 +55,31 @@ TEST_F(GpuPictures, RaceAndResultsMatchTheSoftwarePicture) {
   expectAlike("gpu_results");
 }
 
+// The hood view's rear-view mirror is drawn by its own camera into a texture: on the GPU as
+// in software it shows the road behind, turned left to right, with the cars overtaken on it.
+TEST_F(GpuPictures, TheHoodViewsMirrorShowsTheTrafficBehindAsTheSoftwarePictureDoes) {
+  play(
+      "wait 0.3\ntap MenuScript.ClaimCashButton\ntap MenuScript.SelectCarButton\ntap MenuScript.SelectFreeMode\n"
+      "tap MenuScript.SelectEnv1\ntap MenuScript.SelectOneWay\nuntil scene \"01-HighwaySunny\" within 8\n"
+      "frames 2\nautopilot on\nwait 20\ntap RaceDirector.CameraButton\nframes 1\nwait 3.5\n"
+      "expect RearViewMirror.shown\n");
+  // The mirror's picture on a 1280x720 screen, inside its frame.
+  constexpr int kX = 510, kY = 110;
+  OffscreenTarget software(260, 94), gpu(260, 94);
+  // The GPU draws first: the software renderer fills the texture's own pixels, which the GPU
+  // must not need.
+  auto mirrorsAlike = [&] {
+    cropInto(onGpu(), kX, kY, gpu);
+    cropInto(inSoftware(), kX, kY, software);
+    return shareOfCellsAlike(gpu, software, 13, 5);
+  };
+  EXPECT_GE(mirrorsAlike(), kSceneShare);
+  keep("gpu_hood_mirrors");
+  // Later frames show the mirror's picture drawn afresh.
+  play("wait 1\n");
+  EXPECT_GE(mirrorsAlike(), kSceneShare) << "a second later";
+}
+
 // The share of the picture's leftmost and rightmost columns that are near black: bars.
 double shareOfSidesBlack(const OffscreenTarget& picture) {
   long black = 0, seen = 0;

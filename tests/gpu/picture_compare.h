@@ -7,6 +7,13 @@
 
 namespace ot::test {
 
+// The rectangle of the picture from (x, y), of the part's size, copied into the part.
+inline const OffscreenTarget& cropInto(const OffscreenTarget& picture, int x, int y, OffscreenTarget& part) {
+  for (int row = 0; row < part.height(); ++row)
+    std::copy_n(picture.pixels().row(y + row) + x, part.width(), part.pixels().row(row));
+  return part;
+}
+
 // The share of pixels whose channels all lie within `tolerance` (0..255) of the other
 // picture's.
 inline double shareAlike(const OffscreenTarget& a, const OffscreenTarget& b, int tolerance) {

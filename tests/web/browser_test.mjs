@@ -279,6 +279,16 @@ describe('the GPU renderer in the page', () => {
     await page.waitForTimeout(500);
     return { context, page };
   };
+  const gpuRace = async (context) => {
+    const page = await openGame(context, server.url + '?renderer=gpu');
+    assert.equal(await rendererOf(page), 'gpu');
+    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
+    await run(page, 'tap MenuScript.ClaimCashButton');
+    for (const line of START_FREE_RIDE) await run(page, line);
+    await run(page, 'ads close').catch(() => {});
+    await run(page, 'autopilot on');
+    return page;
+  };
 
   it('draws the garage with WebGL 2 where the software picture has the same things in the same places', async () => {
     const gpu = await claimedGarage(server.url + '?renderer=gpu');
@@ -293,13 +303,7 @@ describe('the GPU renderer in the page', () => {
 
   it('a context lost mid-race: the race goes on, and frames draw again once it is back', async () => {
     const context = await browser.newContext(SIZES.desktop);
-    const page = await openGame(context, server.url + '?renderer=gpu');
-    assert.equal(await rendererOf(page), 'gpu');
-    await run(page, 'until MenuScript.firstTimeCashSprite.active within 5');
-    await run(page, 'tap MenuScript.ClaimCashButton');
-    for (const line of START_FREE_RIDE) await run(page, line);
-    await run(page, 'ads close').catch(() => {});
-    await run(page, 'autopilot on');
+    const page = await gpuRace(context);
     await page.waitForTimeout(500);
     await page.evaluate(() => {
       window.loseContext = document.getElementById('game').getContext('webgl2').getExtension('WEBGL_lose_context');
@@ -318,6 +322,25 @@ describe('the GPU renderer in the page', () => {
     await page.waitForFunction(() => window.overtake.frameStats().frames > 5);
     assert.ok(shareLit(await picture(page)) > 0.5, 'the frame after the context came back is drawn');
     assert.equal(page.gameLog.filter((line) => line.includes('the WebGL context was lost')).length, 1);
+    await context.close();
+  });
+
+  it('the hood view\'s mirror shows the road behind, drawn on WebGL 2 into a texture of its own', async () => {
+    const context = await browser.newContext(SIZES.desktop);
+    const page = await gpuRace(context);
+    // The camera button answers six seconds after the race has loaded.
+    await run(page, 'wait 7');
+    await run(page, 'tap RaceDirector.CameraButton');
+    await run(page, 'until RearViewMirror.shown within 5');
+    await page.evaluate(() => window.overtake.resetFrameStats());
+    await page.waitForFunction(() => window.overtake.frameStats().frames > 3);
+    // The mirror's picture on the 1280x720 page: a texture never filled would show one flat colour.
+    const shot = await picture(page);
+    const pixels = [];
+    for (let y = 112; y < 202; y += 2) for (let x = 512; x < 768; x += 2) pixels.push(shot.at(x, y));
+    const mean = [0, 1, 2].map((c) => pixels.reduce((sum, p) => sum + p[c], 0) / pixels.length);
+    const apart = pixels.filter((p) => [0, 1, 2].some((c) => Math.abs(p[c] - mean[c]) > 30)).length;
+    assert.ok(apart > pixels.length * 0.1, `only ${apart} of ${pixels.length} of the mirror's pixels stand out`);
     await context.close();
   });
 
