@@ -23,7 +23,7 @@ DailyRequest lastDailyRequest(SaveStore& prefs) {
   std::string recording = prefs.getString(keys::kLastDailyRun);
   std::optional<daily::RunRecording> run = daily::decodeRecording(recording, why);
   if (!run) return {"", "", "the last daily run does not read: " + why};
-  return {"/api/daily/" + std::to_string(run->day) + "/runs",
+  return {dailyBoardPath(run->day) + "/runs",
           submissionBody(daily::playerId(prefs), daily::playerName(prefs), run->score, recording), "", run->day};
 }
 

@@ -45,7 +45,7 @@ std::optional<LeaderboardExchange> submitExchange(GameSession& session, std::str
 
 LeaderboardExchange boardExchange(GameSession& session) {
   int today = daily::dateNumber(session.engine().clock().now());
-  std::string path = "/api/daily/" + std::to_string(today) + "/top?n=" + std::to_string(kBoardRows);
+  std::string path = dailyBoardPath(today) + "/top?n=" + std::to_string(kBoardRows);
   return {path, "", [](const HttpAnswer& answer, std::string& failed) {
             BoardReply reply = readBoardReply(answer);
             failed = reply.error;

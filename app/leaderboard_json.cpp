@@ -40,6 +40,8 @@ std::optional<int> rankField(const json& object, const char* name) {
 
 }  // namespace
 
+std::string dailyBoardPath(int day) { return "/api/daily/" + std::to_string(day); }
+
 std::string submissionBody(const std::string& player, const std::string& name, float score,
                            const std::string& recording) {
   return json{{"player", player}, {"name", name}, {"score", static_cast<double>(score)}, {"recording", recording}}.dump(

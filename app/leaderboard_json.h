@@ -10,6 +10,9 @@ namespace ot {
 // throw are made (parsing without exceptions, a type check before every read, text that is
 // not UTF-8 replaced on the way out).
 
+// Where a day's board is on the server: "/api/daily/DAY".
+std::string dailyBoardPath(int day);
+
 std::string submissionBody(const std::string& player, const std::string& name, float score,
                            const std::string& recording);
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kNotFound = 404;
 
-std::string dayPath(int day) { return "/api/daily/" + std::to_string(day); }
-
 std::vector<LeaderboardRow> rowsOf(const BoardReply& reply) {
   std::vector<LeaderboardRow> rows;
   for (const BoardRow& row : reply.rows) rows.push_back({row.rank, row.name, row.score, row.rank == reply.ownRank});
@@ -22,8 +20,8 @@ std::vector<LeaderboardRow> rowsOf(const BoardReply& reply) {
 }  // namespace
 
 void HttpLeaderboardReader::readPage(int day, int topCount, PageDone done) {
-  std::string around = dayPath(day) + "/around/" + daily::playerId(prefs_);
-  client_.send(dayPath(day) + "/top?n=" + std::to_string(topCount), "",
+  std::string around = dailyBoardPath(day) + "/around/" + daily::playerId(prefs_);
+  client_.send(dailyBoardPath(day) + "/top?n=" + std::to_string(topCount), "",
                [this, around, done = std::move(done)](const HttpAnswer& topAnswer) mutable {
                  BoardReply top = readBoardReply(topAnswer);
                  if (!top.error.empty()) return done({{}, {}, 0, topAnswer.reached(), top.error});
@@ -40,10 +38,11 @@ void HttpLeaderboardReader::readPage(int day, int topCount, PageDone done) {
 }
 
 void HttpLeaderboardReader::readGhost(int day, int64_t rank, GhostDone done) {
-  client_.send(dayPath(day) + "/ghost/" + std::to_string(rank), "", [done = std::move(done)](const HttpAnswer& answer) {
-    GhostReply reply = readGhostReply(answer);
-    done({reply.rank, reply.name, reply.recording, reply.error});
-  });
+  client_.send(dailyBoardPath(day) + "/ghost/" + std::to_string(rank), "",
+               [done = std::move(done)](const HttpAnswer& answer) {
+                 GhostReply reply = readGhostReply(answer);
+                 done({reply.rank, reply.name, reply.recording, reply.error});
+               });
 }
 
 }  // namespace ot

@@ -42,7 +42,10 @@ void NameEditor::inspect(Inspector& in) {
 }
 
 void NameEditor::update() {
-  if (nameLabel) nameLabel->text = daily::playerName(engine().prefs());
+  if (nameLabel) {
+    std::string name = daily::playerName(engine().prefs());
+    if (nameLabel->text != name) nameLabel->text = std::move(name);
+  }
   if (!editor || !editor->activeSelf()) return;
   const Input& input = engine().input();
   for (char c : input.typedText) Type(c);
@@ -92,7 +95,10 @@ void NameEditor::close() {
 }
 
 void NameEditor::show() {
-  if (nameLabel) nameLabel->text = daily::playerName(engine().prefs());
+  if (nameLabel) {
+    std::string name = daily::playerName(engine().prefs());
+    if (nameLabel->text != name) nameLabel->text = std::move(name);
+  }
   if (typedLabel) typedLabel->text = typed + "|";
   if (messageLabel) messageLabel->text = message;
 }

@@ -9,6 +9,7 @@
 #include "platform/definitions/save_keys.h"
 #include "replay/run_replay.h"
 #include "save/cross_scene_state.h"
+#include "support/daily_run_script.h"
 
 namespace ot {
 namespace {
@@ -25,23 +26,9 @@ TEST(RunUnderAnAd, ADailyRunOpenedUnderTheLoadingScreensAdReplaysToItsScore) {
   std::ostringstream out, err;
   Console console(*game, out, err);
   addConsoleExtensions(console);
-  std::istringstream script(
-      "wait 0.3\n"
-      "tap MenuScript.ClaimCashButton\n"
-      "tap MenuScript.SelectCarButton\n"
-      "frames 1\n"
-      "tap MenuScript.DailyRunButton\n"
-      "until scene LoadScreen within 2\n"
-      "wait 12\n"
-      "until Ghost.day > 0 within 5\n"
-      "expect log \"Showing interstitial ad.\"\n"
-      "autopilot on\n"
-      "wait 10\n"
-      "autopilot off\n"
-      "press /RaceHud/Gas\n"
-      "until RaceDirector.raceEnded within 300\n"
-      "wait 1.5\n"
-      "print PlayerTracker.score\n");
+  std::istringstream script(std::string(test::kDailyRun) +
+                            "expect log \"Showing interstitial ad.\"\n"
+                            "print PlayerTracker.score\n");
   ASSERT_EQ(console.run(script), 0) << err.str();
   float shown = std::stof(out.str());
 

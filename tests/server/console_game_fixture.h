@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "save/cross_scene_state.h"
 #include "server_fixture.h"
+#include "support/daily_run_script.h"
 
 namespace ot::test {
 
@@ -43,24 +44,6 @@ struct ConsoleGame : testing::Test {
   RunningServer server{*store};
   std::ostringstream out, err;
 };
-
-// From the menu's first frame: today's daily run on the autopilot, ending in a real crash,
-// with the results shown.
-inline constexpr const char* kDailyRun =
-    "wait 0.3\n"
-    "tap MenuScript.ClaimCashButton\n"
-    "tap MenuScript.SelectCarButton\n"
-    "frames 1\n"
-    "tap MenuScript.DailyRunButton\n"
-    "until scene LoadScreen within 2\n"
-    "wait 12\n"
-    "until Ghost.day > 0 within 5\n"
-    "autopilot on\n"
-    "wait 10\n"
-    "autopilot off\n"
-    "press /RaceHud/Gas\n"
-    "until RaceDirector.raceEnded within 300\n"
-    "wait 1.5\n";
 
 // Waits for every answer the leaderboard owes to be posted, so the next frame takes it
 // however fast the server and the machine are.
